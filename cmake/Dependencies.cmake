@@ -1,0 +1,21 @@
+# Third-party libraries, all from Debian packages.
+if(EMSCRIPTEN)
+  # em++ must never see /usr/include itself: give it a folder that holds only
+  # the header-only libraries it can use.
+  set(_web_include ${CMAKE_BINARY_DIR}/web-include)
+  file(MAKE_DIRECTORY ${_web_include})
+  foreach(_lib glm nlohmann)
+    if(NOT EXISTS ${_web_include}/${_lib})
+      file(CREATE_LINK /usr/include/${_lib} ${_web_include}/${_lib} SYMBOLIC)
+    endif()
+  endforeach()
+  add_library(third_party_headers INTERFACE)
+  target_include_directories(third_party_headers SYSTEM INTERFACE ${_web_include})
+  target_compile_options(third_party_headers INTERFACE -Wno-deprecated-experimental-coroutine)
+else()
+  find_package(nlohmann_json 3.11 REQUIRED)
+  find_package(glm REQUIRED)
+  add_library(third_party_headers INTERFACE)
+  target_link_libraries(third_party_headers INTERFACE nlohmann_json::nlohmann_json glm::glm)
+endif()
+target_compile_definitions(third_party_headers INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)

@@ -1,0 +1,77 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+namespace app {
+
+namespace {
+
+std::uint64_t ParseUnsigned(const std::string& option, const std::string& text, std::uint64_t max) {
+  const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+  errno = 0;
+  const unsigned long long value = digitsOnly ? std::strtoull(text.c_str(), nullptr, 10) : 0;
+  if (!digitsOnly || errno == ERANGE || value > max)
+    throw UsageError(option + " needs a whole number from 0 to " + std::to_string(max) + ", not '" + text + "'");
+  return value;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+  CommandLine result;
+  bool headless = false;
+  bool framesGiven = false;
+  bool dataDirGiven = false;
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+      return args[++i];
+    };
+    auto once = [&](bool& given) {
+      if (given) throw UsageError(arg + " is given twice");
+      given = true;
+    };
+    if (arg == "--help" || arg == "-h") {
+      result.mode = Mode::HELP;
+      return result;
+    } else if (arg == "--headless") {
+      headless = true;
+    } else if (arg == "--frames") {
+      once(framesGiven);
+      result.frames = static_cast<int>(ParseUnsigned(arg, value(), std::numeric_limits<int>::max()));
+    } else if (arg == "--data-dir") {
+      once(dataDirGiven);
+      result.dataDir = value();
+      if (result.dataDir.empty()) throw UsageError("--data-dir needs a folder");
+    } else if (arg == "--seed") {
+      if (result.seed) throw UsageError("--seed is given twice");
+      result.seed = ParseUnsigned(arg, value(), std::numeric_limits<std::uint64_t>::max());
+    } else {
+      throw UsageError("unknown argument '" + arg + "'");
+    }
+  }
+  if (framesGiven && !headless) throw UsageError("--frames needs --headless");
+  if (headless && !framesGiven) throw UsageError("--headless needs --frames N");
+  if (headless) result.mode = Mode::HEADLESS;
+  return result;
+}
+
+std::string CommandLine::Usage() {
+  return "Usage:\n"
+         "  elvenguard [--data-dir DIR] [--seed S]\n"
+         "      play the game\n"
+         "  elvenguard --headless --frames N [--data-dir DIR] [--seed S]\n"
+         "      build the scene without a window, run N frames of 1/60 s and exit\n"
+         "  elvenguard --help\n"
+         "      show this text\n"
+         "\n"
+         "Options:\n"
+         "  --data-dir DIR  keep the save file in DIR instead of the default data folder\n"
+         "  --seed S        seed of the random numbers, for runs that repeat exactly\n";
+}
+
+}  // namespace app

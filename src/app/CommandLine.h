@@ -1,0 +1,30 @@
+// What the player asked for on the command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+  enum class Mode { WINDOW, HEADLESS, HELP };
+
+  Mode mode = Mode::WINDOW;
+  int frames = 0;
+  std::string dataDir;  // empty: the default data folder
+  std::optional<std::uint64_t> seed;
+
+  // Throws UsageError naming the argument that is wrong.
+  static CommandLine Parse(const std::vector<std::string>& args);
+  static std::string Usage();
+};
+
+}  // namespace app

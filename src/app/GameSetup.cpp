@@ -1,0 +1,27 @@
+#include "app/GameSetup.h"
+
+#include "content/ContentError.h"
+#include "content/StoryLevels.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+
+namespace app {
+
+std::vector<std::string> GameSetup::Prepare(const CommandLine& commandLine) {
+  platform::Files::SetPersistentDataPath(commandLine.dataDir);
+  try {
+    platform::Files::PersistentDataPath();
+  } catch (const platform::FileError& error) {
+    throw UsageError(std::string("--data-dir: ") + error.what());
+  }
+  platform::Random::Seed(commandLine.seed.value_or(DEFAULT_SEED));
+  try {
+    return content::StoryLevels::Load(AssetsFolder());
+  } catch (const content::ContentError& error) {
+    throw SetupError(error.what());
+  }
+}
+
+std::string GameSetup::AssetsFolder() { return platform::Files::Join(platform::Files::ExecutableDirectory(), "assets"); }
+
+}  // namespace app

@@ -1,0 +1,27 @@
+// What every mode does before the scene is built: the data folder, the random seed, the shipped levels.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+class SetupError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class GameSetup {
+ public:
+  // The seed of runs that do not ask for one, so that a headless run repeats unless told otherwise.
+  static constexpr std::uint64_t DEFAULT_SEED = 20261223;
+
+  // Throws UsageError for a data folder that cannot be used and SetupError for shipped data
+  // that cannot be read; both name the folder or file at fault.
+  static std::vector<std::string> Prepare(const CommandLine& commandLine);
+  static std::string AssetsFolder();
+};
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#include "content/GameScene.h"
+
+#include "core/GameDataController.h"
+#include "core/GameDataLoadSubject.h"
+#include "core/GameDataResetSubject.h"
+#include "core/GameDataSaveSubject.h"
+#include "progression/LevelManager.h"
+
+namespace content {
+
+namespace {
+
+// Objects are wired while inactive and switched on afterwards, in the order the start-up needs.
+platform::GameObject& CreateInactive(platform::Scene& scene, std::string name, std::string tag = "Untagged") {
+  platform::GameObject& object = scene.CreateObject(std::move(name));
+  object.tag = std::move(tag);
+  object.SetActive(false);
+  return object;
+}
+
+}  // namespace
+
+GameSceneParts GameScene::Build(platform::Scene& scene, const std::vector<std::string>& storyLevelTexts) {
+  using namespace VoGameData;
+  GameSceneParts parts;
+
+  platform::GameObject& levels = CreateInactive(scene, "LevelManager", "LevelManager");
+  parts.levelManager = &levels.AddComponent<LevelManager>();
+  parts.levelManager->levels = storyLevelTexts;
+
+  // The save subject comes before the controller on its object, so it has joined the reset
+  // channel by the time the controller's creation-time step may reset.
+  platform::GameObject& gameData = CreateInactive(scene, "GameDataController");
+  gameData.AddComponent<Subjects::GameDataLoadSubject>();
+  gameData.AddComponent<Subjects::GameDataSaveSubject>();
+  gameData.AddComponent<Subjects::GameDataResetSubject>();
+  parts.gameDataController = &gameData.AddComponent<GameDataController>();
+  parts.gameDataController->levelManager = parts.levelManager;
+
+  levels.SetActive(true);
+  gameData.SetActive(true);
+  return parts;
+}
+
+}  // namespace content

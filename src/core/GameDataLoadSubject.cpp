@@ -1,0 +1,25 @@
+#include "core/GameDataLoadSubject.h"
+
+#include <exception>
+
+#include "core/GameDataStatics.h"
+#include "core/SaveText.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace VoGameData::Subjects {
+
+void GameDataLoadSubject::NotifyObservers() {
+  const std::string path = GameDataStatics::PATH_NAME();
+  try {
+    GameDataStatics::GAME_DATA = SaveText::Parse(platform::Files::ReadAllText(path));
+  } catch (const std::exception& error) {
+    // The start-up sets an unreadable file aside before loading; this only happens if the file
+    // changed under us, and the game must still have a record to run on.
+    platform::Log::Error("Could not load the progress from " + path + ": " + error.what());
+    GameDataStatics::GAME_DATA = GameData::CreateDefault();
+  }
+  onLoadData.Notify(GameDataStatics::GAME_DATA);
+}
+
+}  // namespace VoGameData::Subjects

@@ -1,0 +1,21 @@
+// Writes the one progress record to the save file; saves again whenever the progress is reset.
+#pragma once
+
+#include "core/GameDataDelegates.h"
+#include "core/IResetData.h"
+#include "core/Subject.h"
+
+namespace VoGameData::Subjects {
+
+class GameDataSaveSubject : public Subject, public Interfaces::IResetData {
+ public:
+  static inline Channel<Delegates::OnSaveData> onSaveData;
+
+  void NotifyObservers() override;
+  void OnResetData() override;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace VoGameData::Subjects

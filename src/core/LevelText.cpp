@@ -1,0 +1,16 @@
+#include "core/LevelText.h"
+
+std::shared_ptr<TableData> LevelText::Parse(const std::string& text) {
+  try {
+    const platform::Json json = platform::ParseJson(text);
+    auto table = std::make_shared<TableData>();
+    platform::ReadValue(json, *table);
+    return table;
+  } catch (const platform::JsonError& error) {
+    throw LevelTextError(std::string("level text, ") + error.what(), error.line, error.column, error.keyPath);
+  }
+}
+
+std::string LevelText::Write(const TableData& table, int indent) {
+  return platform::WriteJson(platform::ToJson(table), indent);
+}

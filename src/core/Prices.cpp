@@ -1,0 +1,7 @@
+#include "core/Prices.h"
+
+int32_t Prices::UpgradeLevelPrice(int32_t basePrice, int32_t currentLevel) {
+  // The same rise for all five properties.
+  constexpr int32_t pricePerLevel = 5;
+  return basePrice + pricePerLevel * currentLevel;
+}

@@ -1,0 +1,186 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+std::string persistentDataOverride;
+
+[[noreturn]] void Fail(const std::string& action, const std::string& path, int error) {
+  throw FileError("cannot " + action + " '" + path + "': " + std::strerror(error));
+}
+
+[[noreturn]] void Fail(const std::string& action, const std::string& path, const std::string& reason) {
+  throw FileError("cannot " + action + " '" + path + "': " + reason);
+}
+
+// Closes the descriptor on every path out, so a throw leaks nothing.
+struct Descriptor {
+  int fd = -1;
+  explicit Descriptor(int fd) : fd(fd) {}
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Release() { return std::exchange(fd, -1); }
+  void Close() {
+    if (fd >= 0) ::close(std::exchange(fd, -1));
+  }
+};
+
+bool WriteFully(int fd, std::string_view text) {
+  const char* data = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    left -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+int SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  // Some file systems cannot sync a folder at all; the rename is then as durable as it gets.
+  if (error == EINVAL || error == ENOTSUP) return 0;
+  return error;
+}
+
+// Hidden and marked with the process id; a suffix steps past a stale file left by a crash.
+int CreateTemporary(const std::string& folder, const std::string& name, std::string& temporaryPath) {
+  const std::string base = Files::Join(folder, "." + name + ".tmp-" + std::to_string(::getpid()));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporaryPath = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+    int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::string Files::ReadAllText(const std::string& path) {
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.fd < 0) Fail("read", path, errno);
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    ssize_t count = ::read(file.fd, buffer, sizeof buffer);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      Fail("read", path, errno);
+    }
+    if (count == 0) break;
+    text.append(buffer, static_cast<size_t>(count));
+  }
+  return text;
+}
+
+void Files::WriteAllText(const std::string& path, std::string_view text) {
+  const std::filesystem::path target(path);
+  const std::string name = target.filename().string();
+  if (name.empty() || name == "." || name == "..") Fail("write", path, "not a file name");
+  const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+
+  std::string temporaryPath;
+  Descriptor file(CreateTemporary(folder, name, temporaryPath));
+  if (file.fd < 0) Fail("write", path, errno);
+  auto failAndClean = [&](const char* step, int error) {
+    file.Close();
+    ::unlink(temporaryPath.c_str());
+    Fail("write", path, std::string(step) + ": " + std::strerror(error));
+  };
+
+  struct stat existing;
+  if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    if (::fchmod(file.fd, existing.st_mode & 07777) != 0) failAndClean("keeping permissions", errno);
+  }
+  if (!WriteFully(file.fd, text)) failAndClean("writing", errno);
+  if (::fsync(file.fd) != 0) failAndClean("syncing", errno);
+  if (::close(file.Release()) != 0) failAndClean("closing", errno);
+  if (::rename(temporaryPath.c_str(), path.c_str()) != 0) failAndClean("replacing", errno);
+  if (int error = SyncFolder(folder); error != 0) {
+    Fail("write", path, std::string("syncing the folder: ") + std::strerror(error));
+  }
+}
+
+void Files::Delete(const std::string& path) {
+  if (::unlink(path.c_str()) == 0) return;
+  // ENOTDIR: a leading part of the path is a file, so nothing can be at the path either.
+  if (errno == ENOENT || errno == ENOTDIR) return;
+  Fail("delete", path, errno);
+}
+
+void Files::Move(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    Fail("move", from, std::string("to '") + to + "': " + std::strerror(errno));
+  }
+}
+
+std::string Files::Join(std::string_view folder, std::string_view name) {
+  if (folder.empty()) return std::string(name);
+  if (name.empty()) return std::string(folder);
+  while (!folder.empty() && folder.back() == '/') folder.remove_suffix(1);
+  while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+  std::string joined;
+  joined.reserve(folder.size() + 1 + name.size());
+  joined.append(folder).append("/").append(name);
+  return joined;
+}
+
+std::string Files::PersistentDataPath() {
+  std::string folder = persistentDataOverride;
+  if (folder.empty()) {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') {
+      folder = Join(dataHome, "elvenguard");
+    } else if (home != nullptr && home[0] != '\0') {
+      folder = Join(home, ".local/share/elvenguard");
+    } else {
+      throw FileError("cannot find the data folder: neither XDG_DATA_HOME nor HOME is set");
+    }
+  }
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) Fail("create data folder", folder, error.message());
+  if (!std::filesystem::is_directory(folder, error)) Fail("create data folder", folder, "not a folder");
+  return folder;
+}
+
+void Files::SetPersistentDataPath(std::string folder) { persistentDataOverride = std::move(folder); }
+
+std::string Files::ExecutableDirectory() {
+  std::error_code error;
+  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error && executable.has_parent_path()) return executable.parent_path().string();
+  std::filesystem::path current = std::filesystem::current_path(error);
+  return error ? std::string(".") : current.string();
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// Reading and safely writing whole files, and finding the game's writable data folder and its executable.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/FileError.h"
+
+namespace platform {
+
+class Files {
+ public:
+  static bool Exists(const std::string& path);  // a regular file exists there (symbolic links followed)
+  static std::string ReadAllText(const std::string& path);  // the bytes as they are; throws FileError
+  // Never leaves a half-written or missing file: writes a temporary file in the same folder, flushes and
+  // fsyncs it, renames it over `path`, then fsyncs the folder. On any failure the old file is untouched,
+  // the temporary file is removed and FileError is thrown. A replaced file keeps its permissions.
+  static void WriteAllText(const std::string& path, std::string_view text);
+  static void Delete(const std::string& path);  // nothing there is not an error; a folder is not deleted
+  static void Move(const std::string& from, const std::string& to);  // rename; throws FileError
+  // "a" + "b" -> "a/b" without doubling separators; an empty folder gives name, an empty name gives folder.
+  static std::string Join(std::string_view folder, std::string_view name);
+  // The override if set, else $XDG_DATA_HOME/elvenguard (when set and absolute), else
+  // $HOME/.local/share/elvenguard. Created with its parents when missing; throws FileError if it cannot be.
+  static std::string PersistentDataPath();
+  static void SetPersistentDataPath(std::string folder);  // empty restores the default
+  // The folder of the running executable, for finding assets; the working folder where that is unknown.
+  static std::string ExecutableDirectory();
+};
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#include "platform/GameObject.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/Scene.h"
+
+namespace platform {
+
+GameObject::GameObject(Scene& owner, std::string objectName, bool isInScene)
+    : name(std::move(objectName)), scene(&owner), inScene(isInScene) {}
+
+bool GameObject::ActiveInHierarchy() const {
+  for (const GameObject* object = this; object; object = object->parent)
+    if (!object->activeSelf) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf == active) return;
+  activeSelf = active;
+  if (!inScene || !IsAlive() || (parent && !parent->ActiveInHierarchy())) return;
+  if (active)
+    scene->ActivateTree(*this);
+  else
+    scene->RefreshTree(*this);
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+  const GameObject* current = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const GameObject* next = nullptr;
+    for (const auto& child : current->children)
+      if (child->name == part) {
+        next = child.get();
+        break;
+      }
+    if (!next) return nullptr;
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<GameObject*>(current);
+}
+
+void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
+  if (newParent == parent) return;
+  const glm::vec3 position = Position();
+  const glm::quat rotation = Rotation();
+  const bool wasActive = ActiveInHierarchy();
+  scene->Adopt(scene->Release(*this), newParent);
+  if (keepWorldPlacement) {
+    SetPosition(position);
+    SetRotation(rotation);
+  }
+  if (!inScene) return;
+  const bool isActive = ActiveInHierarchy();
+  if (isActive && !wasActive) scene->ActivateTree(*this);
+  if (!isActive && wasActive) scene->RefreshTree(*this);
+}
+
+void GameObject::Attach(std::shared_ptr<Component> component) {
+  component->gameObject = this;
+  components.push_back(component);
+  if (inScene && ActiveInHierarchy()) {
+    scene->Wake(*component);
+    scene->Refresh(*component);
+  }
+}
+
+glm::mat4 GameObject::LocalToWorld() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
+  local = glm::scale(local, localScale);
+  return parent ? parent->LocalToWorld() * local : local;
+}
+
+glm::vec3 GameObject::Position() const { return parent ? glm::vec3(parent->LocalToWorld() * glm::vec4(localPosition, 1.0f)) : localPosition; }
+
+void GameObject::SetPosition(const glm::vec3& position) {
+  localPosition = parent ? glm::vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(position, 1.0f)) : position;
+}
+
+glm::quat GameObject::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+
+void GameObject::SetRotation(const glm::quat& rotation) {
+  localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation;
+}
+
+}  // namespace platform

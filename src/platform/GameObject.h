@@ -1,0 +1,124 @@
+// A scene object: name, tag, layer, active flag, placement, children and components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+
+namespace platform {
+
+class Scene;
+
+class GameObject final : public Object {
+ public:
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+  glm::vec3 localPosition{0.0f};
+  glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale{1.0f};
+
+  GameObject(Scene& scene, std::string name, bool inScene);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  Scene& GetScene() const { return *scene; }
+  // Templates live outside the scene: nothing of theirs runs.
+  bool IsInScene() const { return inScene; }
+
+  bool ActiveSelf() const { return activeSelf; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+
+  GameObject* Parent() const { return parent; }
+  const std::vector<std::shared_ptr<GameObject>>& Children() const { return children; }
+  std::size_t ChildCount() const { return children.size(); }
+  GameObject& Child(std::size_t index) const { return *children.at(index); }
+  // A path of child names separated by '/', e.g. "Canvas/pnlGame/btStart"; null when absent.
+  GameObject* Find(std::string_view path) const;
+  // Keeps the world placement by default, as a player dragging things around expects.
+  void SetParent(GameObject* newParent, bool keepWorldPlacement = true);
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args);
+  // The first living component of type T on this object.
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren() const;
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out) const;
+  const std::vector<std::shared_ptr<Component>>& Components() const { return components; }
+
+  // World placement.
+  glm::mat4 LocalToWorld() const;
+  glm::vec3 Position() const;
+  void SetPosition(const glm::vec3& position);
+  glm::quat Rotation() const;
+  void SetRotation(const glm::quat& rotation);
+  glm::vec3 Forward() const { return Rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
+  glm::vec3 Right() const { return Rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
+  glm::vec3 Up() const { return Rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+
+ private:
+  friend class Scene;
+  void Attach(std::shared_ptr<Component> component);
+
+  Scene* scene;
+  bool inScene;
+  bool activeSelf = true;
+  GameObject* parent = nullptr;
+  std::vector<std::shared_ptr<GameObject>> children;
+  std::vector<std::shared_ptr<Component>> components;
+};
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "components derive from platform::Component");
+  auto component = std::make_shared<T>(std::forward<Args>(args)...);
+  component->cloner = [](const Component& original) -> std::shared_ptr<Component> {
+    return std::make_shared<T>(static_cast<const T&>(original));
+  };
+  T& result = *component;
+  Attach(std::move(component));
+  return result;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (const auto& component : components)
+    if (component->IsAlive())
+      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren() const {
+  if (auto* own = GetComponent<T>()) return own;
+  for (const auto& child : children)
+    if (auto* found = child->GetComponentInChildren<T>()) return found;
+  return nullptr;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out) const {
+  for (const auto& component : components)
+    if (component->IsAlive())
+      if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+  for (const auto& child : children) child->GetComponentsInChildren(out);
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject ? gameObject->GetComponent<T>() : nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// The game's one shared random generator, seedable and reproducible to the bit on every standard library.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+class Random {
+ public:
+  // Until Seed is called the generator is in the state Seed(DEFAULT_SEED) gives, so unseeded headless
+  // runs repeat too.
+  static constexpr std::uint64_t DEFAULT_SEED = 0x456c76656e677264;  // the bytes of "Elvengrd"
+
+  static void Seed(std::uint64_t seed);
+  // Uniform over [minInclusive, maxExclusive); returns minInclusive without drawing when the range is empty.
+  static int Range(int minInclusive, int maxExclusive);
+  // Uniform over the closed range, both ends reachable; the bounds may come in either order.
+  static float Range(float minInclusive, float maxInclusive);
+  // A random version-4-style identifier: 36 characters, lower-case hex in groups 8-4-4-4-12.
+  static std::string NewIdentifier();
+
+ private:
+  static std::uint64_t Next();
+  static std::uint64_t Below(std::uint64_t bound);
+};
+
+}  // namespace platform

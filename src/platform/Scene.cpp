@@ -1,0 +1,316 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Points references that lead into a cloned hierarchy at the clone's own parts.
+class RemapVisitor final : public RefVisitor {
+ public:
+  explicit RemapVisitor(const std::vector<std::pair<const Object*, std::shared_ptr<Object>>>& map) : clones(map) {}
+
+ protected:
+  void Visit(RefBase& ref) override {
+    const Object* target = ref.Record();
+    for (const auto& [original, clone] : clones)
+      if (original == target) return Assign(ref, clone);
+  }
+
+ private:
+  const std::vector<std::pair<const Object*, std::shared_ptr<Object>>>& clones;
+};
+
+// A destroyed component keeps its fields readable but no longer keeps anything alive.
+class WeakenVisitor final : public RefVisitor {
+ protected:
+  void Visit(RefBase& ref) override { Weaken(ref); }
+};
+
+template <class Visit>
+void ForEachInTree(GameObject& object, const Visit& visit) {
+  visit(object);
+  // Steps may add children; every child present when the walk reaches it is visited.
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) ForEachInTree(object.Child(i), visit);
+}
+
+}  // namespace
+
+Scene::~Scene() {
+  while (!roots.empty()) DestroyObjectNow(*roots.back());
+  while (!templates.empty()) DestroyObjectNow(*templates.back());
+  pendingDestruction.clear();
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::make_shared<GameObject>(*this, std::move(name), parent ? parent->IsInScene() : true);
+  GameObject& result = *object;
+  Adopt(std::move(object), parent);
+  return result;
+}
+
+GameObject& Scene::CreateTemplate(std::string name) {
+  auto object = std::make_shared<GameObject>(*this, std::move(name), false);
+  templates.push_back(object);
+  return *object;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
+  return Clone(original, parent, nullptr);
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                               GameObject* parent) {
+  const Placement placement{position, rotation};
+  return Clone(original, parent, &placement);
+}
+
+GameObject& Scene::Clone(const GameObject& original, GameObject* parent, const Placement* placement) {
+  std::vector<std::pair<const Object*, std::shared_ptr<Object>>> clones;
+  auto clone = CloneTree(original, parent ? parent->IsInScene() : true, clones);
+  RemapVisitor remap(clones);
+  for (const auto& [source, copy] : clones)
+    if (auto* component = dynamic_cast<Component*>(copy.get())) component->VisitReferences(remap);
+  GameObject& result = *clone;
+  Adopt(std::move(clone), parent);
+  // Placed before any of its steps run, so creation-time code sees where it stands.
+  if (placement) {
+    result.SetPosition(placement->position);
+    result.SetRotation(placement->rotation);
+  }
+  if (result.IsInScene()) ActivateTree(result);
+  return result;
+}
+
+std::shared_ptr<GameObject> Scene::CloneTree(const GameObject& original, bool inScene,
+                                             std::vector<std::pair<const Object*, std::shared_ptr<Object>>>& clones) {
+  auto clone = std::make_shared<GameObject>(*this, original.name, inScene);
+  clone->tag = original.tag;
+  clone->layer = original.layer;
+  clone->localPosition = original.localPosition;
+  clone->localRotation = original.localRotation;
+  clone->localScale = original.localScale;
+  clone->activeSelf = original.activeSelf;
+  clones.emplace_back(&original, clone);
+  for (const auto& component : original.components) {
+    if (!component->IsAlive()) continue;
+    auto copy = component->cloner(*component);
+    copy->cloner = component->cloner;
+    copy->gameObject = clone.get();
+    clone->components.push_back(copy);
+    clones.emplace_back(component.get(), std::move(copy));
+  }
+  for (const auto& child : original.children) {
+    auto childClone = CloneTree(*child, inScene, clones);
+    childClone->parent = clone.get();
+    clone->children.push_back(std::move(childClone));
+  }
+  return clone;
+}
+
+void Scene::Adopt(std::shared_ptr<GameObject> object, GameObject* parent) {
+  object->parent = parent;
+  if (parent)
+    parent->children.push_back(std::move(object));
+  else
+    roots.push_back(std::move(object));
+}
+
+std::shared_ptr<GameObject> Scene::Release(GameObject& object) {
+  auto& siblings = object.parent ? object.parent->children : (object.inScene ? roots : templates);
+  auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
+  std::shared_ptr<GameObject> owned;
+  if (found != siblings.end()) {
+    owned = std::move(*found);
+    siblings.erase(found);
+  }
+  object.parent = nullptr;
+  return owned;
+}
+
+void Scene::Wake(Component& component) {
+  if (component.created || !component.IsAlive()) return;
+  component.created = true;
+  component.slot = components.size();
+  components.push_back(&component);
+  component.OnCreate();
+}
+
+void Scene::Refresh(Component& component) {
+  GameObject* object = component.gameObject;
+  const bool shouldRun = component.IsAlive() && component.created && component.enabled && object &&
+                         object->IsAlive() && object->IsInScene() && object->ActiveInHierarchy();
+  if (shouldRun == component.activeInScene) return;
+  component.activeInScene = shouldRun;
+  if (shouldRun) {
+    if (!component.started && !component.pendingStart) {
+      component.pendingStart = true;
+      pendingStarts.push_back(&component);
+    }
+    component.OnEnable();
+  } else {
+    component.OnDisable();
+  }
+}
+
+void Scene::ActivateTree(GameObject& object) {
+  if (!object.ActiveInHierarchy()) return;
+  for (std::size_t i = 0; i < object.components.size(); ++i) {
+    // Keep the component alive even if one of its own steps removes it.
+    std::shared_ptr<Component> component = object.components[i];
+    Wake(*component);
+    Refresh(*component);
+  }
+  for (std::size_t i = 0; i < object.children.size(); ++i) ActivateTree(*object.children[i]);
+}
+
+void Scene::RefreshTree(GameObject& object) {
+  for (std::size_t i = 0; i < object.components.size(); ++i) Refresh(*object.components[i]);
+  for (std::size_t i = 0; i < object.children.size(); ++i) RefreshTree(*object.children[i]);
+}
+
+void Scene::Destroy(Object& target, float delaySeconds) {
+  pendingDestruction.push_back({Ref<Object>(&target), time.time + std::max(0.0f, delaySeconds)});
+}
+
+void Scene::DestroyImmediate(Object& target) {
+  if (auto* object = dynamic_cast<GameObject*>(&target))
+    DestroyObjectNow(*object);
+  else if (auto* component = dynamic_cast<Component*>(&target))
+    DestroyComponentNow(*component);
+}
+
+void Scene::DestroyObjectNow(GameObject& object) {
+  if (!object.IsAlive()) return;
+  const auto keep = object.shared_from_this();
+  // Disable the whole tree first, then destroy: a component's destroy step may still read its siblings.
+  ForEachInTree(object, [](GameObject& o) { o.Object::alive = false; });
+  ForEachInTree(object, [this](GameObject& o) {
+    for (std::size_t i = 0; i < o.components.size(); ++i) Refresh(*o.components[i]);
+  });
+  ForEachInTree(object, [](GameObject& o) {
+    for (std::size_t i = 0; i < o.components.size(); ++i)
+      if (o.components[i]->created) o.components[i]->OnDestroy();
+  });
+  ForEachInTree(object, [this](GameObject& o) {
+    for (const auto& component : o.components) Retire(*component);
+  });
+  Release(object);
+}
+
+void Scene::DestroyComponentNow(Component& component) {
+  if (!component.IsAlive() || !component.gameObject) return;
+  const auto keep = component.shared_from_this();
+  GameObject& object = *component.gameObject;
+  component.Object::alive = false;
+  Refresh(component);
+  if (component.created) component.OnDestroy();
+  Retire(component);
+  auto& list = object.components;
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }),
+             list.end());
+}
+
+void Scene::Retire(Component& component) {
+  component.Object::alive = false;
+  routines.StopAll(&component);
+  if (component.created && component.slot < components.size() && components[component.slot] == &component) {
+    components[component.slot] = nullptr;
+    ++componentHoles;
+  }
+  if (component.pendingStart) {
+    std::replace(pendingStarts.begin(), pendingStarts.end(), &component, static_cast<Component*>(nullptr));
+    component.pendingStart = false;
+  }
+  WeakenVisitor weaken;
+  component.VisitReferences(weaken);
+  component.gameObject = nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  for (const auto& root : roots) {
+    ForEachInTree(*root, [&](GameObject& o) {
+      if (!found && o.tag == tag && o.ActiveInHierarchy()) found = &o;
+    });
+    if (found) break;
+  }
+  return found;
+}
+
+void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+  for (const auto& root : roots)
+    ForEachInTree(*root, [&](GameObject& o) {
+      if (o.tag == tag && o.ActiveInHierarchy()) out.push_back(&o);
+    });
+}
+
+template <void (Component::*Step)()>
+void Scene::RunStep() {
+  // Components created during the step join from the next frame on.
+  const std::size_t count = components.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = components[i];
+    if (component && component->activeInScene && component->started) (component->*Step)();
+  }
+}
+
+void Scene::RunStarts() {
+  // Components enabled by a first-run step also start before this frame's per-frame steps.
+  for (std::size_t i = 0; i < pendingStarts.size(); ++i) {
+    Component* component = pendingStarts[i];
+    if (!component) continue;
+    component->pendingStart = false;
+    if (component->activeInScene && !component->started) {
+      component->started = true;
+      component->OnStart();
+    }
+  }
+  pendingStarts.clear();
+}
+
+void Scene::RunDueDestruction() {
+  // Destroy steps may ask for more destruction; that too happens in this frame when due.
+  for (std::size_t i = 0; i < pendingDestruction.size(); ++i) {
+    if (pendingDestruction[i].at > time.time) continue;
+    Object* target = pendingDestruction[i].target.Get();
+    pendingDestruction[i].target.Reset();
+    if (target) DestroyImmediate(*target);
+  }
+  pendingDestruction.erase(std::remove_if(pendingDestruction.begin(), pendingDestruction.end(),
+                                          [](const PendingDestruction& p) { return !p.target; }),
+                           pendingDestruction.end());
+}
+
+void Scene::CompactComponents() {
+  if (componentHoles == 0) return;
+  components.erase(std::remove(components.begin(), components.end(), nullptr), components.end());
+  for (std::size_t i = 0; i < components.size(); ++i) components[i]->slot = i;
+  componentHoles = 0;
+}
+
+void Scene::RunFrame(float deltaTime) {
+  const float delta = std::clamp(deltaTime, 0.0f, GameTime::MAX_DELTA_TIME);
+  ++time.frameCount;
+  time.deltaTime = delta;
+  time.time += delta;
+
+  // Tolerance so that frame times that add up to a whole step count as one.
+  constexpr double kStepTolerance = 1e-6;
+  fixedAccumulator += delta;
+  while (fixedAccumulator + kStepTolerance >= GameTime::FIXED_DELTA_TIME) {
+    fixedAccumulator -= GameTime::FIXED_DELTA_TIME;
+    time.fixedTime += GameTime::FIXED_DELTA_TIME;
+    RunStep<&Component::OnFixedUpdate>();
+  }
+  RunStarts();
+  RunStep<&Component::OnUpdate>();
+  routines.ResumeDue(time);
+  RunStep<&Component::OnLateUpdate>();
+  routines.ResumeEndOfFrame(time);
+  RunDueDestruction();
+  CompactComponents();
+}
+
+}  // namespace platform

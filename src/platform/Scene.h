@@ -1,0 +1,94 @@
+// The one scene: owns every object and template, runs the frame and destroys what goes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/GameTime.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace platform {
+
+class Scene {
+ public:
+  Scene() = default;
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  // Destroys every object as a destruction at once would, so component steps still run.
+  ~Scene();
+
+  // A new object in the scene, or part of a template when the parent belongs to one.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // A template: an object hierarchy outside the scene, only ever cloned.
+  GameObject& CreateTemplate(std::string name);
+  // Deep copy; references inside the copied hierarchy point to the clone's own parts.
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  GameObject& Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                          GameObject* parent = nullptr);
+
+  // At the end of the frame, or at the end of the first frame after `delaySeconds` of game time.
+  void Destroy(Object& target, float delaySeconds = 0.0f);
+  void DestroyImmediate(Object& target);
+
+  // The first active object with the tag, in hierarchy order.
+  GameObject* FindWithTag(std::string_view tag) const;
+  void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+  const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots; }
+
+  // One frame: fixed steps, first-run steps, per-frame steps, routines, after-frame steps,
+  // end-of-frame routines, deferred destruction.
+  void RunFrame(float deltaTime);
+  const GameTime& Time() const { return time; }
+  RoutineScheduler& Routines() { return routines; }
+
+ private:
+  friend class Component;
+  friend class GameObject;
+
+  struct Placement {
+    glm::vec3 position;
+    glm::quat rotation;
+  };
+  struct PendingDestruction {
+    Ref<Object> target;
+    double at;
+  };
+
+  void Wake(Component& component);
+  void Refresh(Component& component);
+  void ActivateTree(GameObject& object);
+  void RefreshTree(GameObject& object);
+  void DestroyObjectNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void Retire(Component& component);
+  GameObject& Clone(const GameObject& original, GameObject* parent, const Placement* placement);
+  std::shared_ptr<GameObject> CloneTree(const GameObject& original, bool inScene,
+                                        std::vector<std::pair<const Object*, std::shared_ptr<Object>>>& clones);
+  void Adopt(std::shared_ptr<GameObject> object, GameObject* parent);
+  std::shared_ptr<GameObject> Release(GameObject& object);
+  void RunStarts();
+  void RunDueDestruction();
+  void CompactComponents();
+  template <void (Component::*Step)()>
+  void RunStep();
+
+  std::vector<std::shared_ptr<GameObject>> roots;
+  std::vector<std::shared_ptr<GameObject>> templates;
+  std::vector<Component*> components;  // created components in creation order; null where one went
+  std::size_t componentHoles = 0;
+  std::vector<Component*> pendingStarts;
+  std::vector<PendingDestruction> pendingDestruction;
+  RoutineScheduler routines;
+  GameTime time;
+  double fixedAccumulator = 0.0;
+};
+
+}  // namespace platform

@@ -1,0 +1,187 @@
+#include "core/LevelText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Wrap(const std::string& columns) {
+  return R"({"title":"T","redGold":500,"blueGold":3,"enemyCount":2,)"
+         R"("levelState":{"levelId":"id","isCompleted":false},"tableData":[)" +
+         columns + "]}";
+}
+
+TEST(TileData, NewTileIsNormalAllyTileWithoutUnit) {
+  const TileData tile;
+  EXPECT_EQ(tile.tileType, TileTypes::NORMAL);
+  EXPECT_EQ(tile.teamType, TeamTypes::ONE);
+  EXPECT_EQ(tile.raceType, RaceTypes::ELF);
+  EXPECT_EQ(tile.unitType, UnitTypes::NONE);
+
+  // A tile object without keys is the same tile.
+  const auto table = LevelText::Parse(R"({"tableData":[{"columnData":[{}]}]})");
+  const TileData& parsed = *table->tableData.at(0)->columnData.at(0);
+  EXPECT_EQ(parsed.tileType, TileTypes::NORMAL);
+  EXPECT_EQ(parsed.teamType, TeamTypes::ONE);
+  EXPECT_EQ(parsed.raceType, RaceTypes::ELF);
+  EXPECT_EQ(parsed.unitType, UnitTypes::NONE);
+}
+
+TEST(LevelText, ColumnOfAnAllyTileAndAnEnemyPikeman) {
+  const std::string column =
+      R"({"columnData":[{"tileType":0,"teamType":1,"raceType":1,"unitType":7},)"
+      R"({"tileType":0,"teamType":2,"raceType":3,"unitType":4}]})";
+  const std::string text = Wrap(column);
+
+  const auto table = LevelText::Parse(text);
+  EXPECT_EQ(table->title, "T");
+  EXPECT_EQ(table->redGold, 500);
+  EXPECT_EQ(table->blueGold, 3);
+  EXPECT_EQ(table->enemyCount, 2);
+  EXPECT_EQ(table->levelState->levelId, "id");
+  EXPECT_FALSE(table->levelState->isCompleted);
+  ASSERT_EQ(table->tableData.size(), 1u);
+  const auto& tiles = table->tableData[0]->columnData;
+  ASSERT_EQ(tiles.size(), 2u);
+  EXPECT_EQ(tiles[0]->tileType, TileTypes::NORMAL);
+  EXPECT_EQ(tiles[0]->teamType, TeamTypes::ONE);
+  EXPECT_EQ(tiles[0]->raceType, RaceTypes::ELF);
+  EXPECT_EQ(tiles[0]->unitType, UnitTypes::NONE);
+  EXPECT_EQ(tiles[1]->tileType, TileTypes::NORMAL);
+  EXPECT_EQ(tiles[1]->teamType, TeamTypes::TWO);
+  EXPECT_EQ(tiles[1]->raceType, RaceTypes::UNDEAD);
+  EXPECT_EQ(tiles[1]->unitType, UnitTypes::PIKEMAN);
+
+  // Written back in the same layout, keys in field order.
+  EXPECT_EQ(LevelText::Write(*table), text);
+}
+
+TEST(LevelText, EnumerationValuesAreCarriedAsWritten) {
+  // MAGE and HERO, ALL, and values no enumeration names: all kept, none mapped to another.
+  const std::vector<int> values = {0, 3, 5, 6, 7, 8, 99, -1, 2147483647, -2147483647 - 1};
+  for (const int value : values) {
+    SCOPED_TRACE(value);
+    const std::string number = std::to_string(value);
+    const std::string column = R"({"columnData":[{"tileType":)" + number + R"(,"teamType":)" + number +
+                               R"(,"raceType":)" + number + R"(,"unitType":)" + number + "}]}";
+    const auto table = LevelText::Parse(Wrap(column));
+    const TileData& tile = *table->tableData.at(0)->columnData.at(0);
+    EXPECT_EQ(static_cast<int>(tile.tileType), value);
+    EXPECT_EQ(static_cast<int>(tile.teamType), value);
+    EXPECT_EQ(static_cast<int>(tile.raceType), value);
+    EXPECT_EQ(static_cast<int>(tile.unitType), value);
+    EXPECT_EQ(LevelText::Write(*table), Wrap(column));
+  }
+}
+
+TEST(LevelText, KeysAreMatchedByNameAndMissingOrUnknownKeysChangeNothing) {
+  const std::string ordered = Wrap(R"({"columnData":[{"tileType":1,"teamType":2,"raceType":3,"unitType":0}]})");
+  const std::string shuffled =
+      R"({"tableData":[{"extra":[1,2],"columnData":[{"unitType":0,"raceType":3,"teamType":2,"tileType":1}]}],)"
+      R"("levelState":{"isCompleted":false,"levelId":"id"},"enemyCount":2,"blueGold":3,"redGold":500,)"
+      R"("unknown":{"deep":[null]},"title":"T"})";
+  EXPECT_EQ(LevelText::Write(*LevelText::Parse(shuffled)), ordered);
+
+  const auto sparse = LevelText::Parse(R"({"blueGold":4})");
+  EXPECT_EQ(sparse->title, "");
+  EXPECT_EQ(sparse->redGold, 0);
+  EXPECT_EQ(sparse->blueGold, 4);
+  EXPECT_EQ(sparse->enemyCount, 0);
+  ASSERT_NE(sparse->levelState, nullptr);
+  EXPECT_EQ(sparse->levelState->levelId, "");
+  EXPECT_TRUE(sparse->tableData.empty());
+}
+
+TEST(LevelText, IntegersWrittenAnotherWayAreReadAsTheirValue) {
+  const struct {
+    const char* written;
+    int expected;
+  } cases[] = {
+      {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"7.0", 7}, {"1e2", 100}, {"-0.0", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    EXPECT_EQ(LevelText::Parse(std::string(R"({"redGold":)") + c.written + "}")->redGold, c.expected);
+  }
+}
+
+TEST(LevelText, WrittenRecordReadsBackEqual) {
+  TableData table;
+  table.title = "Night\"raid\"\xC3\xA9\\";
+  table.redGold = -5;
+  table.blueGold = 2147483647;
+  table.enemyCount = 9;
+  table.levelState->levelId = "last";
+  table.levelState->isCompleted = true;
+  for (int c = 0; c < 3; ++c) {
+    auto column = std::make_shared<ColumnData>();
+    for (int t = 0; t < c; ++t) {
+      auto tile = std::make_shared<TileData>();
+      tile->tileType = static_cast<TileTypes>(t);
+      tile->teamType = static_cast<TeamTypes>(c);
+      tile->unitType = static_cast<UnitTypes>(c + t);
+      column->columnData.push_back(tile);
+    }
+    table.tableData.push_back(column);
+  }
+  const std::string compact = LevelText::Write(table);
+  EXPECT_EQ(compact.find_first_of(" \n"), std::string::npos);
+  EXPECT_EQ(LevelText::Write(*LevelText::Parse(compact)), compact);
+  EXPECT_EQ(LevelText::Write(*LevelText::Parse(LevelText::Write(table, 2))), compact);
+}
+
+TEST(LevelText, FaultsSayWhereTheyAre) {
+  const struct {
+    const char* text;
+    int line;
+    int column;
+    const char* keyPath;
+    const char* fragment;
+  } cases[] = {
+      {"", 1, 1, "", "unexpected end of input"},
+      {"{\"title\": \"x\",\n \"redGold\": 10,\n \"blueGold\": }", 3, 14, "", "unexpected '}'"},
+      {"{\"title\":\"\xC3\xA9\xE2\x82\xAC\",x}", 1, 15, "", "invalid literal"},
+      {"{\"redGold\":1}\n x", 2, 2, "", "expected end of input"},
+      {"{\"redGold\":1e999}", 1, 12, "", "number overflow"},
+      {"[]", 0, 0, "", "level text, top value: expected an object, found an array"},
+      {"\"level\"", 0, 0, "", "top value: expected an object, found a string"},
+      {R"({"tableData":{}})", 0, 0, "tableData", "tableData: expected an array, found an object"},
+      {R"({"tableData":[null]})", 0, 0, "tableData[0]", "tableData[0]: expected an object, found null"},
+      {R"({"tableData":[[]]})", 0, 0, "tableData[0]", "expected an object, found an array"},
+      {R"({"tableData":[{"columnData":7}]})", 0, 0, "tableData[0].columnData", "expected an array, found an integer"},
+      {R"({"tableData":[{},{},{"columnData":[{},{},{},{},{},{"unitType":"4"}]}]})", 0, 0,
+       "tableData[2].columnData[5].unitType",
+       "level text, tableData[2].columnData[5].unitType: expected an integer, found a string"},
+      {R"({"tableData":[{"columnData":[{"teamType":true}]}]})", 0, 0, "tableData[0].columnData[0].teamType",
+       "expected an integer, found a boolean"},
+      {R"({"redGold":2147483648})", 0, 0, "redGold", "2147483648, which is out of range"},
+      {R"({"redGold":-2147483649})", 0, 0, "redGold", "-2147483649, which is out of range"},
+      {R"({"enemyCount":1e10})", 0, 0, "enemyCount", "out of range"},
+      {R"({"blueGold":1.5})", 0, 0, "blueGold", "expected an integer, found 1.5, which has a fraction"},
+      {R"({"tableData":[{"columnData":[{"tileType":4294967297}]}]})", 0, 0, "tableData[0].columnData[0].tileType",
+       "out of range"},
+      {R"({"title":null})", 0, 0, "title", "title: expected a string, found null"},
+      {R"({"levelState":{"isCompleted":1}})", 0, 0, "levelState.isCompleted", "expected true or false, found an integer"},
+      {R"({"levelState":"id"})", 0, 0, "levelState", "expected an object, found a string"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      LevelText::Parse(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const LevelTextError& error) {
+      EXPECT_EQ(error.line, c.line);
+      EXPECT_EQ(error.column, c.column);
+      EXPECT_EQ(error.keyPath, c.keyPath);
+      EXPECT_NE(std::string(error.what()).find(c.fragment), std::string::npos) << error.what();
+      if (c.line > 0) {
+        const std::string where = "line " + std::to_string(c.line) + ", column " + std::to_string(c.column) + ":";
+        EXPECT_NE(std::string(error.what()).find(where), std::string::npos) << error.what();
+      }
+    }
+  }
+}
+
+}  // namespace

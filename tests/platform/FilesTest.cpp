@@ -1,0 +1,280 @@
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/Files.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::UnorderedElementsAre;
+
+// Gives each test an empty folder of its own and removes it afterwards.
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = fs::temp_directory_path() / "elvenguard-tests" /
+             (std::string(test->name()) + "-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(FilesTest, WriteThenReadGivesTheSameBytes) {
+  const std::string path = PathOf("save.json");
+  const std::string text = std::string("caf\xc3\xa9 \xe2\x9c\x93\r\nline\0zero\n", 22);
+  Files::WriteAllText(path, text);
+  EXPECT_TRUE(Files::Exists(path));
+  EXPECT_EQ(Files::ReadAllText(path), text);
+  EXPECT_THAT(Entries(), ElementsAre("save.json"));
+
+  Files::WriteAllText(path, "");
+  EXPECT_EQ(Files::ReadAllText(path), "");
+}
+
+TEST_F(FilesTest, WriteReplacesContentAndKeepsPermissions) {
+  const std::string path = PathOf("settings.txt");
+  Files::WriteAllText(path, "a much longer first version");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  Files::WriteAllText(path, "short");
+  EXPECT_EQ(Files::ReadAllText(path), "short");
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_THAT(Entries(), ElementsAre("settings.txt"));
+}
+
+TEST_F(FilesTest, WriteUnderAFileFailsNamingThePath) {
+  Files::WriteAllText(PathOf("plain"), "x");
+  const std::string path = PathOf("plain/inside.txt");
+  try {
+    Files::WriteAllText(path, "y");
+    FAIL() << "no FileError";
+  } catch (const FileError& error) {
+    EXPECT_THAT(error.what(), HasSubstr(path));
+    EXPECT_THAT(error.what(), HasSubstr("Not a directory"));
+  }
+  EXPECT_THROW(Files::WriteAllText(PathOf("missing/inside.txt"), "y"), FileError);
+  EXPECT_THAT(Entries(), ElementsAre("plain"));
+}
+
+TEST_F(FilesTest, FailedReplaceLeavesTheOldContentAndNoTemporaryFile) {
+  // Renaming a file over a folder fails only after the temporary file has been written.
+  fs::create_directories(folder / "taken" / "inner");
+  EXPECT_THROW(Files::WriteAllText(PathOf("taken"), "new"), FileError);
+  EXPECT_TRUE(fs::is_directory(folder / "taken" / "inner"));
+  EXPECT_THAT(Entries(), ElementsAre("taken"));
+}
+
+TEST_F(FilesTest, WriteFailingPartWayLeavesTheOldContentAndNoTemporaryFile) {
+  const std::string path = PathOf("save.json");
+  Files::WriteAllText(path, "old");
+  // A file size limit makes the write itself fail, as a full disk would; it binds root too.
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limited = saved;
+  limited.rlim_cur = 4096;
+  auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  std::optional<std::string> message;
+  try {
+    Files::WriteAllText(path, std::string(100000, 'n'));
+  } catch (const FileError& error) {
+    message = error.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, previousHandler);
+
+  ASSERT_TRUE(message.has_value()) << "no FileError";
+  EXPECT_THAT(*message, HasSubstr(path));
+  EXPECT_EQ(Files::ReadAllText(path), "old");
+  EXPECT_THAT(Entries(), ElementsAre("save.json"));
+}
+
+TEST_F(FilesTest, WriteStepsPastAStaleTemporaryFile) {
+  const std::string stale = ".save.json.tmp-" + std::to_string(::getpid());
+  std::ofstream(folder / stale) << "left by a crash";
+  Files::WriteAllText(PathOf("save.json"), "fresh");
+  EXPECT_EQ(Files::ReadAllText(PathOf("save.json")), "fresh");
+  EXPECT_THAT(Entries(), UnorderedElementsAre("save.json", stale));
+}
+
+TEST_F(FilesTest, ReadOfAMissingFileThrowsNamingPathAndReason) {
+  const std::string path = PathOf("absent.txt");
+  EXPECT_FALSE(Files::Exists(path));
+  try {
+    Files::ReadAllText(path);
+    FAIL() << "no FileError";
+  } catch (const FileError& error) {
+    EXPECT_THAT(error.what(), HasSubstr(path));
+    EXPECT_THAT(error.what(), HasSubstr("No such file"));
+  }
+}
+
+TEST_F(FilesTest, ExistsOnlyForRegularFiles) {
+  fs::create_directories(folder / "sub");
+  EXPECT_FALSE(Files::Exists(PathOf("sub")));
+  Files::WriteAllText(PathOf("file"), "");
+  EXPECT_TRUE(Files::Exists(PathOf("file")));
+}
+
+TEST_F(FilesTest, DeleteRemovesFilesAndToleratesNothingThere) {
+  Files::WriteAllText(PathOf("doomed"), "x");
+  Files::Delete(PathOf("doomed"));
+  EXPECT_FALSE(Files::Exists(PathOf("doomed")));
+  EXPECT_NO_THROW(Files::Delete(PathOf("doomed")));
+  EXPECT_NO_THROW(Files::Delete(PathOf("missing/deeper")));
+  Files::WriteAllText(PathOf("plain"), "x");
+  EXPECT_NO_THROW(Files::Delete(PathOf("plain/deeper")));
+  fs::create_directories(folder / "sub");
+  EXPECT_THROW(Files::Delete(PathOf("sub")), FileError);
+  EXPECT_TRUE(fs::is_directory(folder / "sub"));
+}
+
+TEST_F(FilesTest, MoveRenamesAndReportsFailure) {
+  Files::WriteAllText(PathOf("from"), "content");
+  Files::WriteAllText(PathOf("to"), "replaced");
+  Files::Move(PathOf("from"), PathOf("to"));
+  EXPECT_FALSE(Files::Exists(PathOf("from")));
+  EXPECT_EQ(Files::ReadAllText(PathOf("to")), "content");
+  try {
+    Files::Move(PathOf("from"), PathOf("elsewhere"));
+    FAIL() << "no FileError";
+  } catch (const FileError& error) {
+    EXPECT_THAT(error.what(), HasSubstr(PathOf("from")));
+  }
+}
+
+TEST(FilesJoinTest, JoinsWithExactlyOneSeparator) {
+  struct Case {
+    const char* folder;
+    const char* name;
+    const char* joined;
+  };
+  const Case cases[] = {
+      {"a", "b", "a/b"},        {"a/", "b", "a/b"},   {"a", "/b", "a/b"},   {"a//", "//b", "a/b"},
+      {"", "b", "b"},           {"", "/b", "/b"},     {"a", "", "a"},       {"/", "b", "/b"},
+      {"/x/y", "c/d", "/x/y/c/d"}, {"a", "b/", "a/b/"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Files::Join(c.folder, c.name), c.joined) << '"' << c.folder << "\" + \"" << c.name << '"';
+  }
+}
+
+// Sets or unsets an environment variable and puts back what was there.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name(name) {
+    if (const char* old = ::getenv(name)) saved = old;
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (saved) {
+      ::setenv(name, saved->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name;
+  std::optional<std::string> saved;
+};
+
+class PersistentDataPathTest : public FilesTest {
+ protected:
+  void TearDown() override {
+    Files::SetPersistentDataPath("");
+    FilesTest::TearDown();
+  }
+};
+
+TEST_F(PersistentDataPathTest, FollowsOverrideThenXdgDataHomeThenHome) {
+  const std::string home = PathOf("home");
+  const std::string xdg = PathOf("xdg");
+  struct Case {
+    const char* what;
+    std::string overrideFolder;
+    std::optional<std::string> xdgDataHome;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"override wins", PathOf("chosen/deep"), xdg, PathOf("chosen/deep")},
+      {"absolute XDG_DATA_HOME", "", xdg, xdg + "/elvenguard"},
+      {"relative XDG_DATA_HOME is ignored", "", std::string("relative/data"), home + "/.local/share/elvenguard"},
+      {"empty XDG_DATA_HOME is ignored", "", std::string(""), home + "/.local/share/elvenguard"},
+      {"no XDG_DATA_HOME", "", std::nullopt, home + "/.local/share/elvenguard"},
+  };
+  ScopedEnv homeEnv("HOME", home.c_str());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdgDataHome ? c.xdgDataHome->c_str() : nullptr);
+    Files::SetPersistentDataPath(c.overrideFolder);
+    EXPECT_EQ(Files::PersistentDataPath(), c.expected);
+    EXPECT_TRUE(fs::is_directory(c.expected));
+  }
+  Files::SetPersistentDataPath("");
+  ScopedEnv xdgEnv("XDG_DATA_HOME", nullptr);
+  EXPECT_EQ(Files::PersistentDataPath(), home + "/.local/share/elvenguard");
+}
+
+TEST_F(PersistentDataPathTest, ThrowsWhenTheFolderCannotBeCreated) {
+  Files::WriteAllText(PathOf("file"), "");
+  Files::SetPersistentDataPath(PathOf("file/data"));
+  EXPECT_THROW(Files::PersistentDataPath(), FileError);
+  Files::SetPersistentDataPath(PathOf("file"));
+  EXPECT_THROW(Files::PersistentDataPath(), FileError);
+
+  Files::SetPersistentDataPath("");
+  ScopedEnv xdgEnv("XDG_DATA_HOME", nullptr);
+  ScopedEnv homeEnv("HOME", nullptr);
+  EXPECT_THROW(Files::PersistentDataPath(), FileError);
+}
+
+TEST(FilesExecutableTest, ExecutableDirectoryHoldsTheRunningProgram) {
+  const fs::path directory = Files::ExecutableDirectory();
+  ASSERT_TRUE(directory.is_absolute());
+  bool found = false;
+  for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+    std::error_code ignored;
+    found = found || fs::equivalent(entry.path(), "/proc/self/exe", ignored);
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace platform
