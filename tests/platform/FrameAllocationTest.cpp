@@ -6,8 +6,8 @@
 
 #include "platform/Scene.h"
 
-// Counts heap allocations while a test asks for it; the whole test program shares this operator.
-// The standard operator delete frees with free(), so only new needs replacing.
+// Counts heap allocations while a test asks for it; the whole test program shares these operators.
+// Delete is replaced too so that every allocation and release pair up, also under the sanitizers.
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
@@ -18,6 +18,12 @@ void* operator new(std::size_t size) {
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
 }
+// g++ takes the malloc inside our new for a mismatch with free here; they do pair up.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
 
 namespace {
 

@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+
+#include "ScratchFolder.h"
+#include "core/GameDataController.h"
+#include "core/GameDataStatics.h"
+#include "core/SaveText.h"
+#include "platform/Files.h"
+#include "platform/LogCapture.h"
+#include "platform/Scene.h"
+
+using namespace VoGameData;
+using platform::Files;
+using testing::HasSubstr;
+
+namespace {
+
+// Hears the progress channels as the wallet and the level map do.
+class ProgressListener : public platform::Component, public Interfaces::ILoadData, public Interfaces::IResetData {
+ public:
+  std::vector<std::shared_ptr<GameData>> loads;
+  int resets = 0;
+  void OnEnable() override {
+    Subjects::GameDataLoadSubject::onLoadData.Join({this, &ILoadData::OnLoadData});
+    Subjects::GameDataResetSubject::onResetData.Join({this, &IResetData::OnResetData});
+  }
+  void OnDisable() override {
+    Subjects::GameDataLoadSubject::onLoadData.Leave({this, &ILoadData::OnLoadData});
+    Subjects::GameDataResetSubject::onResetData.Leave({this, &IResetData::OnResetData});
+  }
+  void OnLoadData(std::shared_ptr<GameData> gd) override { loads.push_back(std::move(gd)); }
+  void OnResetData() override { ++resets; }
+};
+
+// The controller's object as the game composes it: the subjects first, switched on together.
+GameDataController& StartUpIn(platform::Scene& scene) {
+  platform::GameObject& object = scene.CreateObject("GameDataController");
+  object.SetActive(false);
+  object.AddComponent<Subjects::GameDataLoadSubject>();
+  object.AddComponent<Subjects::GameDataSaveSubject>();
+  object.AddComponent<Subjects::GameDataResetSubject>();
+  GameDataController& controller = object.AddComponent<GameDataController>();
+  object.SetActive(true);
+  return controller;
+}
+
+class GameDataControllerTest : public testing::Test {
+ protected:
+  testing_support::ScratchDataFolder data;
+  platform::LogCapture log;
+  platform::Scene scene;
+  ProgressListener& listener = scene.CreateObject("listener").AddComponent<ProgressListener>();
+
+  GameDataController& StartUp() { return StartUpIn(scene); }
+  std::string SaveFile() const { return GameDataStatics::PATH_NAME(); }
+};
+
+TEST_F(GameDataControllerTest, FirstStartCreatesTheDefaultProgressAndAnnouncesIt) {
+  StartUp();
+  ASSERT_TRUE(Files::Exists(SaveFile()));
+  EXPECT_EQ(Files::ReadAllText(SaveFile()), SaveText::Write(*GameData::CreateDefault()));
+  EXPECT_EQ(listener.resets, 1);
+  ASSERT_EQ(listener.loads.size(), 1u);
+  EXPECT_EQ(listener.loads[0], GameDataStatics::GAME_DATA);
+  EXPECT_EQ(listener.loads[0]->levelStates.size(), 25u);
+  EXPECT_EQ(listener.loads[0]->currentLevel->levelId, GameDataStatics::LEVEL_IDS[0]);
+}
+
+TEST_F(GameDataControllerTest, StartWithAFileLoadsItWithoutAReset) {
+  auto saved = GameData::CreateDefault();
+  saved->blueGold = 42;
+  saved->levelStates[0]->isCompleted = true;
+  saved->currentLevel = saved->levelStates[1];
+  saved->archerUpgrades->attackRangeLevel = 3;
+  const std::string text = SaveText::Write(*saved);
+  Files::WriteAllText(SaveFile(), text);
+
+  StartUp();
+  EXPECT_EQ(listener.resets, 0);
+  ASSERT_EQ(listener.loads.size(), 1u);
+  EXPECT_EQ(SaveText::Write(*listener.loads[0]), text);
+  EXPECT_EQ(Files::ReadAllText(SaveFile()), text);
+  // The file stores the current level apart from the states.
+  listener.loads[0]->currentLevel->isCompleted = true;
+  EXPECT_FALSE(listener.loads[0]->levelStates[1]->isCompleted);
+}
+
+TEST_F(GameDataControllerTest, ASaveWritesTheSharedRecordAsItIsNow) {
+  GameDataController& controller = StartUp();
+  GameDataStatics::GAME_DATA->blueGold = 7;
+  GameDataStatics::GAME_DATA->currentLevel->levelId = "last";
+  controller.SaveGameData();
+  const auto reread = SaveText::Parse(Files::ReadAllText(SaveFile()));
+  EXPECT_EQ(reread->blueGold, 7);
+  EXPECT_EQ(reread->currentLevel->levelId, "last");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path), {}), 1) << "a temporary file was left";
+}
+
+TEST_F(GameDataControllerTest, ResetWritesANewDefaultProgress) {
+  GameDataController& controller = StartUp();
+  GameDataStatics::GAME_DATA->blueGold = 99;
+  controller.SaveGameData();
+  controller.ResetGameData();
+  EXPECT_EQ(GameDataStatics::GAME_DATA->blueGold, 0);
+  EXPECT_EQ(GameDataStatics::GAME_DATA->currentLevel, GameDataStatics::GAME_DATA->levelStates[0]);
+  EXPECT_EQ(Files::ReadAllText(SaveFile()), SaveText::Write(*GameData::CreateDefault()));
+}
+
+TEST_F(GameDataControllerTest, AnUnusableSaveIsMovedAsideUnchangedAndANewGameBegins) {
+  const std::vector<std::pair<std::string, std::string>> broken = {
+      {"not JSON", "{\"blueGold\": 5,"},
+      {"wrong layout", "[1, 2, 3]"},
+      {"no level states", "{\"blueGold\":5,\"currentLevel\":{\"levelId\":\"x\",\"isCompleted\":false}}"},
+      {"empty", ""},
+  };
+  for (const auto& [what, text] : broken) {
+    SCOPED_TRACE(what);
+    for (const auto& entry : std::filesystem::directory_iterator(data.path)) std::filesystem::remove(entry.path());
+    Files::WriteAllText(SaveFile(), text);
+    log.Clear();
+    listener.loads.clear();
+
+    platform::Scene startUp;
+    StartUpIn(startUp);
+
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path))
+      if (entry.path().filename().string().rfind("VoGameData.json.broken-", 0) == 0) aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Files::ReadAllText(aside[0]), text);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, platform::LogLevel::ERROR);
+    EXPECT_THAT(log.Lines()[0].text, HasSubstr(SaveFile()));
+    EXPECT_THAT(log.Lines()[0].text, HasSubstr(aside[0]));
+    ASSERT_EQ(listener.loads.size(), 1u);
+    EXPECT_EQ(SaveText::Write(*listener.loads[0]), SaveText::Write(*GameData::CreateDefault()));
+    EXPECT_EQ(Files::ReadAllText(SaveFile()), SaveText::Write(*GameData::CreateDefault()));
+  }
+}
+
+TEST_F(GameDataControllerTest, ASaveThatCannotBeWrittenIsReportedAndKeepsTheOldFile) {
+  GameDataController& controller = StartUp();
+  const std::string before = Files::ReadAllText(SaveFile());
+  // A file size limit makes the write fail half way, even for root.
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tight = saved;
+  tight.rlim_cur = 64;
+  setrlimit(RLIMIT_FSIZE, &tight);
+  log.Clear();
+  GameDataStatics::GAME_DATA->blueGold = 5;
+  controller.SaveGameData();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].level, platform::LogLevel::ERROR);
+  EXPECT_THAT(log.Lines()[0].text, HasSubstr("VoGameData.json"));
+  EXPECT_EQ(Files::ReadAllText(SaveFile()), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path), {}), 1) << "a temporary file was left";
+}
+
+}  // namespace
