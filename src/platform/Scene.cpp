@@ -295,6 +295,7 @@ void Scene::RunFrame(float deltaTime) {
   ++time.frameCount;
   time.deltaTime = delta;
   time.time += delta;
+  for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->OnFrameBegin(time);
 
   // Tolerance so that frame times that add up to a whole step count as one.
   constexpr double kStepTolerance = 1e-6;
@@ -303,8 +304,10 @@ void Scene::RunFrame(float deltaTime) {
     fixedAccumulator -= GameTime::FIXED_DELTA_TIME;
     time.fixedTime += GameTime::FIXED_DELTA_TIME;
     RunStep<&Component::OnFixedUpdate>();
+    for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->OnAfterFixedStep(time);
   }
   RunStarts();
+  for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->OnBeforeUpdate(time);
   RunStep<&Component::OnUpdate>();
   routines.ResumeDue(time);
   RunStep<&Component::OnLateUpdate>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/GameTime.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/SceneSystem.h"
 
 namespace platform {
 
@@ -49,6 +51,11 @@ class Scene {
   const GameTime& Time() const { return time; }
   RoutineScheduler& Routines() { return routines; }
 
+  // The scene's one service of type T, made on first use from the scene (`T(Scene&)`); services
+  // outlive every object, so components may leave them while they are destroyed.
+  template <class T>
+  T& System();
+
  private:
   friend class Component;
   friend class GameObject;
@@ -80,6 +87,7 @@ class Scene {
   template <void (Component::*Step)()>
   void RunStep();
 
+  std::vector<std::unique_ptr<SceneSystem>> systems;  // declared first: destroyed after the objects
   std::vector<std::shared_ptr<GameObject>> roots;
   std::vector<std::shared_ptr<GameObject>> templates;
   std::vector<Component*> components;  // created components in creation order; null where one went
@@ -90,5 +98,16 @@ class Scene {
   GameTime time;
   double fixedAccumulator = 0.0;
 };
+
+template <class T>
+T& Scene::System() {
+  static_assert(std::is_base_of_v<SceneSystem, T>, "scene services derive from platform::SceneSystem");
+  for (const auto& system : systems)
+    if (auto* typed = dynamic_cast<T*>(system.get())) return *typed;
+  auto made = std::make_unique<T>(*this);
+  T& result = *made;
+  systems.push_back(std::move(made));
+  return result;
+}
 
 }  // namespace platform

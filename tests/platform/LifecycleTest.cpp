@@ -196,3 +196,52 @@ TEST(Lifecycle, ReparentingKeepsTheWorldPlacement) {
 }
 
 }  // namespace
+
+namespace {
+
+class PhaseSystem : public platform::SceneSystem {
+ public:
+  explicit PhaseSystem(Scene&) {}
+  std::vector<std::string>* journal = nullptr;
+  void OnFrameBegin(const platform::GameTime&) override { journal->push_back("system.begin"); }
+  void OnAfterFixedStep(const platform::GameTime&) override { journal->push_back("system.afterFixed"); }
+  void OnBeforeUpdate(const platform::GameTime&) override { journal->push_back("system.beforeUpdate"); }
+};
+
+class PhaseComponent : public platform::Component {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  void OnStart() override {
+    journal->push_back("start");
+    StartRoutine(Routines(*journal));
+    GetScene().Destroy(*GetGameObject());
+  }
+  void OnFixedUpdate() override { journal->push_back("fixed"); }
+  void OnUpdate() override { journal->push_back("update"); }
+  void OnLateUpdate() override { journal->push_back("late"); }
+  void OnDestroy() override { journal->push_back("destroy"); }
+
+ private:
+  static platform::Routine Routines(std::vector<std::string>& journal) {
+    co_await platform::WaitWhile{[] { return false; }};  // no wait at all
+    journal.push_back("routine.started");
+    co_await platform::WaitFrame{};
+    journal.push_back("routine.never");
+  }
+};
+
+TEST(Lifecycle, AFrameRunsItsPhasesInOrder) {
+  std::vector<std::string> journal;
+  Scene scene;
+  scene.System<PhaseSystem>().journal = &journal;
+  EXPECT_EQ(&scene.System<PhaseSystem>(), &scene.System<PhaseSystem>());
+  GameObject& object = scene.CreateObject("a");
+  object.SetActive(false);
+  object.AddComponent<PhaseComponent>().journal = &journal;
+  object.SetActive(true);
+  scene.RunFrame(platform::GameTime::FIXED_DELTA_TIME);
+  EXPECT_THAT(journal, ElementsAre("system.begin", "system.afterFixed", "start", "routine.started",
+                                   "system.beforeUpdate", "update", "late", "destroy"));
+}
+
+}  // namespace
