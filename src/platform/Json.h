@@ -1,17 +1,16 @@
-#pragma once
 // JSON reading and writing of plain records: ordered objects, strict 32-bit integers and errors
 // that name the line and column or the key path of the fault.
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -20,19 +19,19 @@ using Json = nlohmann::ordered_json;
 
 // A text that is not JSON (line and column set) or JSON of the wrong layout (key path set).
 class JsonError : public std::runtime_error {
-public:
-    JsonError(int line, int column, std::string detail);
-    JsonError(std::string keyPath, std::string detail);
+ public:
+  JsonError(int line, int column, std::string detail);
+  JsonError(std::string keyPath, std::string detail);
 
-    // The same fault seen from the object that holds the failing value under key.
-    JsonError InField(std::string_view key) const;
-    // The same fault seen from the array that holds the failing value at index.
-    JsonError AtIndex(std::size_t index) const;
+  // The same fault seen from the object that holds the failing value under key.
+  JsonError InField(std::string_view key) const;
+  // The same fault seen from the array that holds the failing value at index.
+  JsonError AtIndex(std::size_t index) const;
 
-    int line = 0;  // 1-based; 0 for a layout error
-    int column = 0;  // 1-based, in characters
-    std::string keyPath;  // e.g. "tableData[2].columnData[5].unitType"; empty for the top value
-    std::string detail;  // what is wrong, without the position
+  int line = 0;         // 1-based; 0 for a layout error
+  int column = 0;       // 1-based, in characters
+  std::string keyPath;  // e.g. "tableData[2].columnData[5].unitType"; empty for the top value
+  std::string detail;   // what is wrong, without the position
 };
 
 // Parses a whole text; throws JsonError with line and column when it is not one JSON value.
@@ -48,99 +47,91 @@ void ReadValue(const Json& value, float& out);
 void ReadValue(const Json& value, std::string& out);
 
 template <class T>
-    requires std::is_enum_v<T>
-void ReadValue(const Json& value, T& out)
-{
-    static_assert(std::is_same_v<std::underlying_type_t<T>, int32_t>, "enumerations are 32-bit in JSON");
-    int32_t number = 0;
-    ReadValue(value, number);
-    // Values outside the named ones are kept as written.
-    out = static_cast<T>(number);
+requires std::is_enum_v<T>
+void ReadValue(const Json& value, T& out) {
+  static_assert(std::is_same_v<std::underlying_type_t<T>, int32_t>, "enumerations are 32-bit in JSON");
+  int32_t number = 0;
+  ReadValue(value, number);
+  // Values outside the named ones are kept as written.
+  out = static_cast<T>(number);
 }
 
 // A record: an object read by the record's own from_json, which reads its fields with ReadField.
 template <class T>
-    requires std::is_class_v<T>
-void ReadValue(const Json& value, T& out)
-{
-    if (!value.is_object()) {
-        throw JsonError(std::string(), "expected an object, found " + DescribeJsonType(value));
-    }
-    from_json(value, out);
+requires std::is_class_v<T>
+void ReadValue(const Json& value, T& out) {
+  if (!value.is_object()) {
+    throw JsonError(std::string(), "expected an object, found " + DescribeJsonType(value));
+  }
+  from_json(value, out);
 }
 
 // A shared record is always read into a new object: nobody else holds what a text makes.
 template <class T>
-void ReadValue(const Json& value, std::shared_ptr<T>& out)
-{
-    auto record = std::make_shared<T>();
-    ReadValue(value, *record);
-    out = std::move(record);
+void ReadValue(const Json& value, std::shared_ptr<T>& out) {
+  auto record = std::make_shared<T>();
+  ReadValue(value, *record);
+  out = std::move(record);
 }
 
 template <class T>
-void ReadValue(const Json& value, std::vector<T>& out)
-{
-    if (!value.is_array()) {
-        throw JsonError(std::string(), "expected an array, found " + DescribeJsonType(value));
+void ReadValue(const Json& value, std::vector<T>& out) {
+  if (!value.is_array()) {
+    throw JsonError(std::string(), "expected an array, found " + DescribeJsonType(value));
+  }
+  std::vector<T> items;
+  items.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    T item{};
+    try {
+      ReadValue(value[i], item);
+    } catch (const JsonError& error) {
+      throw error.AtIndex(i);
     }
-    std::vector<T> items;
-    items.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        T item{};
-        try {
-            ReadValue(value[i], item);
-        } catch (const JsonError& error) {
-            throw error.AtIndex(i);
-        }
-        items.push_back(std::move(item));
-    }
-    out = std::move(items);
+    items.push_back(std::move(item));
+  }
+  out = std::move(items);
 }
 
 // Reads object[key] into out when the key is there; a missing key keeps out as it is.
 template <class T>
-void ReadField(const Json& object, std::string_view key, T& out)
-{
-    const auto found = object.find(key);
-    if (found == object.end()) {
-        return;
-    }
-    try {
-        ReadValue(*found, out);
-    } catch (const JsonError& error) {
-        throw error.InField(key);
-    }
+void ReadField(const Json& object, std::string_view key, T& out) {
+  const auto found = object.find(key);
+  if (found == object.end()) {
+    return;
+  }
+  try {
+    ReadValue(*found, out);
+  } catch (const JsonError& error) {
+    throw error.InField(key);
+  }
 }
 
 // Writers of one value; a record is written by its own to_json.
 Json ToJson(float value);
 
 template <class T>
-Json ToJson(const T& value)
-{
-    if constexpr (std::is_enum_v<T>) {
-        return Json(static_cast<std::underlying_type_t<T>>(value));
-    } else {
-        return Json(value);
-    }
+Json ToJson(const T& value) {
+  if constexpr (std::is_enum_v<T>) {
+    return Json(static_cast<std::underlying_type_t<T>>(value));
+  } else {
+    return Json(value);
+  }
 }
 
 // A missing record is written as a new one, so that the text can still be read back.
 template <class T>
-Json ToJson(const std::shared_ptr<T>& value)
-{
-    return value ? ToJson(*value) : ToJson(T{});
+Json ToJson(const std::shared_ptr<T>& value) {
+  return value ? ToJson(*value) : ToJson(T{});
 }
 
 template <class T>
-Json ToJson(const std::vector<T>& values)
-{
-    Json array = Json::array();
-    for (const auto& value : values) {
-        array.push_back(ToJson(value));
-    }
-    return array;
+Json ToJson(const std::vector<T>& values) {
+  Json array = Json::array();
+  for (const auto& value : values) {
+    array.push_back(ToJson(value));
+  }
+  return array;
 }
 
 // Text of a value; never throws for strings that are not UTF-8 (they are repaired), unlike dump().

@@ -1,9 +1,9 @@
-#include "core/LevelText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "core/LevelText.h"
 
 namespace {
 
@@ -30,9 +30,8 @@ TEST(TileData, NewTileIsNormalAllyTileWithoutUnit) {
 }
 
 TEST(LevelText, ColumnOfAnAllyTileAndAnEnemyPikeman) {
-  const std::string column =
-      R"({"columnData":[{"tileType":0,"teamType":1,"raceType":1,"unitType":7},)"
-      R"({"tileType":0,"teamType":2,"raceType":3,"unitType":4}]})";
+  const std::string column = R"({"columnData":[{"tileType":0,"teamType":1,"raceType":1,"unitType":7},)"
+                             R"({"tileType":0,"teamType":2,"raceType":3,"unitType":4}]})";
   const std::string text = Wrap(column);
 
   const auto table = LevelText::Parse(text);
@@ -134,7 +133,7 @@ TEST(LevelText, WrittenRecordReadsBackEqual) {
 
 TEST(LevelText, FaultsSayWhereTheyAre) {
   const struct {
-    const char* text;
+    std::string text;
     int line;
     int column;
     const char* keyPath;
@@ -145,6 +144,7 @@ TEST(LevelText, FaultsSayWhereTheyAre) {
       {"{\"title\":\"\xC3\xA9\xE2\x82\xAC\",x}", 1, 15, "", "invalid literal"},
       {"{\"redGold\":1}\n x", 2, 2, "", "expected end of input"},
       {"{\"redGold\":1e999}", 1, 12, "", "number overflow"},
+      {std::string("{\"redGold\":1}\n\0{", 16), 2, 1, "", "unexpected NUL character"},
       {"[]", 0, 0, "", "level text, top value: expected an object, found an array"},
       {"\"level\"", 0, 0, "", "top value: expected an object, found a string"},
       {R"({"tableData":{}})", 0, 0, "tableData", "tableData: expected an array, found an object"},
@@ -163,7 +163,8 @@ TEST(LevelText, FaultsSayWhereTheyAre) {
       {R"({"tableData":[{"columnData":[{"tileType":4294967297}]}]})", 0, 0, "tableData[0].columnData[0].tileType",
        "out of range"},
       {R"({"title":null})", 0, 0, "title", "title: expected a string, found null"},
-      {R"({"levelState":{"isCompleted":1}})", 0, 0, "levelState.isCompleted", "expected true or false, found an integer"},
+      {R"({"levelState":{"isCompleted":1}})", 0, 0, "levelState.isCompleted",
+       "expected true or false, found an integer"},
       {R"({"levelState":"id"})", 0, 0, "levelState", "expected an object, found a string"},
   };
   for (const auto& c : cases) {
