@@ -24,6 +24,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   bool headless = false;
   bool framesGiven = false;
   bool dataDirGiven = false;
+  std::string modeWord;  // the word that chose a mode, such as "run"
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -35,9 +36,20 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       if (given) throw UsageError(arg + " is given twice");
       given = true;
     };
+    // Mode words come with their operand, e.g. "run SCRIPT".
+    auto chooseMode = [&](Mode mode, const char* operand) -> const std::string& {
+      if (!modeWord.empty()) throw UsageError("'" + arg + "' cannot follow '" + modeWord + "'");
+      if (i + 1 >= args.size()) throw UsageError(arg + " needs " + operand);
+      modeWord = arg;
+      result.mode = mode;
+      return args[++i];
+    };
     if (arg == "--help" || arg == "-h") {
       result.mode = Mode::HELP;
       return result;
+    } else if (arg == "run") {
+      result.script = chooseMode(Mode::RUN, "a SCRIPT");
+      if (result.script.empty()) throw UsageError("run needs a SCRIPT");
     } else if (arg == "--headless") {
       headless = true;
     } else if (arg == "--frames") {
@@ -54,6 +66,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       throw UsageError("unknown argument '" + arg + "'");
     }
   }
+  if (!modeWord.empty() && (headless || framesGiven))
+    throw UsageError(modeWord + " does not take " + (headless ? "--headless" : "--frames"));
   if (framesGiven && !headless) throw UsageError("--frames needs --headless");
   if (headless && !framesGiven) throw UsageError("--headless needs --frames N");
   if (headless) result.mode = Mode::HEADLESS;
@@ -66,6 +80,9 @@ std::string CommandLine::Usage() {
          "      play the game\n"
          "  elvenguard --headless --frames N [--data-dir DIR] [--seed S]\n"
          "      build the scene without a window, run N frames of 1/60 s and exit\n"
+         "  elvenguard run SCRIPT [--data-dir DIR] [--seed S]\n"
+         "      play a script headless and print the states it dumps (docs/scripting.md);\n"
+         "      exits 1 when an expectation fails and 2 when the script is malformed\n"
          "  elvenguard --help\n"
          "      show this text\n"
          "\n"

@@ -15,10 +15,11 @@ class UsageError : public std::runtime_error {
 };
 
 struct CommandLine {
-  enum class Mode { WINDOW, HEADLESS, HELP };
+  enum class Mode { WINDOW, HEADLESS, RUN, HELP };
 
   Mode mode = Mode::WINDOW;
   int frames = 0;
+  std::string script;  // RUN: the script file
   std::string dataDir;  // empty: the default data folder
   std::optional<std::uint64_t> seed;
 

@@ -5,6 +5,8 @@
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessGame.h"
+#include "app/ScriptError.h"
+#include "app/ScriptRunner.h"
 
 namespace app {
 
@@ -17,6 +19,8 @@ int Program::Main(const std::vector<std::string>& args) {
         return 0;
       case CommandLine::Mode::HEADLESS:
         return HeadlessGame::Run(commandLine);
+      case CommandLine::Mode::RUN:
+        return ScriptRunner::Run(commandLine);
       case CommandLine::Mode::WINDOW:
         // Until the window exists, show what the scene does for one second of game time.
         std::cerr << "elvenguard: the window is not built yet; running the scene headless for 60 frames\n";
@@ -25,6 +29,9 @@ int Program::Main(const std::vector<std::string>& args) {
     }
   } catch (const UsageError& error) {
     std::cerr << "elvenguard: " << error.what() << "\n\n" << CommandLine::Usage();
+    return 2;
+  } catch (const ScriptError& error) {
+    std::cerr << "elvenguard: " << error.what() << "\n";
     return 2;
   } catch (const SetupError& error) {
     std::cerr << "elvenguard: " << error.what() << "\n";

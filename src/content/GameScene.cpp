@@ -23,6 +23,7 @@ platform::GameObject& CreateInactive(platform::Scene& scene, std::string name, s
 GameSceneParts GameScene::Build(platform::Scene& scene, const std::vector<std::string>& storyLevelTexts) {
   using namespace VoGameData;
   GameSceneParts parts;
+  parts.interface = InterfaceLayout::Build(scene);
 
   platform::GameObject& levels = CreateInactive(scene, "LevelManager", "LevelManager");
   parts.levelManager = &levels.AddComponent<LevelManager>();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/InterfaceLayout.h"
 #include "platform/Scene.h"
 
 class LevelManager;
@@ -16,6 +17,7 @@ namespace content {
 struct GameSceneParts {
   LevelManager* levelManager = nullptr;
   VoGameData::GameDataController* gameDataController = nullptr;
+  InterfaceParts interface;
 };
 
 class GameScene {

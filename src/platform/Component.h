@@ -1,11 +1,13 @@
 // Base of every behaviour attached to a scene object; the scene calls its steps.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Object.h"
+#include "platform/PointerEvent.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 
@@ -14,7 +16,6 @@ namespace platform {
 class Collider;
 class GameObject;
 class Scene;
-struct PointerEvent;
 
 class Component : public Object {
  public:
@@ -37,6 +38,7 @@ class Component : public Object {
 
   // Animation events call operations by name; false when this component does not answer the name.
   bool CallEvent(std::string_view name);
+  bool TakesPointer(PointerHook hook) const { return (pointerHooks & static_cast<unsigned>(hook)) != 0; }
 
   // Steps the scene runs; all empty here.
   virtual void OnCreate() {}  // when created or cloned into the scene, also while disabled
@@ -61,12 +63,17 @@ class Component : public Object {
   Component() = default;
   // A copy keeps the authored state (fields, enabled flag, answered events) but none of the
   // scene's bookkeeping; the clone gets its own.
-  Component(const Component& other) : Object(other), enabled(other.enabled), events(other.events) {}
+  Component(const Component& other)
+      : Object(other), enabled(other.enabled), events(other.events), pointerHooks(other.pointerHooks) {}
   Component& operator=(const Component&) = delete;
 
   template <class C>
   void AnswerEvent(std::string name, void (C::*operation)()) {
     events.push_back({std::move(name), static_cast<void (Component::*)()>(operation)});
+  }
+  // Called in the constructor, like AnswerEvent: only these pointer hooks are routed to the component.
+  void TakePointerEvents(std::initializer_list<PointerHook> hooks) {
+    for (PointerHook hook : hooks) pointerHooks |= static_cast<unsigned>(hook);
   }
 
  private:
@@ -87,6 +94,7 @@ class Component : public Object {
   bool pendingStart = false;
   std::size_t slot = 0;  // place in the scene's list of components
   std::vector<Event> events;
+  unsigned pointerHooks = 0;
 };
 
 }  // namespace platform

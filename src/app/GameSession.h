@@ -1,0 +1,35 @@
+// Owns the scene of one run: composes it from the content, runs its frames and, between two frames, carries out a
+// request to load the scene anew by destroying it and composing it again. Every front end (headless, scripted,
+// windowed) plays through one of these.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Scene.h"
+
+namespace platform {
+class AudioBackend;
+}
+
+namespace app {
+
+class GameSession {
+ public:
+  // The backend, when given, hears the sounds of every scene of the session and must outlive it.
+  explicit GameSession(std::vector<std::string> storyLevels, platform::AudioBackend* audio = nullptr);
+
+  platform::Scene& GetScene() { return *scene; }
+  // True when the frame ended with a reload: the scene is a new one from now on.
+  bool RunFrame(float deltaTime);
+
+ private:
+  void Compose();
+
+  std::vector<std::string> storyLevels;
+  platform::AudioBackend* audio;
+  std::unique_ptr<platform::Scene> scene;
+};
+
+}  // namespace app

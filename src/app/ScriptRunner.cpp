@@ -1,0 +1,199 @@
+#include "app/ScriptRunner.h"
+
+#include <cmath>
+#include <iostream>
+
+#include <glm/common.hpp>
+
+#include "app/GameSetup.h"
+#include "app/ObjectPath.h"
+#include "app/ScriptError.h"
+#include "app/StateDump.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+
+namespace app {
+
+namespace {
+
+// Numbers match within a ten-thousandth (relative above 1); objects match when every key the expectation gives
+// matches; everything else must be equal.
+bool Matches(const platform::Json& expected, const platform::Json& actual) {
+  if (expected.is_number() && actual.is_number()) {
+    const double want = expected.get<double>();
+    const double got = actual.get<double>();
+    return std::abs(want - got) <= 1e-4 * std::max(1.0, std::abs(want));
+  }
+  if (expected.is_object() && actual.is_object()) {
+    for (const auto& [key, value] : expected.items()) {
+      const auto found = actual.find(key);
+      if (found == actual.end() || !Matches(value, *found)) return false;
+    }
+    return true;
+  }
+  if (expected.is_array() && actual.is_array()) {
+    if (expected.size() != actual.size()) return false;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      if (!Matches(expected[i], actual[i])) return false;
+    return true;
+  }
+  return expected == actual;
+}
+
+std::vector<std::string> LogTexts(const platform::LogCapture& log) {
+  std::vector<std::string> texts;
+  for (const platform::LogLine& line : log.Lines()) {
+    const char* prefix = line.level == platform::LogLevel::WARNING ? "warning: "
+                         : line.level == platform::LogLevel::ERROR ? "error: "
+                                                                   : "";
+    texts.push_back(prefix + line.text);
+  }
+  return texts;
+}
+
+}  // namespace
+
+int ScriptRunner::Run(const CommandLine& commandLine) {
+  std::string text;
+  try {
+    text = platform::Files::ReadAllText(commandLine.script);
+  } catch (const platform::FileError& error) {
+    throw UsageError(std::string("cannot read the script: ") + error.what());
+  }
+  const Script script = Script::Parse(text, commandLine.script, FRAME_TIME);
+
+  platform::Screen::Reset();
+  platform::LogCapture log;
+  platform::NullAudioBackend sounds;
+  GameSession session(GameSetup::Prepare(commandLine), &sounds);
+  ScriptRunner runner(session, log, sounds, std::cout);
+  try {
+    runner.Play(script);
+  } catch (const ScriptError& error) {
+    std::cout.flush();
+    std::cerr << "elvenguard: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+ScriptRunner::ScriptRunner(GameSession& game, platform::LogCapture& capture, platform::NullAudioBackend& played,
+                           std::ostream& output)
+    : session(game), log(capture), sounds(played), out(output) {}
+
+void ScriptRunner::Play(const Script& script) {
+  for (const Script::Step& step : script.steps) Carry(script, step);
+}
+
+platform::Json ScriptRunner::State() const { return StateDump::Build(session.GetScene(), LogTexts(log), sounds.Played()); }
+
+void ScriptRunner::Carry(const Script& script, const Script::Step& step) {
+  using Op = Script::Op;
+  auto input = [this]() -> platform::Input& { return session.GetScene().System<platform::Input>(); };
+  switch (step.op) {
+    case Op::SCREEN:
+      platform::Screen::SetResolution(static_cast<int>(step.size.x), static_cast<int>(step.size.y));
+      break;
+    case Op::SAFE_AREA: platform::Screen::SetSafeArea(step.rect); break;
+    case Op::ORIENTATION: platform::Screen::SetOrientation(step.orientation); break;
+    case Op::MOBILE: platform::Screen::SetMobile(step.flag); break;
+    case Op::STEP:
+    case Op::WAIT: Frames(step.frames); break;
+    case Op::DOWN:
+      pointer = ScreenPoint(script, step);
+      input().QueuePointerDown(pointer);
+      Frames(1);
+      break;
+    case Op::MOVE: MoveTo(ScreenPoint(script, step), step.frames); break;
+    case Op::UP:
+      if (step.target.given) pointer = ScreenPoint(script, step);
+      input().QueuePointerUp(pointer);
+      Frames(1);
+      break;
+    case Op::CLICK:
+      pointer = ScreenPoint(script, step);
+      input().QueuePointerDown(pointer);
+      Frames(1);
+      input().QueuePointerUp(pointer);
+      Frames(1);
+      break;
+    case Op::DRAG:
+      pointer = ScreenPoint(script, step);
+      input().QueuePointerDown(pointer);
+      Frames(1);
+      MoveTo(pointer + step.offset, step.frames);
+      input().QueuePointerUp(pointer);
+      Frames(1);
+      break;
+    case Op::CALL: {
+      platform::GameObject& object = Object(script, step);
+      bool answered = false;
+      for (const auto& component : object.Components())
+        if (!answered && component->IsAlive()) answered = component->CallEvent(step.operation);
+      if (!answered)
+        throw ScriptError(script.name, step.line, "no component of '" + step.target.path + "' answers '" + step.operation + "'");
+      break;
+    }
+    case Op::DUMP:
+      out << platform::WriteJson(State()) << '\n' << std::flush;
+      log.Clear();
+      sounds.Clear();
+      break;
+    case Op::EXPECT: Expect(script, step); break;
+  }
+}
+
+void ScriptRunner::Frames(int count) {
+  for (int i = 0; i < count; ++i) session.RunFrame(FRAME_TIME);
+}
+
+void ScriptRunner::MoveTo(glm::vec2 to, int frames) {
+  const glm::vec2 from = pointer;
+  for (int i = 1; i <= frames; ++i) {
+    pointer = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(frames));
+    session.GetScene().System<platform::Input>().QueuePointerMove(pointer);
+    Frames(1);
+  }
+}
+
+platform::GameObject& ScriptRunner::Object(const Script& script, const Script::Step& step) const {
+  platform::GameObject* object = ObjectPath::Find(session.GetScene(), step.target.path);
+  if (!object) throw ScriptError(script.name, step.line, "no object at '" + step.target.path + "'");
+  return *object;
+}
+
+glm::vec2 ScriptRunner::ScreenPoint(const Script& script, const Script::Step& step) const {
+  if (step.target.isPoint) return step.target.point;
+  const platform::GameObject& object = Object(script, step);
+  const std::string& path = step.target.path;
+  if (!object.ActiveInHierarchy()) throw ScriptError(script.name, step.line, "'" + path + "' is not active");
+  if (const auto* rect = object.GetComponent<platform::RectTransform>()) {
+    const platform::Canvas* canvas = rect->GetCanvas();
+    glm::vec2 screen;
+    if (canvas && canvas->CanvasToScreenPoint(rect->CanvasRect().Center(), screen)) return screen;
+    throw ScriptError(script.name, step.line, "'" + path + "' is on no canvas that the main camera sees");
+  }
+  const platform::Camera* camera = platform::Camera::Main(session.GetScene());
+  if (!camera) throw ScriptError(script.name, step.line, "there is no main camera to find '" + path + "' on the screen");
+  const glm::vec3 screen = camera->WorldToScreenPoint(object.Position());
+  if (screen.z <= 0.0f) throw ScriptError(script.name, step.line, "'" + path + "' is not in front of the main camera");
+  return {screen.x, screen.y};
+}
+
+void ScriptRunner::Expect(const Script& script, const Script::Step& step) const {
+  const platform::Json state = State();
+  const platform::Json::json_pointer at(step.pointer);
+  const std::string want = platform::WriteJson(step.value);
+  if (!state.contains(at))
+    throw ScriptError(script.name, step.line, "expected " + step.pointer + " to be " + want + ", but there is nothing there");
+  const platform::Json& actual = state[at];
+  if (!Matches(step.value, actual))
+    throw ScriptError(script.name, step.line,
+                      "expected " + step.pointer + " to be " + want + ", found " + platform::WriteJson(actual));
+}
+
+}  // namespace app

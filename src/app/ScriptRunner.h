@@ -1,0 +1,49 @@
+// Plays a script (docs/scripting.md) headless against the real scene, through the same pointer input a window
+// feeds, and prints the states it dumps as JSON lines.
+#pragma once
+
+#include <iosfwd>
+
+#include <glm/vec2.hpp>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/Script.h"
+#include "platform/Json.h"
+#include "platform/LogCapture.h"
+#include "platform/NullAudioBackend.h"
+
+namespace app {
+
+class ScriptRunner {
+ public:
+  static constexpr float FRAME_TIME = 1.0f / 60.0f;
+
+  // 0 when every step was carried out and every expectation held, 1 when one failed (the message goes to
+  // stderr). Throws UsageError for a script file that cannot be read and ScriptError for a malformed line,
+  // before the scene is built.
+  static int Run(const CommandLine& commandLine);
+
+  // The session must have been made with `sounds` as its audio backend, after `log` began capturing.
+  ScriptRunner(GameSession& session, platform::LogCapture& log, platform::NullAudioBackend& sounds, std::ostream& out);
+  // Throws ScriptError at the first step that fails.
+  void Play(const Script& script);
+  // The state now, as `dump` prints it, without starting a new batch of log lines and sounds.
+  platform::Json State() const;
+
+ private:
+  void Carry(const Script& script, const Script::Step& step);
+  void Frames(int count);
+  void MoveTo(glm::vec2 to, int frames);
+  glm::vec2 ScreenPoint(const Script& script, const Script::Step& step) const;
+  platform::GameObject& Object(const Script& script, const Script::Step& step) const;
+  void Expect(const Script& script, const Script::Step& step) const;
+
+  GameSession& session;
+  platform::LogCapture& log;
+  platform::NullAudioBackend& sounds;
+  std::ostream& out;
+  glm::vec2 pointer{0.0f};  // where the last queued pointer event put the pointer
+};
+
+}  // namespace app

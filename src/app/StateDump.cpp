@@ -1,0 +1,100 @@
+#include "app/StateDump.h"
+
+#include "app/ObjectPath.h"
+#include "platform/Camera.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Layers.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+
+namespace app {
+
+namespace {
+
+using platform::Json;
+using platform::ToJson;
+
+Json Vector(std::initializer_list<float> values) {
+  Json array = Json::array();
+  for (float value : values) array.push_back(ToJson(value));
+  return array;
+}
+
+Json RectJson(const platform::Rect& rect) { return Vector({rect.x, rect.y, rect.width, rect.height}); }
+
+const char* OrientationName(platform::ScreenOrientation orientation) {
+  switch (orientation) {
+    case platform::ScreenOrientation::PORTRAIT: return "portrait";
+    case platform::ScreenOrientation::PORTRAIT_UPSIDE_DOWN: return "portrait-upside-down";
+    case platform::ScreenOrientation::LANDSCAPE_LEFT: return "landscape-left";
+    case platform::ScreenOrientation::LANDSCAPE_RIGHT: return "landscape-right";
+    case platform::ScreenOrientation::UNKNOWN: break;
+  }
+  return "unknown";
+}
+
+Json ObjectJson(const platform::GameObject& object) {
+  Json node = Json::object();
+  node["@tag"] = object.tag;
+  const std::string layer = platform::Layers::LayerToName(object.layer);
+  node["@layer"] = layer.empty() ? Json(object.layer) : Json(layer);
+  node["@active"] = object.ActiveSelf();
+  // A widget's place is its rectangle; its transform says nothing.
+  if (const auto* rect = object.GetComponent<platform::RectTransform>()) {
+    node["@rect"] = RectJson(rect->CanvasRect());
+  } else {
+    const glm::vec3 position = object.Position();
+    node["@position"] = Vector({position.x, position.y, position.z});
+  }
+  if (const auto* text = object.GetComponent<platform::Text>()) node["@text"] = text->text;
+  if (const auto* image = object.GetComponent<platform::Image>()) {
+    const glm::vec4 color = image->color;
+    node["@color"] = Vector({color.x, color.y, color.z, color.w});
+  }
+  if (const auto* slider = object.GetComponent<platform::Slider>()) {
+    node["@value"] = ToJson(slider->Value());
+    node["@min"] = ToJson(slider->MinValue());
+    node["@max"] = ToJson(slider->MaxValue());
+  }
+  if (const auto* camera = object.GetComponent<platform::Camera>()) node["@fieldOfView"] = ToJson(camera->fieldOfView);
+  const std::vector<std::string> keys = ObjectPath::Keys(object.Children());
+  for (std::size_t i = 0; i < keys.size(); ++i) node[keys[i]] = ObjectJson(object.Child(i));
+  return node;
+}
+
+}  // namespace
+
+Json StateDump::Build(platform::Scene& scene, const std::vector<std::string>& logLines,
+                      const std::vector<platform::PlayedSound>& sounds) {
+  Json state = Json::object();
+  state["frame"] = scene.Time().frameCount;
+  state["time"] = ToJson(static_cast<float>(scene.Time().time));
+
+  const platform::Rect safeArea = platform::Screen::SafeArea();
+  state["screen"] = {{"width", platform::Screen::Width()},
+                     {"height", platform::Screen::Height()},
+                     {"orientation", OrientationName(platform::Screen::Orientation())},
+                     {"safeArea", RectJson(safeArea)},
+                     {"mobile", platform::Screen::IsMobile()}};
+
+  const platform::Input& input = scene.System<platform::Input>();
+  const glm::vec2 pointer = input.PointerPosition();
+  state["pointer"] = {{"position", Vector({pointer.x, pointer.y})}, {"held", input.PointerHeld()}};
+
+  Json objects = Json::object();
+  const std::vector<std::string> keys = ObjectPath::Keys(scene.Roots());
+  for (std::size_t i = 0; i < keys.size(); ++i) objects[keys[i]] = ObjectJson(*scene.Roots()[i]);
+  state["scene"] = std::move(objects);
+
+  state["log"] = logLines;
+  Json played = Json::array();
+  for (const platform::PlayedSound& sound : sounds)
+    played.push_back({{"clip", sound.clip}, {"object", sound.object}, {"time", ToJson(static_cast<float>(sound.time))}});
+  state["sounds"] = std::move(played);
+  return state;
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#include "battle/BattleStateController.h"
+
+#include "board/DeskManager.h"
+
+namespace BattleState {
+
+void BattleStateController::OnCreate() {
+  battleStateStartSubject = GetComponent<Subjects::BattleStateStartSubject>();
+  battleStateEndSubject = GetComponent<Subjects::BattleStateEndSubject>();
+  allyUnits = deskManager->allyUnits;
+  enemyUnits = deskManager->enemyUnits;
+}
+
+void BattleStateController::OnUpdate() {
+  if (battleState == BattleStates::END)
+    EndBattle();
+  else if (battleState == BattleStates::PLAY)
+    CheckBattleIsEnd();
+}
+
+void BattleStateController::StartBattle() {
+  battleState = BattleStates::PLAY;
+  battleStateStartSubject->NotifyObservers();
+}
+
+void BattleStateController::CheckBattleIsEnd() {
+  if (allyUnits->ChildCount() == 0 || enemyUnits->ChildCount() == 0) battleState = BattleStates::END;
+}
+
+void BattleStateController::EndBattle() {
+  battleStateEndSubject->isVictory = allyUnits->ChildCount() > 0;
+  battleStateEndSubject->NotifyObservers();
+  battleState = BattleStates::PLANNING;
+}
+
+void BattleStateController::VisitReferences(platform::RefVisitor& visit) {
+  visit(battleStateStartSubject)(battleStateEndSubject)(deskManager)(allyUnits)(enemyUnits);
+}
+
+}  // namespace BattleState

@@ -1,0 +1,15 @@
+// Keeps its object facing the way the main camera looks (health bars).
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+class Billboard : public platform::Component {
+ public:
+  platform::Ref<platform::GameObject> cam;
+
+  void OnCreate() override;
+  void OnLateUpdate() override;
+
+  void VisitReferences(platform::RefVisitor& visit) override { visit(cam); }
+};

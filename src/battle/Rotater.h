@@ -1,0 +1,11 @@
+// Turns its object one degree about its own z axis every fixed step.
+#pragma once
+
+#include "platform/Component.h"
+
+class Rotater : public platform::Component {
+ public:
+  bool isReverse = false;
+
+  void OnFixedUpdate() override;
+};

@@ -1,0 +1,283 @@
+#include "battle/UnitManager.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "battle/Arrow.h"
+#include "battle/BaseAnimationManager.h"
+#include "battle/BaseAnimationStates.h"
+#include "battle/DamageCube.h"
+#include "battle/HealthBar.h"
+#include "battle/TakeDamage.h"
+#include "core/UpgradeConstants.h"
+#include "platform/CapsuleCollider.h"
+#include "platform/Layers.h"
+#include "platform/NavigationAgent.h"
+#include "platform/Physics.h"
+#include "platform/PhysicsBody.h"
+#include "platform/Rotations.h"
+#include "platform/Scene.h"
+#include "platform/SoundSource.h"
+
+namespace {
+
+constexpr float kStillVelocity = 0.00001f;
+constexpr float kCheckAttackSeconds = 2.0f;
+
+}  // namespace
+
+void UnitManager::OnCreate() {
+  platform::GameObject& self = *GetGameObject();
+  self.layer = platform::Layers::IGNORE_RAYCAST;
+  platform::Scene& scene = GetScene();
+  deathWarriors = scene.FindWithTag("DestroyedUnits");
+  allyWarriorsParent = scene.FindWithTag("AllyUnits");
+  enemyWarriorsParent = scene.FindWithTag("EnemyUnits");
+  agent = GetComponent<platform::NavigationAgent>();
+  agent->speed = movementSpeed / 100.0f;
+  agent->updateRotation = false;
+}
+
+void UnitManager::OnStart() {
+  animationManager->SetAttackSpeed(attackSpeed);
+  animationManager->SetMovementSpeed(movementSpeed);
+  healthBar->SetMaxHealth(health);
+  CheckSelected();
+}
+
+void UnitManager::OnUpdate() {
+  if (isDeath) return;
+  const float deltaTime = GetScene().Time().deltaTime;
+  if (health <= 0) {
+    unitState = UnitActionStates::DEATH;
+    isDeath = true;
+    UpdateDeath(deltaTime);
+  } else {
+    switch (unitState) {
+      case UnitActionStates::IDLE: UpdateIdle(deltaTime); break;
+      case UnitActionStates::RUN: UpdateRun(deltaTime); break;
+      case UnitActionStates::EXPLORE: UpdateExplore(deltaTime); break;
+      case UnitActionStates::ATTACK: UpdateAttack(deltaTime); break;
+      case UnitActionStates::DEATH: UpdateDeath(deltaTime); break;
+    }
+  }
+  CheckSelected();
+}
+
+void UnitManager::SetUpgrade(const VoGameData::UnitUpgrade& upgrade) {
+  attackSpeed = attackSpeed + UpgradeConstants::attackSpeedPL * static_cast<float>(upgrade.attackSpeedLevel);
+  attackDamage = attackDamage + upgrade.attackDamageLevel * UpgradeConstants::attackDamagetPL;
+  attackRange = attackRange + UpgradeConstants::attackRangePL * static_cast<float>(upgrade.attackRangeLevel);
+  movementSpeed = movementSpeed + static_cast<float>(upgrade.movementSpeedLevel * UpgradeConstants::movementSpeedPL);
+  health = health + upgrade.healthLevel * UpgradeConstants::healthPL;
+  agent->speed = movementSpeed / 100.0f;
+  animationManager->SetAttackSpeed(attackSpeed);
+  animationManager->SetMovementSpeed(movementSpeed);
+  healthBar->SetMaxHealth(health);
+}
+
+void UnitManager::CheckSelected() { healthBar->GetGameObject()->SetActive(isSelected); }
+
+void UnitManager::UpdateIdle(float) {
+  RequestAnimation(BaseAnimationStates::IDLE);
+  CheckEnemyInSensingArea();
+  // Even when SetTarget chose ATTACK: an enemy sensed within reach is reached through one frame of RUN.
+  if (target) unitState = UnitActionStates::RUN;
+}
+
+void UnitManager::UpdateRun(float) {
+  RequestAnimation(BaseAnimationStates::RUN);
+  if (!target) {
+    StopAgent();
+    unitState = UnitActionStates::IDLE;
+    return;
+  }
+  const glm::vec3 velocity = agent->Velocity();
+  if (glm::length(velocity) > kStillVelocity)
+    GetGameObject()->SetRotation(platform::Rotations::LookRotation(glm::normalize(velocity)));
+  const glm::vec3 targetPosition = target->GetGameObject()->Position();
+  agent->SetDestination(targetPosition);
+  const float d = CalculateDistance(targetPosition);
+  if (!isTargetAttacking && d > releaseRange) {
+    StopAgent();
+    target = nullptr;
+    unitState = UnitActionStates::IDLE;
+  } else if (d < attackRange) {
+    StopAgent();
+    attackState = false;
+    attackCoroutine = StartRoutine(CheckAttackState());
+    unitState = UnitActionStates::ATTACK;
+  }
+}
+
+void UnitManager::UpdateExplore(float) { RequestAnimation(BaseAnimationStates::RUN); }
+
+void UnitManager::UpdateAttack(float) {
+  RequestAnimation(BaseAnimationStates::ATTACK);
+  if (!target) {
+    unitState = UnitActionStates::IDLE;
+    return;
+  }
+  const glm::vec3 targetPosition = target->GetGameObject()->Position();
+  SetRotation(targetPosition);
+  if (CalculateDistance(targetPosition) > attackRange) unitState = UnitActionStates::RUN;
+}
+
+void UnitManager::UpdateDeath(float) {
+  RequestAnimation(BaseAnimationStates::DEATH);
+  isSelected = false;
+  isDeath = true;
+  platform::GameObject& self = *GetGameObject();
+  self.tag = "DestroyedUnits";
+  self.SetParent(deathWarriors.Get());
+  // No hits from a corpse: a strike under way when the unit fell ends here.
+  if (damageObject) damageObject->SetActive(false);
+  platform::Scene& scene = GetScene();
+  const auto removeLater = [&](platform::Component* component) {
+    if (component) scene.Destroy(*component);
+  };
+  removeLater(self.GetComponent<platform::CapsuleCollider>());
+  removeLater(self.GetComponent<platform::PhysicsBody>());
+  removeLater(self.GetComponent<platform::NavigationAgent>());
+  removeLater(self.GetComponent<TakeDamage>());
+  removeLater(this);
+}
+
+void UnitManager::CheckEnemyInSensingArea() {
+  if (target) return;
+  UnitManager* nearest = NearestEnemyInSphere(sensingRange);
+  if (!nearest) return;
+  target = nullptr;
+  SetTarget(nearest);
+}
+
+UnitManager* UnitManager::NearestEnemyInSphere(float radius) {
+  sensed.clear();
+  GetScene().System<platform::Physics>().OverlapSphere(Position(), radius, sensed);
+  UnitManager* first = nullptr;
+  UnitManager* best = nullptr;
+  float bestDistance = 10000.0f;
+  for (platform::Collider* body : sensed) {
+    platform::GameObject* object = body->GetGameObject();
+    if (!object || object->tag != "Unit") continue;
+    UnitManager* unit = object->GetComponent<UnitManager>();
+    if (!unit || unit->teamType == teamType) continue;
+    if (!first) first = unit;
+    const float d = CalculateDistance(object->Position());
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = unit;
+    }
+  }
+  return best ? best : first;
+}
+
+void UnitManager::SetTarget(platform::Ref<UnitManager> wm) {
+  if (target || !wm) return;
+  target = wm;
+  if (CalculateDistance(wm->GetGameObject()->Position()) > attackRange) {
+    unitState = UnitActionStates::RUN;
+  } else {
+    unitState = UnitActionStates::ATTACK;
+    attackState = false;
+    attackCoroutine = StartRoutine(CheckAttackState());
+  }
+}
+
+platform::Routine UnitManager::CheckAttackState() {
+  co_await platform::WaitSeconds{kCheckAttackSeconds};
+  if (!attackState) CheckEnemyInSensingArea();
+}
+
+void UnitManager::StopAgent() {
+  agent->ResetPath();
+  agent->SetVelocity(glm::vec3(0.0f));
+}
+
+void UnitManager::SetRotation(const glm::vec3& point) {
+  platform::GameObject& self = *GetGameObject();
+  const glm::vec3 direction = point - self.Position();
+  if (glm::length(direction) == 0.0f) return;
+  // Turning is meant to be eased, but its factor is far past the end of the interpolation: the unit
+  // faces the point at once.
+  self.SetRotation(platform::Rotations::LookRotation(glm::normalize(direction)));
+}
+
+float UnitManager::CalculateDistance(const glm::vec3& point) const { return glm::distance(Position(), point); }
+
+void UnitManager::SetMovementDestination(const glm::vec3& destination) {
+  if (target) return;
+  agent->SetDestination(destination);
+  unitState = UnitActionStates::RUN;
+}
+
+void UnitManager::TellAttackingToAlly(const glm::vec3& point) {
+  sensed.clear();
+  GetScene().System<platform::Physics>().OverlapSphere(Position(), sensingRange * 1.5f, sensed);
+  // Copied first: SetMovementDestination may sense again through the same buffer.
+  const std::vector<platform::Collider*> bodies = sensed;
+  for (platform::Collider* body : bodies) {
+    platform::GameObject* object = body->GetGameObject();
+    if (!object || object->tag != "Unit") continue;
+    UnitManager* unit = object->GetComponent<UnitManager>();
+    if (unit && unit->teamType == teamType) unit->SetMovementDestination(point);
+  }
+}
+
+void UnitManager::SetDestination(const glm::vec3& point) { agent->SetDestination(point); }
+
+glm::vec3 UnitManager::GetAgentDestinationPoint() const { return agent->Destination(); }
+
+void UnitManager::SetTargetDeath(platform::Ref<UnitManager> wm) {
+  if (wm && wm->teamType != teamType && wm == target) {
+    StopAgent();
+    target = nullptr;
+    unitState = UnitActionStates::IDLE;
+  }
+}
+
+bool UnitManager::CheckHealt() {
+  if (health > 0) return false;
+  unitState = UnitActionStates::DEATH;
+  isDeath = true;
+  return true;
+}
+
+void UnitManager::ShowDamageObject(bool isShow) {
+  if (isShow && sfxManager) sfxManager->Play();
+  attackState = true;
+  if (attackCoroutine) StopRoutine(attackCoroutine);
+  damageObject->SetActive(isShow);
+}
+
+void UnitManager::ShowAndCreateArrowObject() {
+  if (sfxManager) sfxManager->Play();
+  platform::Scene& scene = GetScene();
+  platform::GameObject& shot = scene.Instantiate(*arrow, arrowSpawnPoint.Get());
+  shot.SetParent(nullptr);
+  shot.SetRotation(arrowSpawnPoint->Rotation());
+  shot.GetComponent<DamageCube>()->unitManager = this;
+  shot.GetComponent<Arrow>()->SetTarget(target);
+}
+
+void UnitManager::OnTakeDamage(platform::Ref<UnitManager> wm) {
+  isSelected = true;
+  health = health - wm->attackDamage;
+  healthBar->SetHealth(health);
+  if (!target) {
+    SetTarget(wm);
+    isTargetAttacking = true;
+  }
+}
+
+void UnitManager::RequestAnimation(BaseAnimationStates state) {
+  animationManager->nextState = state;
+  animationManager->NormalCourotine();
+}
+
+glm::vec3 UnitManager::Position() const { return GetGameObject()->Position(); }
+
+void UnitManager::VisitReferences(platform::RefVisitor& visit) {
+  visit(allyWarriorsParent)(enemyWarriorsParent)(arrow)(arrowSpawnPoint)(damageObject)(agent)(healthBar);
+  visit(sfxManager)(deathWarriors)(animationManager)(target);
+}

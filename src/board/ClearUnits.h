@@ -1,0 +1,10 @@
+// Sits on each unit container and empties it at once.
+#pragma once
+
+#include "platform/Component.h"
+
+class ClearUnits : public platform::Component {
+ public:
+  void ClearUnitsImmediateIn();
+  void ClearUnitsIn();
+};

@@ -1,0 +1,59 @@
+// The board: lays out the tiles and the enemy army of a level, clears them again, and holds the red
+// gold the player has left for the level.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/TableData.h"
+#include "core/UnitUpgrade.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+class UIGold;
+class UnitTile;
+class WarningManager;
+
+class DeskManager : public platform::Component {
+ public:
+  platform::Ref<platform::GameObject> allyUnits;
+  platform::Ref<platform::GameObject> enemyUnits;
+  platform::Ref<platform::GameObject> destroyedUnits;
+  platform::Ref<WarningManager> warningManager;
+  platform::Ref<UIGold> uiGold;
+  platform::Ref<platform::GameObject> infantryElf, archerElf, cavalryElf, pikemanElf;
+  platform::Ref<platform::GameObject> infantryUndead, archerUndead, cavalryUndead, pikemanUndead;
+  platform::Ref<platform::GameObject> tileParent;
+  platform::Ref<platform::GameObject> tileAlly;
+  platform::Ref<platform::GameObject> tileEnemy;
+  platform::Ref<platform::GameObject> tileObstaclePrefab;
+  int xSize = 8;
+  int zSize = 7;
+  float xMargin = 0.02f;
+  float zMargin = 0.03f;
+  std::vector<platform::Ref<platform::GameObject>> tilePoints;
+  bool willCreate = true;
+  std::shared_ptr<TableData> tableData;
+  int redGoldForLevel = 0;
+
+  void CreateLevel(std::shared_ptr<TableData> data);
+  void ClearLevel();
+  void ClearUnitsFromEditor();
+  void ClearTilesFromEditor();
+  void CreateTilesFromEditor(std::shared_ptr<TableData> data);
+  void CreateUnitsFromEditor(std::shared_ptr<TableData> data);
+  void CreateTiles(const std::shared_ptr<TableData>& data);
+  void CreateUnits(std::shared_ptr<TableData> data);
+  void GenerateTilePoints();
+  // What a purchase does once it is paid for: the player's unit of that kind stands on the tile,
+  // turned to face the enemy, with the kind's upgrades.
+  platform::GameObject& PlaceUnit(UnitTypes unitType, const VoGameData::UnitUpgrade& upgrade, UnitTile& tile);
+
+  void VisitReferences(platform::RefVisitor& visit) override;
+
+ private:
+  // The walkable board for the units' agents: every tile's top, obstacles cut out.
+  void RebuildNavigation();
+  platform::GameObject& EnemyTemplate(UnitTypes unitType) const;
+  platform::GameObject& AllyTemplate(UnitTypes unitType) const;
+};

@@ -1,0 +1,206 @@
+#include "content/InterfaceLayout.h"
+
+#include <glm/vec4.hpp>
+
+#include "economy/UIGold.h"
+#include "economy/WarningManager.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Layers.h"
+#include "platform/RectTransform.h"
+#include "platform/Rotations.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "screens/CameraMovement.h"
+#include "screens/CameraRotater.h"
+#include "screens/CameraZoomer.h"
+#include "screens/CanvasHelper.h"
+#include "screens/CanvasTester.h"
+#include "screens/OrientationManager.h"
+#include "screens/RestartScene.h"
+
+namespace content {
+
+namespace {
+
+using platform::GameObject;
+using platform::RectTransform;
+
+// The board stands around the origin; the camera looks at it from the player's side.
+const glm::vec3 kCameraStart(0.0f, 10.0f, -10.0f);
+constexpr float kRotationMax = 360.0f;
+constexpr float kRotationStart = 180.0f;  // the player's side, -z
+constexpr float kZoomMin = 20.0f;
+constexpr float kZoomMax = 100.0f;
+
+const glm::vec4 kClear(0.0f);
+const glm::vec4 kBlueGold(0.16f, 0.36f, 0.78f, 0.9f);
+const glm::vec4 kRedGold(0.72f, 0.18f, 0.14f, 0.9f);
+const glm::vec4 kWarning(0.1f, 0.1f, 0.1f, 0.85f);
+const glm::vec4 kSliderBack(0.2f, 0.2f, 0.2f, 0.8f);
+const glm::vec4 kSliderFill(0.85f, 0.75f, 0.35f, 1.0f);
+const glm::vec4 kWhite(1.0f);
+
+struct Anchoring {
+  glm::vec2 anchorMin;
+  glm::vec2 anchorMax;
+  glm::vec2 offsetMin;
+  glm::vec2 offsetMax;
+};
+const Anchoring kStretch{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
+
+GameObject& Element(platform::Scene& scene, const char* name, GameObject* parent, const Anchoring& at,
+                    int layer = platform::Layers::UI) {
+  GameObject& object = scene.CreateObject(name, parent);
+  object.layer = layer;
+  auto& rect = object.AddComponent<RectTransform>();
+  rect.anchorMin = at.anchorMin;
+  rect.anchorMax = at.anchorMax;
+  rect.offsetMin = at.offsetMin;
+  rect.offsetMax = at.offsetMax;
+  return object;
+}
+
+GameObject& Box(platform::Scene& scene, const char* name, GameObject* parent, const Anchoring& at, glm::vec4 color) {
+  GameObject& object = Element(scene, name, parent, at);
+  object.AddComponent<platform::Image>().color = color;
+  return object;
+}
+
+platform::Text& Label(platform::Scene& scene, const char* name, GameObject* parent, const char* text, float size) {
+  GameObject& object = Element(scene, name, parent, kStretch);
+  auto& label = object.AddComponent<platform::Text>();
+  label.text = text;
+  label.fontSize = size;
+  label.color = kWhite;
+  // Labels never take the pointer from the widget they sit on.
+  label.raycastTarget = false;
+  return label;
+}
+
+// A horizontal slider with a background, a fill up to the value and a handle on it.
+platform::Slider& HorizontalSlider(platform::Scene& scene, const char* name, GameObject* parent, const Anchoring& at,
+                                   float minimum, float maximum, float value) {
+  GameObject& object = Element(scene, name, parent, at);
+  Box(scene, "Background", &object, kStretch, kSliderBack);
+  GameObject& fill = Box(scene, "Fill", &object, kStretch, kSliderFill);
+  GameObject& handle = Box(scene, "Handle", &object, {{0.0f, 0.0f}, {0.0f, 1.0f}, {-20.0f, -10.0f}, {20.0f, 10.0f}}, kWhite);
+  auto& slider = object.AddComponent<platform::Slider>();
+  slider.fillRect = fill.GetComponent<RectTransform>();
+  slider.handleRect = handle.GetComponent<RectTransform>();
+  slider.SetMaxValue(maximum);
+  slider.SetMinValue(minimum);
+  slider.SetValue(value);
+  return slider;
+}
+
+void BuildCamera(platform::Scene& scene, InterfaceParts& parts) {
+  GameObject& camera = scene.CreateObject("MainCamera");
+  camera.tag = "MainCamera";
+  camera.SetActive(false);
+  camera.localPosition = kCameraStart;
+  const glm::vec3 lookAt(0.0f, CameraRotater::BASE_POINT_HEIGHT, 0.0f);
+  camera.localRotation = platform::Rotations::LookRotation(lookAt - kCameraStart);
+  auto& lens = camera.AddComponent<platform::Camera>();
+  parts.cameraZoomer = &camera.AddComponent<CameraZoomer>();
+  parts.cameraZoomer->cam = &lens;
+
+  // At the camera's height: the rotater measures its radius in three dimensions at every move, so a pivot below
+  // the camera would widen the circle with each turn.
+  GameObject& pivot = scene.CreateObject("CameraPivot");
+  pivot.SetActive(false);
+  pivot.localPosition = glm::vec3(0.0f, kCameraStart.y, 0.0f);
+  parts.cameraRotater = &pivot.AddComponent<CameraRotater>();
+  parts.cameraRotater->cam = &camera;
+  parts.mainCamera = &camera;
+  camera.SetActive(true);
+  pivot.SetActive(true);
+}
+
+void BuildGoldDisplays(platform::Scene& scene, GameObject& safeArea, UIGold& gold) {
+  GameObject& blue = Box(scene, "BlueGold", &safeArea, {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -120.0f}, {324.0f, -24.0f}},
+                         kBlueGold);
+  gold.txtBlueGold = &Label(scene, "txtBlueGold", &blue, "0", 56.0f);
+  GameObject& red = Box(scene, "RedGold", &safeArea, {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -120.0f}, {-24.0f, -24.0f}},
+                        kRedGold);
+  gold.txtRedGold = &Label(scene, "txtRedGold", &red, "0", 56.0f);
+}
+
+void BuildCameraControls(platform::Scene& scene, GameObject& safeArea, InterfaceParts& parts) {
+  GameObject& controls = Element(scene, "CameraControls", &safeArea, kStretch);
+  platform::Slider& rotation = HorizontalSlider(scene, "sliderCameraRotation", &controls,
+                                                {{0.1f, 0.0f}, {0.9f, 0.0f}, {0.0f, 160.0f}, {0.0f, 220.0f}}, 0.0f,
+                                                kRotationMax, kRotationStart);
+  platform::Slider& zoom = HorizontalSlider(scene, "sliderCameraZoomer", &controls,
+                                            {{0.1f, 0.0f}, {0.9f, 0.0f}, {0.0f, 260.0f}, {0.0f, 320.0f}}, kZoomMin,
+                                            kZoomMax, CameraZoomer::DEFAULT_FIELD_OF_VIEW);
+  // Listeners come after the starting values, so composing the scene moves no camera.
+  rotation.onValueChanged.AddListener([rotater = platform::Ref<CameraRotater>(parts.cameraRotater)](float value) {
+    if (rotater) rotater->ChangeCameraPosition(value);
+  });
+  zoom.onValueChanged.AddListener([zoomer = platform::Ref<CameraZoomer>(parts.cameraZoomer)](float value) {
+    if (zoomer) zoomer->ChangeCameraZoom(value);
+  });
+}
+
+void BuildWarning(platform::Scene& scene, GameObject& safeArea, WarningManager& warning) {
+  GameObject& box = Box(scene, "pnlWarning", &safeArea, {{0.1f, 0.45f}, {0.9f, 0.55f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
+                        kWarning);
+  warning.warnningMsgText = &Label(scene, "txtWarning", &box, "", 44.0f);
+  warning.pnlWarning = &box;
+  box.SetActive(false);
+}
+
+void BuildDiagnostics(platform::Scene& scene, GameObject& safeArea, CanvasTester& tester) {
+  GameObject& lines = Element(scene, "Diagnostics", &safeArea, {{0.0f, 0.5f}, {1.0f, 0.8f}, {24.0f, 0.0f}, {-24.0f, 0.0f}});
+  GameObject& line = scene.CreateTemplate("DiagnosticLine");
+  line.layer = platform::Layers::UI;
+  auto& rect = line.AddComponent<RectTransform>();
+  rect.anchorMin = {0.0f, 1.0f};
+  rect.anchorMax = {1.0f, 1.0f};
+  rect.offsetMin = {0.0f, -40.0f};
+  auto& text = line.AddComponent<platform::Text>();
+  text.fontSize = 28.0f;
+  text.raycastTarget = false;
+  tester.textObj = &line;
+  tester.textObjParent = &lines;
+}
+
+}  // namespace
+
+InterfaceParts InterfaceLayout::Build(platform::Scene& scene) {
+  InterfaceParts parts;
+  BuildCamera(scene, parts);
+
+  GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.tag = "Canvas";
+  canvas.layer = platform::Layers::UI;
+  canvas.SetActive(false);
+  canvas.AddComponent<RectTransform>();
+  canvas.AddComponent<platform::Canvas>();
+  GameObject& safeArea = Element(scene, "SafeArea", &canvas, kStretch);
+
+  // The drag area lies below every other widget, so widgets keep their own presses.
+  GameObject& dragArea = Box(scene, "CameraDragArea", &safeArea, kStretch, kClear);
+  dragArea.layer = platform::Layers::DEFAULT;
+  parts.cameraMovement = &dragArea.AddComponent<CameraMovement>();
+  parts.cameraMovement->cameraPos = parts.mainCamera;
+
+  parts.uiGold = &canvas.AddComponent<UIGold>();
+  BuildGoldDisplays(scene, safeArea, *parts.uiGold);
+  BuildCameraControls(scene, safeArea, parts);
+  auto& tester = canvas.AddComponent<CanvasTester>();
+  BuildDiagnostics(scene, safeArea, tester);
+  parts.warningManager = &canvas.AddComponent<WarningManager>();
+  BuildWarning(scene, safeArea, *parts.warningManager);
+  canvas.AddComponent<CanvasHelper>();
+  canvas.AddComponent<RestartScene>();
+  canvas.AddComponent<OrientationManager>();
+
+  parts.canvas = &canvas;
+  canvas.SetActive(true);
+  return parts;
+}
+
+}  // namespace content

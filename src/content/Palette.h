@@ -1,0 +1,24 @@
+// The game's colours. The two sides are blue and orange, which stay apart for colour-blind players.
+#pragma once
+
+#include <glm/vec4.hpp>
+
+namespace content {
+
+struct Palette {
+  static constexpr glm::vec4 ELF{0.16f, 0.42f, 0.85f, 1.0f};
+  static constexpr glm::vec4 UNDEAD{0.90f, 0.50f, 0.10f, 1.0f};
+  static constexpr glm::vec4 ALLY_TILE{0.62f, 0.74f, 0.86f, 1.0f};
+  static constexpr glm::vec4 ENEMY_TILE{0.88f, 0.76f, 0.58f, 1.0f};
+  static constexpr glm::vec4 OBSTACLE{0.35f, 0.35f, 0.38f, 1.0f};
+  static constexpr glm::vec4 SKIN{0.93f, 0.82f, 0.70f, 1.0f};
+  static constexpr glm::vec4 WOOD{0.50f, 0.34f, 0.18f, 1.0f};
+  static constexpr glm::vec4 STEEL{0.78f, 0.80f, 0.84f, 1.0f};
+  static constexpr glm::vec4 HORSE{0.36f, 0.25f, 0.17f, 1.0f};
+  static constexpr glm::vec4 HEALTH_BACK{0.10f, 0.10f, 0.10f, 0.8f};
+  static constexpr glm::vec4 HEALTH_LOW{0.85f, 0.15f, 0.10f, 1.0f};
+  static constexpr glm::vec4 HEALTH_MID{0.95f, 0.80f, 0.15f, 1.0f};
+  static constexpr glm::vec4 HEALTH_FULL{0.20f, 0.80f, 0.25f, 1.0f};
+};
+
+}  // namespace content

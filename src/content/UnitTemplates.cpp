@@ -1,0 +1,265 @@
+#include "content/UnitTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "battle/Arrow.h"
+#include "battle/BaseAnimationManager.h"
+#include "battle/Billboard.h"
+#include "battle/DamageCube.h"
+#include "battle/HealthBar.h"
+#include "battle/TakeDamage.h"
+#include "battle/UnitBattleStartObserver.h"
+#include "battle/UnitManager.h"
+#include "content/Palette.h"
+#include "platform/AnimationClip.h"
+#include "platform/Animator.h"
+#include "platform/AnimatorController.h"
+#include "platform/AudioClip.h"
+#include "platform/BoxCollider.h"
+#include "platform/Canvas.h"
+#include "platform/CapsuleCollider.h"
+#include "platform/Image.h"
+#include "platform/Layers.h"
+#include "platform/NavigationAgent.h"
+#include "platform/PhysicsBody.h"
+#include "platform/RectTransform.h"
+#include "platform/Slider.h"
+#include "platform/SoundSource.h"
+#include "platform/SphereCollider.h"
+#include "platform/Visual.h"
+
+namespace content {
+
+namespace {
+
+using platform::AnimationClip;
+using platform::AnimatorController;
+using platform::GameObject;
+
+constexpr float kBodyRadius = 0.3f;
+constexpr float kBodyHeight = 1.2f;
+constexpr float kCavalryBodyRadius = 0.4f;
+constexpr float kHealthBarHeight = 1.7f;
+
+glm::quat TurnAbout(const glm::vec3& axis, float degrees) { return glm::angleAxis(glm::radians(degrees), axis); }
+
+GameObject& AddPart(platform::Scene& scene, GameObject& parent, std::string name, std::string mesh,
+                    const glm::vec4& colour, const glm::vec3& position, const glm::vec3& scale) {
+  GameObject& part = scene.CreateObject(std::move(name), &parent);
+  part.localPosition = position;
+  part.localScale = scale;
+  auto& visual = part.AddComponent<platform::Visual>();
+  visual.mesh = std::move(mesh);
+  visual.colour = colour;
+  return part;
+}
+
+// What tells the kinds apart at a glance: a bow, sword and shield, a long pike, horse and rider.
+void AddBody(platform::Scene& scene, GameObject& model, UnitTypes kind, const glm::vec4& side) {
+  const bool mounted = kind == UnitTypes::CAVALRY;
+  const float seat = mounted ? 0.55f : 0.0f;
+  if (mounted) AddPart(scene, model, "Horse", "horse", Palette::HORSE, {0.0f, 0.0f, 0.0f}, glm::vec3(1.0f));
+  AddPart(scene, model, "Body", "body", side, {0.0f, seat, 0.0f}, glm::vec3(1.0f));
+  AddPart(scene, model, "Head", "head", Palette::SKIN, {0.0f, seat + 1.0f, 0.0f}, glm::vec3(1.0f));
+  switch (kind) {
+    case UnitTypes::ARCHER:
+      AddPart(scene, model, "Weapon", "bow", Palette::WOOD, {0.3f, seat + 0.7f, 0.15f}, glm::vec3(1.0f));
+      break;
+    case UnitTypes::PIKEMAN:
+      AddPart(scene, model, "Weapon", "pike", Palette::WOOD, {0.3f, seat + 0.6f, 0.1f}, glm::vec3(1.0f));
+      break;
+    case UnitTypes::CAVALRY:
+      AddPart(scene, model, "Weapon", "lance", Palette::STEEL, {0.3f, seat + 0.7f, 0.2f}, glm::vec3(1.0f));
+      break;
+    default:
+      AddPart(scene, model, "Weapon", "sword", Palette::STEEL, {0.3f, seat + 0.6f, 0.15f}, glm::vec3(1.0f));
+      AddPart(scene, model, "Shield", "shield", side, {-0.3f, seat + 0.6f, 0.15f}, glm::vec3(1.0f));
+      break;
+  }
+}
+
+std::shared_ptr<const AnimatorController> MakeAnimations(const UnitStatistics& stats) {
+  const bool archer = stats.unitType == UnitTypes::ARCHER;
+  auto idle = std::make_shared<AnimationClip>("idle", 2.0f, true);
+  idle->AddPosition("Body", {0.0f, 1.0f, 2.0f}, {{0.0f, 0.0f, 0.0f}, {0.0f, 0.03f, 0.0f}, {0.0f, 0.0f, 0.0f}});
+  idle->AddPosition("", {0.0f}, {{0.0f, 0.0f, 0.0f}});  // settles the bob of a run
+
+  auto run = std::make_shared<AnimationClip>("run", 0.6f, true);
+  run->AddPosition("", {0.0f, 0.15f, 0.3f, 0.45f, 0.6f},
+                   {{0.0f, 0.0f, 0.0f}, {0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 0.0f}});
+
+  // One swing or one shot per play-through; the event marks the moment it lands or leaves the bow.
+  const float length = stats.attackSeconds;
+  auto attack = std::make_shared<AnimationClip>("attack", length, true);
+  const glm::vec3 side(1.0f, 0.0f, 0.0f);
+  if (archer) {
+    attack->AddRotation("Weapon", {0.0f, 0.45f * length, 0.55f * length, length},
+                        {TurnAbout(side, 0.0f), TurnAbout(side, -25.0f), TurnAbout(side, 5.0f), TurnAbout(side, 0.0f)});
+    attack->AddEvent(0.5f * length, "AttackArcher");
+  } else {
+    attack->AddRotation("Weapon", {0.0f, 0.3f * length, 0.45f * length, length},
+                        {TurnAbout(side, -60.0f), TurnAbout(side, -90.0f), TurnAbout(side, 40.0f), TurnAbout(side, -60.0f)});
+    attack->AddEvent(0.4f * length, "AttackCourotine");
+  }
+
+  auto death = std::make_shared<AnimationClip>("death", 1.0f, false);
+  death->AddRotation("", {0.0f, 0.6f}, {TurnAbout(side, 0.0f), TurnAbout(side, -90.0f)});
+  death->AddPosition("", {0.0f, 0.6f, 1.0f}, {{0.0f, 0.0f, 0.0f}, {0.0f, 0.2f, 0.0f}, {0.0f, 0.1f, 0.0f}});
+  death->AddEvent(1.0f, "OnDeathWarrior");
+
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddInteger("state");
+  controller->AddFloat("attackSpeed", 1.0f);
+  controller->AddFloat("movementSpeed", 1.0f);
+  controller->AddState("IDLE", idle);
+  controller->AddState("RUN", run, 1.0f, "movementSpeed");
+  controller->AddState("ATTACK", attack, 1.0f, "attackSpeed");
+  controller->AddState("DEATH", death);
+  const char* byState[] = {"IDLE", "RUN", "ATTACK", "DEATH"};
+  for (int value = 0; value < 4; ++value)
+    controller->AddTransition({}, byState[value],
+                              {{"state", AnimatorController::ConditionMode::EQUALS, static_cast<float>(value)}});
+  return controller;
+}
+
+platform::Ref<HealthBar> AddHealthBar(platform::Scene& scene, GameObject& unit) {
+  GameObject& bar = scene.CreateObject("HealthBar", &unit);
+  bar.localPosition = {0.0f, kHealthBarHeight, 0.0f};
+  bar.layer = platform::Layers::UI;
+  auto& canvas = bar.AddComponent<platform::Canvas>();
+  canvas.renderMode = platform::CanvasRenderMode::WORLD_SPACE;
+  canvas.worldSize = {0.9f, 0.1f};
+  bar.AddComponent<platform::RectTransform>();
+  auto& back = bar.AddComponent<platform::Image>();
+  back.color = Palette::HEALTH_BACK;
+  back.raycastTarget = false;
+  GameObject& fill = scene.CreateObject("Fill", &bar);
+  fill.layer = platform::Layers::UI;
+  auto& fillRect = fill.AddComponent<platform::RectTransform>();
+  fillRect.anchorMin = {0.0f, 0.0f};
+  fillRect.anchorMax = {1.0f, 1.0f};
+  auto& fillImage = fill.AddComponent<platform::Image>();
+  fillImage.raycastTarget = false;
+  auto& slider = bar.AddComponent<platform::Slider>();
+  slider.interactable = false;
+  slider.fillRect = fillRect;
+  auto& healthBar = bar.AddComponent<HealthBar>();
+  healthBar.gradient = platform::Gradient({{0.0f, Palette::HEALTH_LOW}, {0.5f, Palette::HEALTH_MID}, {1.0f, Palette::HEALTH_FULL}});
+  healthBar.fill = fillImage;
+  // Wired here as well: the bar starts hidden, so its creation-time step waits for the first hit.
+  healthBar.slider = slider;
+  bar.AddComponent<Billboard>();
+  // Shown only once the unit is selected or hit.
+  bar.SetActive(false);
+  return healthBar;
+}
+
+// Reaches from just in front of the body to the unit's attack range, so a strike from within range lands.
+void AddDamageObject(platform::Scene& scene, GameObject& unit, UnitManager& manager, const UnitStatistics& stats) {
+  GameObject& damage = scene.CreateObject("DamageCube", &unit);
+  damage.tag = "DamageCube";
+  constexpr float kNear = 0.2f;
+  auto& box = damage.AddComponent<platform::BoxCollider>();
+  box.isTrigger = true;
+  box.size = {0.8f, kBodyHeight, stats.attackRange - kNear};
+  box.center = {0.0f, kBodyHeight / 2.0f, kNear + (stats.attackRange - kNear) / 2.0f};
+  damage.AddComponent<DamageCube>().unitManager = manager;
+  damage.SetActive(false);
+  manager.damageObject = damage;
+}
+
+std::shared_ptr<const platform::AudioClip> AttackSound(const UnitStatistics& stats) {
+  if (stats.unitType == UnitTypes::ARCHER) return platform::AudioClip::NoiseBurst("bow shot", 0.08f, 0.5f, 17u);
+  return platform::AudioClip::NoiseBurst("sword strike", 0.12f, 0.7f, 29u);
+}
+
+GameObject& BuildArrow(platform::Scene& scene) {
+  GameObject& arrow = scene.CreateTemplate("Arrow");
+  arrow.tag = "Arrow";
+  auto& visual = arrow.AddComponent<platform::Visual>();
+  visual.mesh = "arrow";
+  visual.colour = Palette::WOOD;
+  auto& tip = arrow.AddComponent<platform::SphereCollider>();
+  tip.isTrigger = true;
+  tip.radius = 0.15f;
+  arrow.AddComponent<platform::PhysicsBody>();
+  arrow.AddComponent<Arrow>();
+  arrow.AddComponent<DamageCube>();
+  return arrow;
+}
+
+GameObject& BuildUnit(platform::Scene& scene, const UnitStatistics& stats, GameObject& arrowTemplate) {
+  const bool elf = stats.teamType == TeamTypes::ONE;
+  const bool mounted = stats.unitType == UnitTypes::CAVALRY;
+  GameObject& unit = scene.CreateTemplate(stats.templateName);
+  unit.tag = "Unit";
+
+  auto& body = unit.AddComponent<platform::CapsuleCollider>();
+  body.radius = mounted ? kCavalryBodyRadius : kBodyRadius;
+  body.height = mounted ? kBodyHeight + 0.5f : kBodyHeight;
+  body.center = {0.0f, body.height / 2.0f, 0.0f};
+  unit.AddComponent<platform::PhysicsBody>();
+  auto& agent = unit.AddComponent<platform::NavigationAgent>();
+  agent.radius = body.radius;
+  agent.height = body.height;
+  agent.acceleration = 20.0f;
+  auto& sound = unit.AddComponent<platform::SoundSource>();
+  sound.clip = AttackSound(stats);
+
+  // Inert until the battle starts: the start observer enables it.
+  auto& manager = unit.AddComponent<UnitManager>();
+  manager.SetEnabled(false);
+  manager.teamType = stats.teamType;
+  manager.raceType = stats.raceType;
+  manager.unitType = stats.unitType;
+  manager.health = stats.health;
+  manager.attackDamage = stats.attackDamage;
+  manager.attackSpeed = stats.attackSpeed;
+  manager.movementSpeed = stats.movementSpeed;
+  manager.attackRange = stats.attackRange;
+  manager.sensingRange = stats.sensingRange;
+  manager.releaseRange = stats.releaseRange;
+  manager.sfxManager = sound;
+  unit.AddComponent<TakeDamage>();
+  unit.AddComponent<UnitBattleStartObserver>();
+
+  GameObject& model = scene.CreateObject("Model", &unit);
+  AddBody(scene, model, stats.unitType, elf ? Palette::ELF : Palette::UNDEAD);
+  model.AddComponent<platform::Animator>(MakeAnimations(stats));
+  auto& animation = model.AddComponent<BaseAnimationManager>();
+  animation.unitManager = manager;
+  manager.animationManager = animation;
+  manager.healthBar = AddHealthBar(scene, unit);
+
+  if (stats.unitType == UnitTypes::ARCHER) {
+    GameObject& spawn = scene.CreateObject("ArrowSpawnPoint", &unit);
+    spawn.localPosition = {0.3f, 1.0f, 0.4f};
+    manager.arrowSpawnPoint = spawn;
+    manager.arrow = arrowTemplate;
+  } else {
+    AddDamageObject(scene, unit, manager, stats);
+  }
+  return unit;
+}
+
+}  // namespace
+
+UnitTemplateSet UnitTemplates::Build(platform::Scene& scene, const std::vector<UnitStatistics>& statistics) {
+  UnitTemplateSet set;
+  set.arrow = &BuildArrow(scene);
+  auto build = [&](const char* name) { return &BuildUnit(scene, UnitStatistics::Of(statistics, name), *set.arrow); };
+  set.infantryElf = build("infantryElf");
+  set.archerElf = build("archerElf");
+  set.cavalryElf = build("cavalryElf");
+  set.pikemanElf = build("pikemanElf");
+  set.infantryUndead = build("infantryUndead");
+  set.archerUndead = build("archerUndead");
+  set.cavalryUndead = build("cavalryUndead");
+  set.pikemanUndead = build("pikemanUndead");
+  return set;
+}
+
+}  // namespace content

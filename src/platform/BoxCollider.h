@@ -1,0 +1,20 @@
+// A box-shaped collider, centred in its object's local space.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/Collider.h"
+
+namespace platform {
+
+class BoxCollider : public Collider {
+ public:
+  glm::vec3 center{0.0f};
+  glm::vec3 size{1.0f};
+
+  // The box's size in the world: `size` scaled by the object and its parents.
+  glm::vec3 BoxSize() const;
+  ColliderShape WorldShape() const override;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// A clickable element: a press and a release over the same button call its listeners.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Listeners.h"
+
+namespace platform {
+
+class Button : public Component {
+ public:
+  bool interactable = true;
+  Listeners<> onClick;
+
+  Button();
+  Button(const Button&) = default;
+
+  void OnPointerClick(const PointerEvent& event) override;
+};
+
+}  // namespace platform

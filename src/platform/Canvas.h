@@ -1,0 +1,36 @@
+// The root of a user-interface layout: on the screen (pixels, origin at the bottom left) or in the world (a
+// rectangle in its object's local x-y plane, such as a health bar above a unit). The event system ray-casts the
+// elements of every enabled canvas.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/Component.h"
+#include "platform/Rect.h"
+
+namespace platform {
+
+enum class CanvasRenderMode { SCREEN_SPACE, WORLD_SPACE };
+
+class Canvas : public Component {
+ public:
+  CanvasRenderMode renderMode = CanvasRenderMode::SCREEN_SPACE;
+  // Among screen canvases, a higher order lies on top; with equal orders the one enabled later does.
+  int sortingOrder = 0;
+  // WORLD_SPACE: the size in the object's local units, centred on the object.
+  glm::vec2 worldSize{1.0f};
+
+  // The whole screen for a screen canvas, else the centred world rectangle.
+  Rect PixelRect() const;
+  // Where the screen point lies on the canvas: false when it misses the canvas's plane (or no main camera sees
+  // it); `distance` is how far along the main camera's ray the point lies, 0 on a screen canvas.
+  bool ScreenToCanvasPoint(glm::vec2 screenPoint, glm::vec2& canvasPoint, float& distance) const;
+  // False for a world canvas that no main camera sees.
+  bool CanvasToScreenPoint(glm::vec2 canvasPoint, glm::vec2& screenPoint) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+// The one pointer of the game (the mouse, or the first finger on a phone). The window and the scripted runner feed
+// it through the same queue, and the game reads only what this service reports, so it cannot tell them apart.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+
+#include <glm/vec2.hpp>
+
+#include "platform/Ref.h"
+#include "platform/SceneSystem.h"
+
+namespace platform {
+
+class Collider;
+class GameObject;
+
+class Input : public SceneSystem {
+ public:
+  explicit Input(Scene& scene);
+
+  // Positions in screen pixels, origin at the bottom left. Events wait in a queue until the start of the next
+  // frame; a frame takes at most one press or release, so every change is seen by the game for a whole frame
+  // (a press and release that arrive together are two frames apart). A press while pressed, or a release while
+  // released, only moves the pointer.
+  void QueuePointerDown(glm::vec2 position);
+  void QueuePointerMove(glm::vec2 position);
+  void QueuePointerUp(glm::vec2 position);
+  std::size_t QueuedEvents() const { return queue.size(); }
+
+  bool PointerWentDown() const { return wentDown; }  // in this frame
+  bool PointerHeld() const { return held; }
+  bool PointerWentUp() const { return wentUp; }  // in this frame
+  glm::vec2 PointerPosition() const { return position; }
+  glm::vec2 PointerDelta() const { return position - previousPosition; }  // in this frame
+
+  // Presses on scene objects: the collider that an unlimited ray cast from the main camera against the default
+  // layers hit when the current press began (user-interface elements do not block it). Kept while the press is
+  // held and in the frame of its release; null when the press began over no collider or the collider went.
+  Collider* PressedCollider() const;
+  // Every frame while a press that began on one of the object's colliders is held, the frame it began included.
+  bool IsPressHeldOn(const GameObject& object) const;
+  // The frame in which such a press is released, wherever the pointer is then.
+  bool IsPressReleasedOn(const GameObject& object) const;
+
+  void OnFrameBegin(const GameTime& time) override;
+
+ private:
+  enum class Kind { DOWN, MOVE, UP };
+  struct Event {
+    Kind kind;
+    glm::vec2 position;
+  };
+
+  bool PressedOn(const GameObject& object) const;
+
+  Scene& scene;
+  std::deque<Event> queue;
+  Ref<Collider> pressedCollider;
+  glm::vec2 position{0.0f};
+  glm::vec2 previousPosition{0.0f};
+  bool held = false;
+  bool wentDown = false;
+  bool wentUp = false;
+};
+
+}  // namespace platform

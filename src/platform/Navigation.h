@@ -1,0 +1,56 @@
+// The scene's navigation mesh and the crowd that walks its agents on it.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/NavigationBox.h"
+#include "platform/NavigationSettings.h"
+#include "platform/SceneSystem.h"
+
+namespace platform {
+
+class NavigationAgent;
+class Scene;
+
+class Navigation final : public SceneSystem {
+ public:
+  NavigationSettings settings;
+
+  explicit Navigation(Scene& scene);
+  ~Navigation() override;
+
+  // Replaces the mesh with the walkable tops of `ground`, less the footprints of `obstacles` (kept
+  // `settings.agentRadius` clear); enabled agents move over to it. False, and no mesh, when nothing is walkable.
+  bool Build(const std::vector<NavigationBox>& ground, const std::vector<NavigationBox>& obstacles);
+  void Clear();
+  bool HasMesh() const { return mesh != nullptr; }
+  // The point of the mesh nearest to `point` within `settings.sampleExtents`.
+  bool SamplePosition(const glm::vec3& point, glm::vec3& onMesh) const;
+  // Enabled agents that stand on the mesh.
+  std::size_t ActiveAgentCount() const;
+
+  void OnBeforeUpdate(const GameTime& time) override;
+
+ private:
+  friend class NavigationAgent;
+  struct Mesh;
+
+  void Add(NavigationAgent& agent);
+  void Remove(NavigationAgent& agent);
+  // Puts the agent into the crowd at its object's position; false when that is off the mesh.
+  bool Join(NavigationAgent& agent);
+  void Leave(NavigationAgent& agent);
+  // True when it made a new crowd, which all enabled agents have joined.
+  bool EnsureCapacity();
+  void Step(float deltaTime);
+
+  Scene& scene;
+  std::unique_ptr<Mesh> mesh;
+  std::vector<NavigationAgent*> agents;  // enabled agents, in the order they were enabled
+};
+
+}  // namespace platform

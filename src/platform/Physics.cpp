@@ -1,0 +1,207 @@
+#include "platform/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace platform {
+
+Physics::Physics(Scene& owner) : scene(owner) {}
+
+Physics::~Physics() {
+  for (Collider* collider : colliders)
+    if (collider) {
+      collider->physics = nullptr;
+      collider->slot = -1;
+    }
+}
+
+void Physics::Register(Collider& collider) {
+  collider.physics = this;
+  collider.slot = static_cast<int>(colliders.size());
+  colliders.push_back(&collider);
+  serials.push_back(nextSerial++);
+  stale = true;
+}
+
+void Physics::Unregister(Collider& collider) {
+  colliders[static_cast<std::size_t>(collider.slot)] = nullptr;
+  collider.physics = nullptr;
+  collider.slot = -1;
+  holes = true;
+  stale = true;
+}
+
+const std::vector<Physics::Entry>& Physics::Snapshot() {
+  if (!stale && snapshotFrame == scene.Time().frameCount) return entries;
+  if (holes) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+      if (!colliders[i]) continue;
+      colliders[kept] = colliders[i];
+      serials[kept] = serials[i];
+      colliders[kept]->slot = static_cast<int>(kept);
+      ++kept;
+    }
+    colliders.resize(kept);
+    serials.resize(kept);
+    holes = false;
+  }
+  entries.clear();
+  entryBounds.clear();
+  for (std::size_t i = 0; i < colliders.size(); ++i) {
+    const ColliderShape shape = colliders[i]->WorldShape();
+    entries.push_back({colliders[i], shape, colliders[i]->AttachedBody(), serials[i]});
+    entryBounds.push_back(shape.WorldBounds());
+  }
+  grid.Build(entryBounds, cellSize);
+  stamps.assign(entries.size(), 0);
+  queryStamp = 0;
+  stale = false;
+  snapshotFrame = scene.Time().frameCount;
+  return entries;
+}
+
+std::uint32_t Physics::NextStamp() {
+  if (++queryStamp == 0) {
+    std::fill(stamps.begin(), stamps.end(), 0);
+    queryStamp = 1;
+  }
+  return queryStamp;
+}
+
+bool Physics::FirstVisit(int index, std::uint32_t stamp) {
+  std::uint32_t& seen = stamps[static_cast<std::size_t>(index)];
+  if (seen == stamp) return false;
+  seen = stamp;
+  return true;
+}
+
+bool Physics::Accepts(const Entry& entry, LayerMask mask) const {
+  return Layers::InMask(entry.collider->Layer(), mask) && (queriesHitTriggers || !entry.collider->isTrigger);
+}
+
+template <class Visit>
+void Physics::ForEachNear(const Bounds& box, const Visit& visit) {
+  const std::uint32_t stamp = NextStamp();
+  grid.Query(box, [&](int index) {
+    if (FirstVisit(index, stamp) && entryBounds[static_cast<std::size_t>(index)].Intersects(box)) visit(index);
+  });
+}
+
+template <class Offer, class Farthest>
+void Physics::ForEachAlongRay(const Ray& ray, float maxDistance, const Offer& offer, const Farthest& farthest) {
+  const std::uint32_t stamp = NextStamp();
+  for (int index : grid.Oversized())
+    if (FirstVisit(index, stamp)) offer(index);
+  grid.Traverse(ray, maxDistance, [&](const int* first, const int* last, float enterDistance) {
+    if (enterDistance > farthest()) return false;
+    for (const int* item = first; item != last; ++item)
+      if (FirstVisit(*item, stamp)) offer(*item);
+    return true;
+  });
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask) {
+  return RaycastNonAlloc(ray, &hit, 1, maxDistance, mask) == 1;
+}
+
+int Physics::RaycastNonAlloc(const Ray& ray, RaycastHit* results, int capacity, float maxDistance, LayerMask mask) {
+  const float length = glm::length(ray.direction);
+  if (capacity <= 0 || !(length > 0.0f) || !(maxDistance >= 0.0f)) return 0;
+  const Ray unit{ray.origin, ray.direction / length};
+  const auto& snapshot = Snapshot();
+  int count = 0;
+  // Hits tie on distance in the order the colliders were enabled, so results do not depend on the grid.
+  const auto before = [](float distance, const Collider* collider, const RaycastHit& other) {
+    return distance < other.distance || (distance == other.distance && collider->slot < other.collider->slot);
+  };
+  const auto farthest = [&] { return count < capacity ? maxDistance : results[capacity - 1].distance; };
+  ForEachAlongRay(
+      unit, maxDistance,
+      [&](int index) {
+        const Entry& entry = snapshot[static_cast<std::size_t>(index)];
+        float distance;
+        glm::vec3 normal;
+        if (!Accepts(entry, mask) || !entry.shape.Raycast(unit, maxDistance, distance, normal)) return;
+        if (count == capacity && !before(distance, entry.collider, results[capacity - 1])) return;
+        int place = count < capacity ? count++ : capacity - 1;
+        for (; place > 0 && before(distance, entry.collider, results[place - 1]); --place)
+          results[place] = results[place - 1];
+        results[place] = {entry.collider, unit.At(distance), normal, distance};
+      },
+      farthest);
+  return count;
+}
+
+void Physics::OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& out, LayerMask mask) {
+  const auto& snapshot = Snapshot();
+  ForEachNear({center - radius, center + radius}, [&](int index) {
+    const Entry& entry = snapshot[static_cast<std::size_t>(index)];
+    if (Accepts(entry, mask) && entry.shape.OverlapsSphere(center, radius)) out.push_back(entry.collider);
+  });
+}
+
+void Physics::FindContacts(std::vector<Contact>& out) {
+  out.clear();
+  const auto& snapshot = Snapshot();
+  for (std::size_t i = 0; i < snapshot.size(); ++i) {
+    const Entry& trigger = snapshot[i];
+    if (!trigger.collider->isTrigger) continue;
+    ForEachNear(entryBounds[i], [&](int index) {
+      const Entry& other = snapshot[static_cast<std::size_t>(index)];
+      // Two triggers meet once, from the earlier; parts of one body never meet each other.
+      if (other.collider == trigger.collider || (other.collider->isTrigger && other.serial < trigger.serial)) return;
+      if ((!trigger.body && !other.body) || trigger.body == other.body) return;
+      if (trigger.shape.Overlaps(other.shape))
+        out.push_back({std::min(trigger.serial, other.serial), std::max(trigger.serial, other.serial)});
+    });
+  }
+  std::sort(out.begin(), out.end());
+}
+
+void Physics::OnAfterFixedStep(const GameTime&) {
+  SyncTransforms();
+  FindContacts(nextContacts);
+  began.clear();
+  const auto& snapshot = Snapshot();
+  const auto colliderOf = [&](std::uint64_t serial) {
+    const auto at = std::lower_bound(snapshot.begin(), snapshot.end(), serial,
+                                     [](const Entry& e, std::uint64_t s) { return e.serial < s; });
+    return at->collider;
+  };
+  for (const Contact& contact : nextContacts)
+    if (!std::binary_search(contacts.begin(), contacts.end(), contact))
+      began.push_back({Ref<Collider>(colliderOf(contact.first)), Ref<Collider>(colliderOf(contact.second))});
+  std::swap(contacts, nextContacts);
+  ReportContacts();
+}
+
+// Agents and first-run steps have moved things since the fixed steps.
+void Physics::OnBeforeUpdate(const GameTime&) { SyncTransforms(); }
+
+void Physics::ReportContacts() {
+  // Components may remove colliders, objects or each other while they hear of a contact.
+  const auto deliver = [this](const Ref<Collider>& self, const Ref<Collider>& other) {
+    const auto stillTouching = [&] {
+      return self && other && self->IsActiveAndEnabled() && other->IsActiveAndEnabled();
+    };
+    if (!stillTouching()) return;
+    receivers.assign(self->GetGameObject()->Components().begin(), self->GetGameObject()->Components().end());
+    for (const auto& receiver : receivers) {
+      if (!stillTouching()) break;
+      if (receiver->IsActiveAndEnabled()) receiver->OnTriggerBegin(*other);
+    }
+    receivers.clear();
+  };
+  for (const Began& pair : began) {
+    deliver(pair.first, pair.second);
+    deliver(pair.second, pair.first);
+  }
+  began.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+// The scene's physics queries (sphere overlap, ray casts) and trigger contacts over its colliders.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/Bounds.h"
+#include "platform/ColliderShape.h"
+#include "platform/Layers.h"
+#include "platform/Ray.h"
+#include "platform/RaycastHit.h"
+#include "platform/Ref.h"
+#include "platform/SceneSystem.h"
+#include "platform/UniformGrid.h"
+
+namespace platform {
+
+class Collider;
+class Component;
+class PhysicsBody;
+class Scene;
+
+// Queries see the colliders where they stood at the first query of the current stretch of the frame
+// (a new frame, each fixed step, the per-frame steps after agents moved) or after any collider was
+// added, removed, shown or hidden; code that moves colliders and queries them again within one
+// stretch calls SyncTransforms in between. Layers and trigger flags are always read as they are now.
+class Physics final : public SceneSystem {
+ public:
+  // Whether queries also find trigger volumes.
+  bool queriesHitTriggers = true;
+  // Side of a broad-phase cell in world units; grown when the colliders spread very far.
+  float cellSize = 2.0f;
+
+  explicit Physics(Scene& scene);
+  ~Physics() override;
+
+  // Nearest hit; by default unlimited and against every layer but "Ignore Raycast".
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity(),
+               LayerMask mask = Layers::DEFAULT_RAYCAST);
+  // Hits nearest first into the caller's buffer, without allocating; the count written.
+  int RaycastNonAlloc(const Ray& ray, RaycastHit* results, int capacity, float maxDistance, LayerMask mask);
+  // Appends every collider overlapping the sphere (touching counts), in an order fixed by the scene's history.
+  void OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& out, LayerMask mask = Layers::ALL);
+  // The following queries take the colliders' current placements.
+  void SyncTransforms() { stale = true; }
+
+  // Enabled colliders, in the order they were enabled.
+  std::size_t ColliderCount() const { return colliders.size(); }
+
+  void OnAfterFixedStep(const GameTime&) override;
+  void OnBeforeUpdate(const GameTime&) override;
+
+ private:
+  friend class Collider;
+
+  struct Entry {
+    Collider* collider;
+    ColliderShape shape;
+    PhysicsBody* body;
+    std::uint64_t serial;
+  };
+  struct Contact {
+    std::uint64_t first;
+    std::uint64_t second;
+    bool operator<(const Contact& o) const { return first != o.first ? first < o.first : second < o.second; }
+    bool operator==(const Contact& o) const { return first == o.first && second == o.second; }
+  };
+  struct Began {
+    Ref<Collider> first;
+    Ref<Collider> second;
+  };
+
+  void Register(Collider& collider);
+  void Unregister(Collider& collider);
+  const std::vector<Entry>& Snapshot();
+  bool Accepts(const Entry& entry, LayerMask mask) const;
+  std::uint32_t NextStamp();
+  bool FirstVisit(int index, std::uint32_t stamp);
+  // Entries the broad phase finds in the box, each once.
+  template <class Visit>
+  void ForEachNear(const Bounds& box, const Visit& visit);
+  // Offers each entry the ray reaches within `maxDistance`, cell by cell; `farthest` says how far
+  // hits still matter, so the walk stops early.
+  template <class Offer, class Farthest>
+  void ForEachAlongRay(const Ray& ray, float maxDistance, const Offer& offer, const Farthest& farthest);
+  void FindContacts(std::vector<Contact>& out);
+  void ReportContacts();
+
+  Scene& scene;
+  std::vector<Collider*> colliders;    // null where one left, until the next snapshot
+  std::vector<std::uint64_t> serials;  // parallel to `colliders`: a new number at each enabling
+  std::uint64_t nextSerial = 1;
+  bool holes = false;
+
+  std::vector<Entry> entries;  // the snapshot the queries use
+  std::vector<Bounds> entryBounds;
+  std::vector<std::uint32_t> stamps;  // per entry: the query that last saw it
+  std::uint32_t queryStamp = 0;
+  UniformGrid grid;
+  bool stale = true;
+  std::int64_t snapshotFrame = -1;
+
+  std::vector<Contact> contacts;  // overlapping pairs after the last fixed step
+  std::vector<Contact> nextContacts;
+  std::vector<Began> began;
+  std::vector<std::shared_ptr<Component>> receivers;
+};
+
+}  // namespace platform

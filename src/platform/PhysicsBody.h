@@ -1,0 +1,10 @@
+// Marks an object as a moving body: trigger contacts need one on at least one side.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace platform {
+
+class PhysicsBody : public Component {};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#include "platform/RectTransform.h"
+
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+
+namespace platform {
+
+Rect RectTransform::CanvasRect() const {
+  const GameObject* object = GetGameObject();
+  if (const Canvas* canvas = object->GetComponent<Canvas>()) return canvas->PixelRect();
+  Rect parent;
+  for (const GameObject* above = object->Parent(); above; above = above->Parent())
+    if (const auto* rect = above->GetComponent<RectTransform>()) {
+      parent = rect->CanvasRect();
+      break;
+    }
+  const glm::vec2 size(parent.width, parent.height);
+  const glm::vec2 min = parent.Min() + anchorMin * size + offsetMin;
+  const glm::vec2 max = parent.Min() + anchorMax * size + offsetMax;
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+Canvas* RectTransform::GetCanvas() const {
+  for (const GameObject* object = GetGameObject(); object; object = object->Parent())
+    if (auto* canvas = object->GetComponent<Canvas>()) return canvas;
+  return nullptr;
+}
+
+}  // namespace platform

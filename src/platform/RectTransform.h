@@ -1,0 +1,29 @@
+// The rectangle of a user-interface element, anchored in the rectangle of the element above it: anchors are
+// fractions of that rectangle's size, offsets are canvas units (pixels on a screen canvas) added to the anchored
+// corners. With anchors (0, 0) and (1, 1) and zero offsets an element covers its parent exactly.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/Component.h"
+#include "platform/Rect.h"
+
+namespace platform {
+
+class Canvas;
+
+class RectTransform : public Component {
+ public:
+  glm::vec2 anchorMin{0.5f};
+  glm::vec2 anchorMax{0.5f};
+  glm::vec2 offsetMin{0.0f};  // from the anchored bottom-left corner
+  glm::vec2 offsetMax{0.0f};  // from the anchored top-right corner
+
+  // In the units of its canvas. A canvas's own element is the canvas's rectangle; an element with no rectangle
+  // above it anchors in an empty one at the origin.
+  Rect CanvasRect() const;
+  // The nearest canvas on this object or above it; null when it is on none.
+  Canvas* GetCanvas() const;
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+// A line of text drawn in its element's rectangle.
+#pragma once
+
+#include <string>
+
+#include "platform/Graphic.h"
+
+namespace platform {
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  float fontSize = 40.0f;  // canvas units
+};
+
+}  // namespace platform

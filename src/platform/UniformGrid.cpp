@@ -1,0 +1,61 @@
+#include "platform/UniformGrid.h"
+
+#include <glm/common.hpp>
+
+namespace platform {
+
+void UniformGrid::CellRange(const Bounds& box, int& x0, int& z0, int& x1, int& z1) const {
+  const auto index = [&](float coordinate, float origin, int count) {
+    return std::clamp(static_cast<int>(std::floor((coordinate - origin) / cell)), 0, count - 1);
+  };
+  x0 = index(box.min.x, extent.min.x, columns);
+  x1 = index(box.max.x, extent.min.x, columns);
+  z0 = index(box.min.z, extent.min.z, rows);
+  z1 = index(box.max.z, extent.min.z, rows);
+}
+
+void UniformGrid::Build(const std::vector<Bounds>& boxes, float cellSize) {
+  oversized.clear();
+  items.clear();
+  cellCount = 0;
+  columns = rows = 0;
+  if (boxes.empty()) return;
+  extent = boxes.front();
+  for (const Bounds& box : boxes) {
+    extent.min = glm::min(extent.min, box.min);
+    extent.max = glm::max(extent.max, box.max);
+  }
+  const float width = extent.max.x - extent.min.x;
+  const float depth = extent.max.z - extent.min.z;
+  cell = std::max({cellSize, width / MAX_CELLS_PER_AXIS, depth / MAX_CELLS_PER_AXIS, 1e-3f});
+  columns = std::max(1, static_cast<int>(std::ceil(width / cell)));
+  rows = std::max(1, static_cast<int>(std::ceil(depth / cell)));
+  cellCount = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+
+  // Counting sort: count per cell, turn counts into starts, then place.
+  offsets.assign(cellCount + 1, 0);
+  isOversized.assign(boxes.size(), 0);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    int x0, z0, x1, z1;
+    CellRange(boxes[i], x0, z0, x1, z1);
+    if ((x1 - x0 + 1) * (z1 - z0 + 1) > MAX_CELLS_PER_BOX) {
+      isOversized[i] = 1;
+      oversized.push_back(static_cast<int>(i));
+      continue;
+    }
+    for (int z = z0; z <= z1; ++z)
+      for (int x = x0; x <= x1; ++x) ++offsets[Cell(x, z) + 1];
+  }
+  for (std::size_t c = 0; c < cellCount; ++c) offsets[c + 1] += offsets[c];
+  items.resize(offsets[cellCount]);
+  cursor.assign(offsets.begin(), offsets.end() - 1);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (isOversized[i]) continue;
+    int x0, z0, x1, z1;
+    CellRange(boxes[i], x0, z0, x1, z1);
+    for (int z = z0; z <= z1; ++z)
+      for (int x = x0; x <= x1; ++x) items[cursor[Cell(x, z)]++] = static_cast<int>(i);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+// The broad phase of the physics queries: boxes sorted into square cells of the ground plane (x, z).
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/Bounds.h"
+#include "platform/Ray.h"
+
+namespace platform {
+
+class UniformGrid {
+ public:
+  // Sorts the boxes into cells; memory is kept for the next build. Boxes that would cover too
+  // many cells are kept apart and offered to every query.
+  void Build(const std::vector<Bounds>& boxes, float cellSize);
+
+  // The indices of the boxes in every cell the box touches; an index may come more than once.
+  template <class Visit>
+  void Query(const Bounds& box, const Visit& visit) const;
+  // The cells the ray crosses in order, each with the ray distance where it enters the cell:
+  // `visitCell(first, last, enterDistance)` returns false to stop.
+  template <class VisitCell>
+  void Traverse(const Ray& ray, float maxDistance, const VisitCell& visitCell) const;
+
+  const std::vector<int>& Oversized() const { return oversized; }
+  const Bounds& Extent() const { return extent; }
+  bool Empty() const { return cellCount == 0; }
+
+ private:
+  static constexpr int MAX_CELLS_PER_AXIS = 256;
+  static constexpr int MAX_CELLS_PER_BOX = 64;
+
+  void CellRange(const Bounds& box, int& x0, int& z0, int& x1, int& z1) const;
+  const int* CellBegin(int x, int z) const { return items.data() + offsets[Cell(x, z)]; }
+  const int* CellEnd(int x, int z) const { return items.data() + offsets[Cell(x, z) + 1]; }
+  std::size_t Cell(int x, int z) const { return static_cast<std::size_t>(z) * columns + static_cast<std::size_t>(x); }
+
+  Bounds extent;
+  float cell = 1.0f;
+  int columns = 0;
+  int rows = 0;
+  std::size_t cellCount = 0;
+  std::vector<std::uint32_t> offsets;  // cellCount + 1 starts into `items`
+  std::vector<std::uint32_t> cursor;   // per cell, while placing
+  std::vector<int> items;
+  std::vector<int> oversized;
+  std::vector<std::uint8_t> isOversized;
+};
+
+}  // namespace platform
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+template <class Visit>
+void UniformGrid::Query(const Bounds& box, const Visit& visit) const {
+  for (int index : oversized) visit(index);
+  if (cellCount == 0 || box.max.x < extent.min.x || box.min.x > extent.max.x || box.max.z < extent.min.z ||
+      box.min.z > extent.max.z)
+    return;
+  int x0, z0, x1, z1;
+  CellRange(box, x0, z0, x1, z1);
+  for (int z = z0; z <= z1; ++z)
+    for (int x = x0; x <= x1; ++x)
+      for (const int* item = CellBegin(x, z); item != CellEnd(x, z); ++item) visit(*item);
+}
+
+template <class VisitCell>
+void UniformGrid::Traverse(const Ray& ray, float maxDistance, const VisitCell& visitCell) const {
+  if (cellCount == 0) return;
+  // Clip the ray to the grid's extent, so an unlimited ray has an end.
+  float enter = 0.0f;
+  float leave = maxDistance;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float origin = ray.origin[axis];
+    const float direction = ray.direction[axis];
+    if (std::abs(direction) < 1e-12f) {
+      if (origin < extent.min[axis] || origin > extent.max[axis]) return;
+      continue;
+    }
+    float t0 = (extent.min[axis] - origin) / direction;
+    float t1 = (extent.max[axis] - origin) / direction;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return;
+  }
+  const auto cellOf = [&](float coordinate, float origin, int count) {
+    return std::clamp(static_cast<int>(std::floor((coordinate - origin) / cell)), 0, count - 1);
+  };
+  const glm::vec3 start = ray.At(enter);
+  int x = cellOf(start.x, extent.min.x, columns);
+  int z = cellOf(start.z, extent.min.z, rows);
+  // Distances along the ray to the next cell border on x and z, and between borders.
+  const auto setUp = [&](float direction, float origin, float gridOrigin, int index, int& step, float& next,
+                         float& delta) {
+    if (std::abs(direction) < 1e-12f) {
+      step = 0;
+      next = delta = std::numeric_limits<float>::infinity();
+      return;
+    }
+    step = direction > 0.0f ? 1 : -1;
+    const float border = gridOrigin + static_cast<float>(index + (step > 0 ? 1 : 0)) * cell;
+    next = (border - origin) / direction;
+    delta = cell / std::abs(direction);
+  };
+  int stepX, stepZ;
+  float nextX, nextZ, deltaX, deltaZ;
+  setUp(ray.direction.x, ray.origin.x, extent.min.x, x, stepX, nextX, deltaX);
+  setUp(ray.direction.z, ray.origin.z, extent.min.z, z, stepZ, nextZ, deltaZ);
+  float cellEnter = enter;
+  while (true) {
+    if (!visitCell(CellBegin(x, z), CellEnd(x, z), cellEnter)) return;
+    if (nextX < nextZ) {
+      if (nextX > leave) return;
+      x += stepX;
+      cellEnter = nextX;
+      nextX += deltaX;
+    } else {
+      if (nextZ > leave) return;
+      z += stepZ;
+      cellEnter = nextZ;
+      nextZ += deltaZ;
+    }
+    if (x < 0 || x >= columns || z < 0 || z >= rows) return;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// Keeps a canvas's child "SafeArea" inside the screen's safe area; the first registered helper watches the screen
+// for new orientations, resolutions and safe areas on behalf of all of them.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/Canvas.h"
+#include "platform/Component.h"
+#include "platform/Listeners.h"
+#include "platform/Rect.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+
+class CanvasHelper : public platform::Component {
+ public:
+  // Class-wide: they live for the whole run and survive every canvas.
+  static std::vector<CanvasHelper*> helpers;
+  static platform::Listeners<> OnResolutionOrOrientationChanged;
+  static bool screenChangeVarsInitialized;
+  static platform::ScreenOrientation lastOrientation;
+  static glm::vec2 lastResolution;
+  static platform::Rect lastSafeArea;
+
+  platform::Ref<platform::Canvas> canvas;
+  platform::Ref<platform::RectTransform> rectTransform;
+  platform::Ref<platform::RectTransform> safeAreaTransform;
+
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+  void ApplySafeArea();
+  static void OrientationChanged();
+  static void SafeAreaChanged();
+  static void ResolutionChanged();
+
+  void VisitReferences(platform::RefVisitor& visit) override { visit(canvas)(rectTransform)(safeAreaTransform); }
+
+ private:
+  static glm::vec2 CurrentResolution();
+};

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ScratchFolder.h"
+#include "app/ScriptError.h"
+#include "app/ScriptRunner.h"
+#include "content/StoryLevels.h"
+#include "platform/Screen.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class ScriptRunnerTest : public testing::Test {
+ protected:
+  ScriptRunnerTest()
+      : session(content::StoryLevels::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"), &sounds),
+        runner(session, log, sounds, out) {}
+
+  void Play(const std::string& text) { runner.Play(app::Script::Parse(text, "test", app::ScriptRunner::FRAME_TIME)); }
+
+  testing_support::ScratchDataFolder data;
+  platform::LogCapture log;
+  platform::NullAudioBackend sounds;
+  app::GameSession session;
+  std::ostringstream out;
+  app::ScriptRunner runner;
+};
+
+TEST_F(ScriptRunnerTest, ExpectationsMatchNumbersNearlyAndObjectsByTheKeysTheyGive) {
+  Play("step\n"
+       "expect /frame 1\n"
+       "expect /time 0.01666\n"
+       "expect /scene/MainCamera/@position [0, 10.00001, -10]\n"
+       "expect /scene/Canvas {\"@tag\": \"Canvas\", \"SafeArea\": {\"pnlWarning\": {\"@active\": false}}}\n"
+       "expect /screen/safeArea [0, 0, 1080, 1920]\n");
+  EXPECT_TRUE(out.str().empty());
+  const std::pair<const char*, const char*> failing[] = {
+      {"expect /frame 2", "test:1: expected /frame to be 2, found 1"},
+      {"expect /scene/MainCamera/@position [0, 10]", "found [0.0,10.0,-10.0]"},
+      {"expect /scene/Canvas {\"@tag\": \"Canvas\", \"nothing\": 1}", "expected /scene/Canvas to be"},
+      {"expect /scene/Canvas/@tag \"canvas\"", "found \"Canvas\""},
+      {"expect /scene/Nowhere 1", "but there is nothing there"},
+  };
+  for (const auto& [line, message] : failing) {
+    SCOPED_TRACE(line);
+    try {
+      Play(line);
+      ADD_FAILURE() << "held";
+    } catch (const app::ScriptError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(message));
+    }
+  }
+}
+
+TEST_F(ScriptRunnerTest, ADumpIsOneLineWithTheLogAndSoundsSinceTheLastDump) {
+  Play("step\ndump\nstep\ndump\n");
+  std::istringstream lines(out.str());
+  std::string first;
+  std::string second;
+  std::string third;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  EXPECT_FALSE(std::getline(lines, third));
+  const platform::Json a = platform::ParseJson(first);
+  const platform::Json b = platform::ParseJson(second);
+  EXPECT_EQ(a["frame"], 1);
+  EXPECT_EQ(a["log"], platform::Json::array({"Levels loaded"}));
+  EXPECT_EQ(b["frame"], 2);
+  EXPECT_EQ(b["log"], platform::Json::array());
+  EXPECT_EQ(b["sounds"], platform::Json::array());
+  EXPECT_EQ(b["scene"]["Canvas"]["@tag"], "Canvas");
+}
+
+TEST_F(ScriptRunnerTest, AStepThatCannotBeCarriedOutNamesItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"click Canvas/Nowhere", "test:1: no object at 'Canvas/Nowhere'"},
+      {"click Canvas/SafeArea/pnlWarning", "'Canvas/SafeArea/pnlWarning' is not active"},
+      {"call Canvas Fly", "no component of 'Canvas' answers 'Fly'"},
+      {"down MainCamera", "'MainCamera' is not in front of the main camera"},
+  };
+  for (const auto& [line, message] : cases) {
+    SCOPED_TRACE(line);
+    try {
+      Play(line);
+      ADD_FAILURE() << "carried out";
+    } catch (const app::ScriptError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(message));
+    }
+  }
+}
+
+}  // namespace

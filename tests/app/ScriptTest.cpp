@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/Script.h"
+#include "app/ScriptError.h"
+
+using app::Script;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+Script::Step Only(const std::string& line) {
+  const Script script = Script::Parse(line, "s", kFrame);
+  EXPECT_EQ(script.steps.size(), 1u);
+  return script.steps.at(0);
+}
+
+TEST(Script, ReadsEveryCommandWithItsArguments) {
+  const Script::Step screen = Only("screen 1920 1080");
+  EXPECT_EQ(screen.op, Script::Op::SCREEN);
+  EXPECT_EQ(screen.size, glm::vec2(1920, 1080));
+  EXPECT_EQ(Only("safe-area 0 80.5 1080 1700").rect, (platform::Rect{0, 80.5f, 1080, 1700}));
+  EXPECT_EQ(Only("orientation landscape-right").orientation, platform::ScreenOrientation::LANDSCAPE_RIGHT);
+  EXPECT_FALSE(Only("mobile no").flag);
+  EXPECT_EQ(Only("step").frames, 1);
+  EXPECT_EQ(Only("step 12").frames, 12);
+  EXPECT_EQ(Only("wait 1.5").frames, 90);
+  EXPECT_EQ(Only("wait 0.001").frames, 1);
+  EXPECT_EQ(Only("wait 0.02").frames, 2);
+
+  const Script::Step down = Only("down 10 -20.5");
+  EXPECT_TRUE(down.target.isPoint);
+  EXPECT_EQ(down.target.point, glm::vec2(10, -20.5f));
+  const Script::Step move = Only("move Canvas/SafeArea/button#2 5");
+  EXPECT_FALSE(move.target.isPoint);
+  EXPECT_EQ(move.target.path, "Canvas/SafeArea/button#2");
+  EXPECT_EQ(move.frames, 5);
+  EXPECT_EQ(Only("move \"A B/12\"").target.path, "A B/12");  // quoted: a path, even one that looks like numbers
+  EXPECT_FALSE(Only("up").target.given);
+  EXPECT_TRUE(Only("up 1 2").target.isPoint);
+  const Script::Step drag = Only("drag Canvas/area 100 -50");
+  EXPECT_EQ(drag.offset, glm::vec2(100, -50));
+  EXPECT_EQ(drag.frames, Script::DEFAULT_DRAG_FRAMES);
+  const Script::Step call = Only("call Canvas ShowNotEnoughGold");
+  EXPECT_EQ(call.target.path, "Canvas");
+  EXPECT_EQ(call.operation, "ShowNotEnoughGold");
+
+  const Script::Step expect = Only("expect /scene/Canvas/x  {\"@text\": \"a  # b\", \"n\": [1, 2.5]}");
+  EXPECT_EQ(expect.pointer, "/scene/Canvas/x");
+  EXPECT_EQ(expect.value, platform::ParseJson("{\"@text\": \"a  # b\", \"n\": [1, 2.5]}"));
+  EXPECT_EQ(Only("expect \"/scene/Main Camera\" null").pointer, "/scene/Main Camera");
+}
+
+TEST(Script, SkipsBlankLinesAndCommentsAndNumbersStepsByTheirLines) {
+  const Script script = Script::Parse("# start\n\n  step\r\n\t# again\ndump\n", "s", kFrame);
+  ASSERT_EQ(script.steps.size(), 2u);
+  EXPECT_EQ(script.steps[0].line, 3);
+  EXPECT_EQ(script.steps[1].line, 5);
+}
+
+TEST(Script, AMalformedLineIsNamedByItsNumberAndFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"fly 1 2", "unknown command 'fly'"},
+      {"step 0", "step needs a number of frames from 1 to 1000000, not '0'"},
+      {"step 1.5", "step needs a number of frames from 1 to 1000000, not '1.5'"},
+      {"step 2 3", "step takes no more than this: '3'"},
+      {"wait", "wait needs a number of seconds"},
+      {"wait -1", "wait needs a positive number of seconds"},
+      {"screen 1080", "screen needs a height"},
+      {"safe-area 0 0 x 10", "safe-area needs a width, not 'x'"},
+      {"orientation sideways", "unknown orientation 'sideways'"},
+      {"mobile maybe", "mobile needs yes or no"},
+      {"down", "down needs a screen point X Y or an object path"},
+      {"drag Canvas 10", "drag needs a distance DY in pixels"},
+      {"call Canvas", "call needs an operation name"},
+      {"expect scene true", "'scene' is not a JSON pointer"},
+      {"expect /a~2 true", "'/a~2' is not a JSON pointer"},
+      {"expect /a", "expect needs a value after the pointer"},
+      {"expect /a {oops", "the expected value is not JSON"},
+      {"click \"unclosed", "a quoted word has no closing quote"},
+  };
+  for (const auto& [line, message] : cases) {
+    SCOPED_TRACE(line);
+    try {
+      Script::Parse(std::string("step\n\n") + line + "\nstep\n", "test.script", kFrame);
+      ADD_FAILURE() << "parsed";
+    } catch (const app::ScriptError& error) {
+      EXPECT_EQ(error.line, 3);
+      EXPECT_THAT(error.what(), HasSubstr(std::string("test.script:3: ") + message));
+    }
+  }
+}
+
+}  // namespace
