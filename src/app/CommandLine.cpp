@@ -24,6 +24,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   bool headless = false;
   bool framesGiven = false;
   bool dataDirGiven = false;
+  bool maxSecondsGiven = false;
   std::string modeWord;  // the word that chose a mode, such as "run"
 
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -50,6 +51,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (arg == "run") {
       result.script = chooseMode(Mode::RUN, "a SCRIPT");
       if (result.script.empty()) throw UsageError("run needs a SCRIPT");
+    } else if (arg == "battle") {
+      result.battleLevel = chooseMode(Mode::BATTLE, "LEVEL.json and ARMY.json");
+      if (i + 1 >= args.size()) throw UsageError("battle needs LEVEL.json and ARMY.json");
+      result.battleArmy = args[++i];
+    } else if (arg == "--max-seconds") {
+      once(maxSecondsGiven);
+      result.maxSeconds = static_cast<float>(ParseUnsigned(arg, value(), 24 * 60 * 60));
+      if (result.maxSeconds <= 0.0f) throw UsageError("--max-seconds needs at least 1");
     } else if (arg == "--headless") {
       headless = true;
     } else if (arg == "--frames") {
@@ -68,6 +77,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   }
   if (!modeWord.empty() && (headless || framesGiven))
     throw UsageError(modeWord + " does not take " + (headless ? "--headless" : "--frames"));
+  if (maxSecondsGiven && result.mode != Mode::BATTLE) throw UsageError("--max-seconds needs battle");
   if (framesGiven && !headless) throw UsageError("--frames needs --headless");
   if (headless && !framesGiven) throw UsageError("--headless needs --frames N");
   if (headless) result.mode = Mode::HEADLESS;
@@ -83,6 +93,11 @@ std::string CommandLine::Usage() {
          "  elvenguard run SCRIPT [--data-dir DIR] [--seed S]\n"
          "      play a script headless and print the states it dumps (docs/scripting.md);\n"
          "      exits 1 when an expectation fails and 2 when the script is malformed\n"
+         "  elvenguard battle LEVEL.json ARMY.json [--max-seconds T] [--data-dir DIR] [--seed S]\n"
+         "      fight one battle headless: the level text, and the player's army as a JSON array of\n"
+         "      {\"unitType\": n, \"column\": c, \"row\": r} on free ally tiles; prints the outcome as\n"
+         "      one JSON line; gives up after T seconds of game time (default 300); the army carries\n"
+         "      the upgrades of the save file, which the battle never changes\n"
          "  elvenguard --help\n"
          "      show this text\n"
          "\n"

@@ -15,11 +15,15 @@ class UsageError : public std::runtime_error {
 };
 
 struct CommandLine {
-  enum class Mode { WINDOW, HEADLESS, RUN, HELP };
+  enum class Mode { WINDOW, HEADLESS, RUN, BATTLE, HELP };
+  static constexpr float DEFAULT_MAX_SECONDS = 300.0f;
 
   Mode mode = Mode::WINDOW;
   int frames = 0;
   std::string script;  // RUN: the script file
+  std::string battleLevel;  // BATTLE: the level text
+  std::string battleArmy;   // BATTLE: the player's army
+  float maxSeconds = DEFAULT_MAX_SECONDS;  // BATTLE: game time after which the battle is given up
   std::string dataDir;  // empty: the default data folder
   std::optional<std::uint64_t> seed;
 

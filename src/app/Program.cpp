@@ -4,7 +4,9 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "app/HeadlessBattle.h"
 #include "app/HeadlessGame.h"
+#include "app/InputError.h"
 #include "app/ScriptError.h"
 #include "app/ScriptRunner.h"
 
@@ -21,6 +23,8 @@ int Program::Main(const std::vector<std::string>& args) {
         return HeadlessGame::Run(commandLine);
       case CommandLine::Mode::RUN:
         return ScriptRunner::Run(commandLine);
+      case CommandLine::Mode::BATTLE:
+        return HeadlessBattle::Run(commandLine);
       case CommandLine::Mode::WINDOW:
         // Until the window exists, show what the scene does for one second of game time.
         std::cerr << "elvenguard: the window is not built yet; running the scene headless for 60 frames\n";
@@ -29,6 +33,9 @@ int Program::Main(const std::vector<std::string>& args) {
     }
   } catch (const UsageError& error) {
     std::cerr << "elvenguard: " << error.what() << "\n\n" << CommandLine::Usage();
+    return 2;
+  } catch (const InputError& error) {
+    std::cerr << "elvenguard: " << error.what() << "\n";
     return 2;
   } catch (const ScriptError& error) {
     std::cerr << "elvenguard: " << error.what() << "\n";

@@ -10,16 +10,6 @@
 
 namespace content {
 
-namespace {
-
-std::string Describe(const LevelTextError& error) {
-  if (error.line > 0)
-    return "line " + std::to_string(error.line) + ", column " + std::to_string(error.column) + ": " + error.what();
-  return error.what();
-}
-
-}  // namespace
-
 std::vector<std::string> StoryLevels::Load(const std::string& assetsFolder) {
   const std::filesystem::path folder = std::filesystem::path(assetsFolder) / "levels" / "story";
   std::error_code failure;
@@ -37,7 +27,7 @@ std::vector<std::string> StoryLevels::Load(const std::string& assetsFolder) {
     } catch (const platform::FileError& error) {
       throw ContentError(error.what());
     } catch (const LevelTextError& error) {
-      throw ContentError(path + ": " + Describe(error));
+      throw ContentError(path + ": " + error.what());
     }
   }
   return texts;

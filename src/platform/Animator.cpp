@@ -13,7 +13,7 @@ bool Animator::Ready() const {
     playback.controller = controller.get();
     playback.values.clear();
     for (const auto& parameter : controller->Parameters()) playback.values.push_back(parameter.defaultValue);
-    const_cast<Animator*>(this)->Enter(0, 0.0f);
+    Enter(0, 0.0f);
   }
   return true;
 }
@@ -73,7 +73,7 @@ float Animator::CurrentStateNormalizedTime() const {
   return static_cast<float>(playback.time / clip->length);
 }
 
-void Animator::Enter(int state, float normalizedTime) {
+void Animator::Enter(int state, float normalizedTime) const {
   playback.state = state;
   const auto& clip = controller->States()[static_cast<std::size_t>(state)].clip;
   playback.time = clip ? static_cast<double>(normalizedTime) * clip->length : 0.0;

@@ -64,7 +64,8 @@ class Animator : public Component {
   // Brings `playback` in line with `controller` (parameters at their defaults, the first state);
   // false without a controller or states.
   bool Ready() const;
-  void Enter(int state, float normalizedTime);
+  // Only `playback` changes, which even reading may start.
+  void Enter(int state, float normalizedTime) const;
   float Rate() const;
   bool Holds(const Controller::Condition& condition) const;
   void Pose();

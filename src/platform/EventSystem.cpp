@@ -40,6 +40,13 @@ GameObject* FindTaker(GameObject* object, PointerHook hook) {
   return nullptr;
 }
 
+// Stable and in place, so a ray cast allocates nothing; the lists are a handful of canvases and hits.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& items, Less less) {
+  for (std::size_t i = 1; i < items.size(); ++i)
+    for (std::size_t j = i; j > 0 && less(items[j], items[j - 1]); --j) std::swap(items[j], items[j - 1]);
+}
+
 template <class Step>
 void Send(GameObject* object, PointerHook hook, const PointerEvent& event, Step step) {
   if (!object) return;
@@ -59,18 +66,16 @@ void EventSystem::RemoveCanvas(Canvas& canvas) {
   canvases.erase(std::remove(canvases.begin(), canvases.end(), &canvas), canvases.end());
 }
 
-void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<UiRaycastResult>& results) const {
+void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<UiRaycastResult>& results) {
   results.clear();
-  std::vector<const Canvas*> order(canvases.begin(), canvases.end());
   // Later-enabled canvases first among equals, since they lie on top.
-  std::reverse(order.begin(), order.end());
-  std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
+  order.assign(canvases.rbegin(), canvases.rend());
+  InsertionSort(order, [](const Canvas* a, const Canvas* b) {
     const bool aScreen = a->renderMode == CanvasRenderMode::SCREEN_SPACE;
     const bool bScreen = b->renderMode == CanvasRenderMode::SCREEN_SPACE;
     if (aScreen != bScreen) return aScreen;
     return aScreen && a->sortingOrder > b->sortingOrder;
   });
-  std::vector<UiRaycastResult> canvasHits;
   for (const Canvas* canvas : order) {
     glm::vec2 point;
     float distance;
@@ -80,7 +85,7 @@ void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<UiRaycastResult>
     results.insert(results.end(), canvasHits.rbegin(), canvasHits.rend());
   }
   // World canvases by distance, nearest first; screen canvases have distance 0 and keep their order.
-  std::stable_sort(results.begin(), results.end(), [](const UiRaycastResult& a, const UiRaycastResult& b) {
+  InsertionSort(results, [](const UiRaycastResult& a, const UiRaycastResult& b) {
     return a.distance < b.distance;
   });
 }

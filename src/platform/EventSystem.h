@@ -34,7 +34,8 @@ class EventSystem : public SceneSystem {
 
   // Every hit-testable element under the screen point, topmost first: screen canvases above world canvases, higher
   // sorting orders above lower ones, and within a canvas later elements in hierarchy order above earlier ones.
-  void RaycastAll(glm::vec2 screenPoint, std::vector<UiRaycastResult>& results) const;
+  // Allocates nothing once its buffers have grown to the scene's size.
+  void RaycastAll(glm::vec2 screenPoint, std::vector<UiRaycastResult>& results);
 
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
@@ -49,7 +50,9 @@ class EventSystem : public SceneSystem {
 
   Input& input;
   std::vector<Canvas*> canvases;  // in order of enabling
-  std::vector<UiRaycastResult> hits;  // reused by every frame's ray cast
+  std::vector<const Canvas*> order;  // reused by every ray cast
+  std::vector<UiRaycastResult> canvasHits;
+  std::vector<UiRaycastResult> hits;
   Ref<GameObject> clickTarget;
   Ref<GameObject> dragTarget;
   bool pressed = false;

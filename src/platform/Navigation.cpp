@@ -304,7 +304,8 @@ void Navigation::Step(float deltaTime) {
       continue;
     }
     if (glm::length(position - link.placed) > kTeleport) {
-      agent->Warp(position);
+      // Put off the mesh, it leaves the crowd rather than be pulled back; it joins again once back on.
+      if (!agent->Warp(position)) Leave(*agent);
       continue;
     }
     if (link.appliedSpeed != agent->speed || link.appliedAcceleration != agent->acceleration ||

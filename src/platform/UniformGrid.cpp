@@ -5,13 +5,10 @@
 namespace platform {
 
 void UniformGrid::CellRange(const Bounds& box, int& x0, int& z0, int& x1, int& z1) const {
-  const auto index = [&](float coordinate, float origin, int count) {
-    return std::clamp(static_cast<int>(std::floor((coordinate - origin) / cell)), 0, count - 1);
-  };
-  x0 = index(box.min.x, extent.min.x, columns);
-  x1 = index(box.max.x, extent.min.x, columns);
-  z0 = index(box.min.z, extent.min.z, rows);
-  z1 = index(box.max.z, extent.min.z, rows);
+  x0 = CellIndex(box.min.x, extent.min.x, columns);
+  x1 = CellIndex(box.max.x, extent.min.x, columns);
+  z0 = CellIndex(box.min.z, extent.min.z, rows);
+  z1 = CellIndex(box.max.z, extent.min.z, rows);
 }
 
 void UniformGrid::Build(const std::vector<Bounds>& boxes, float cellSize) {

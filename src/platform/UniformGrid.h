@@ -1,6 +1,8 @@
 // The broad phase of the physics queries: boxes sorted into square cells of the ground plane (x, z).
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -33,6 +35,11 @@ class UniformGrid {
   static constexpr int MAX_CELLS_PER_BOX = 64;
 
   void CellRange(const Bounds& box, int& x0, int& z0, int& x1, int& z1) const;
+  // Clamped in floating point first: far or infinite coordinates must not overflow the conversion.
+  int CellIndex(float coordinate, float origin, int count) const {
+    const float index = std::floor((coordinate - origin) / cell);
+    return index <= 0.0f ? 0 : index >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(index);
+  }
   const int* CellBegin(int x, int z) const { return items.data() + offsets[Cell(x, z)]; }
   const int* CellEnd(int x, int z) const { return items.data() + offsets[Cell(x, z) + 1]; }
   std::size_t Cell(int x, int z) const { return static_cast<std::size_t>(z) * columns + static_cast<std::size_t>(x); }
@@ -49,12 +56,6 @@ class UniformGrid {
   std::vector<std::uint8_t> isOversized;
 };
 
-}  // namespace platform
-
-#include <algorithm>
-#include <cmath>
-
-namespace platform {
 
 template <class Visit>
 void UniformGrid::Query(const Bounds& box, const Visit& visit) const {
@@ -89,12 +90,9 @@ void UniformGrid::Traverse(const Ray& ray, float maxDistance, const VisitCell& v
     leave = std::min(leave, t1);
     if (enter > leave) return;
   }
-  const auto cellOf = [&](float coordinate, float origin, int count) {
-    return std::clamp(static_cast<int>(std::floor((coordinate - origin) / cell)), 0, count - 1);
-  };
   const glm::vec3 start = ray.At(enter);
-  int x = cellOf(start.x, extent.min.x, columns);
-  int z = cellOf(start.z, extent.min.z, rows);
+  int x = CellIndex(start.x, extent.min.x, columns);
+  int z = CellIndex(start.z, extent.min.z, rows);
   // Distances along the ray to the next cell border on x and z, and between borders.
   const auto setUp = [&](float direction, float origin, float gridOrigin, int index, int& step, float& next,
                          float& delta) {

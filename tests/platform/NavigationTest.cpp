@@ -182,11 +182,17 @@ TEST(Navigation, RebuildingTheMeshKeepsAgentsAndClonesJoinIt) {
 
 TEST(Navigation, ObstaclesAreCutOutOfTheMeshWithRoomForTheAgents) {
   Board board;
-  glm::vec3 onMesh;
-  ASSERT_TRUE(board.navigation.SamplePosition(Board::Tile(3, 2), onMesh));
-  EXPECT_GE(std::abs(onMesh.x - Board::Tile(3, 2).x), 0.5f + board.navigation.settings.agentRadius - 0.1f);
-  ASSERT_TRUE(board.navigation.SamplePosition(Board::Tile(5, 5) + glm::vec3(0, 1, 0), onMesh));
-  EXPECT_NEAR(onMesh.y, 0.0f, 0.06f);
+  // Obstacle tiles as high as the ground are cut out also when they are handed over as ground too.
+  std::vector<NavigationBox> everything = board.ground;
+  everything.insert(everything.end(), board.obstacles.begin(), board.obstacles.end());
+  for (const auto* ground : {&board.ground, &everything}) {
+    ASSERT_TRUE(board.navigation.Build(*ground, board.obstacles));
+    glm::vec3 onMesh;
+    ASSERT_TRUE(board.navigation.SamplePosition(Board::Tile(3, 2), onMesh));
+    EXPECT_GE(std::abs(onMesh.x - Board::Tile(3, 2).x), 0.5f + board.navigation.settings.agentRadius - 0.1f);
+    ASSERT_TRUE(board.navigation.SamplePosition(Board::Tile(5, 5) + glm::vec3(0, 1, 0), onMesh));
+    EXPECT_NEAR(onMesh.y, 0.0f, 0.06f);
+  }
 }
 
 TEST(Navigation, TheCrowdGrowsPastItsFirstCapacity) {

@@ -1,0 +1,58 @@
+#include "app/ArmyFile.h"
+
+#include "app/InputError.h"
+#include "platform/Files.h"
+#include "platform/Json.h"
+
+namespace app {
+
+namespace {
+
+template <class T>
+void Require(const platform::Json& entry, const char* key, T& out) {
+  if (!entry.contains(key)) throw platform::JsonError(key, "missing");
+  platform::ReadField(entry, key, out);
+}
+
+bool IsUnitKind(UnitTypes type) {
+  return type == UnitTypes::ARCHER || type == UnitTypes::INFANTRY || type == UnitTypes::CAVALRY ||
+         type == UnitTypes::PIKEMAN;
+}
+
+}  // namespace
+
+std::vector<ArmyEntry> ArmyFile::Parse(const std::string& text, const std::string& path) {
+  std::vector<ArmyEntry> army;
+  try {
+    const platform::Json json = platform::ParseJson(text);
+    if (!json.is_array()) throw platform::JsonError("", "expected an array of units, found " + platform::DescribeJsonType(json));
+    for (std::size_t i = 0; i < json.size(); ++i) {
+      try {
+        const platform::Json& item = json[i];
+        if (!item.is_object()) throw platform::JsonError("", "expected an object, found " + platform::DescribeJsonType(item));
+        ArmyEntry entry;
+        Require(item, "unitType", entry.unitType);
+        Require(item, "column", entry.column);
+        Require(item, "row", entry.row);
+        if (!IsUnitKind(entry.unitType))
+          throw platform::JsonError("unitType", "must be 0 (ARCHER), 1 (INFANTRY), 2 (CAVALRY) or 4 (PIKEMAN)");
+        army.push_back(entry);
+      } catch (const platform::JsonError& error) {
+        throw error.AtIndex(i);
+      }
+    }
+  } catch (const platform::JsonError& error) {
+    throw InputError(path + ": " + error.what());
+  }
+  return army;
+}
+
+std::vector<ArmyEntry> ArmyFile::Load(const std::string& path) {
+  try {
+    return Parse(platform::Files::ReadAllText(path), path);
+  } catch (const platform::FileError& error) {
+    throw InputError(error.what());
+  }
+}
+
+}  // namespace app

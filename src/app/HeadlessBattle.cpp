@@ -1,0 +1,175 @@
+#include "app/HeadlessBattle.h"
+
+#include <iostream>
+
+#include "app/GameSetup.h"
+#include "app/InputError.h"
+#include "battle/BattleStateController.h"
+#include "battle/BattleStateEndSubject.h"
+#include "battle/UnitManager.h"
+#include "board/DeskManager.h"
+#include "board/UnitTile.h"
+#include "content/ContentError.h"
+#include "content/UnitStatistics.h"
+#include "core/GameDataStatics.h"
+#include "core/LevelText.h"
+#include "core/SaveText.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::pair<UnitTypes, const char*> kKinds[] = {
+    {UnitTypes::ARCHER, "ARCHER"}, {UnitTypes::INFANTRY, "INFANTRY"}, {UnitTypes::PIKEMAN, "PIKEMAN"},
+    {UnitTypes::CAVALRY, "CAVALRY"}};
+
+const VoGameData::UnitUpgrade& UpgradeOf(const VoGameData::GameData& progress, UnitTypes kind) {
+  switch (kind) {
+    case UnitTypes::ARCHER: return *progress.archerUpgrades;
+    case UnitTypes::CAVALRY: return *progress.cavalryUpgrades;
+    case UnitTypes::PIKEMAN: return *progress.pikemanUpgrades;
+    default: return *progress.infantryUpgrades;
+  }
+}
+
+// The tile of a column and row in the order the board laid them out, or null.
+UnitTile* TileAt(const DeskManager& desk, int column, int row) {
+  if (!desk.tableData || column < 0 || row < 0) return nullptr;
+  std::size_t index = 0;
+  const auto& columns = desk.tableData->tableData;
+  for (int c = 0; c < column && c < static_cast<int>(columns.size()); ++c) index += columns[c]->columnData.size();
+  if (column >= static_cast<int>(columns.size()) || row >= static_cast<int>(columns[column]->columnData.size()))
+    return nullptr;
+  index += static_cast<std::size_t>(row);
+  const auto& tiles = desk.tileParent->Children();
+  return index < tiles.size() ? tiles[index]->GetComponent<UnitTile>() : nullptr;
+}
+
+std::string WhyNotFree(const UnitTile* tile) {
+  if (!tile) return "there is no such tile";
+  if (tile->tileData->tileType != TileTypes::NORMAL) return "the tile is not a normal tile";
+  if (tile->tileData->teamType != TeamTypes::ONE) return "the tile is an enemy tile";
+  if (tile->unit) return "another unit already stands there";
+  return {};
+}
+
+void CountSurvivors(const platform::GameObject& container, std::map<UnitTypes, int>& out) {
+  for (const auto& [kind, name] : kKinds) out[kind] = 0;
+  for (const auto& unit : container.Children())
+    if (const auto* manager = unit->GetComponent<UnitManager>()) ++out[manager->unitType];
+}
+
+// Heard from the battle-end channel for the length of one fight.
+class EndWatch final : public BattleState::Interfaces::IBattleEnd {
+ public:
+  EndWatch() { BattleState::Subjects::BattleStateEndSubject::onEndBattle.Join(Callback()); }
+  ~EndWatch() override { BattleState::Subjects::BattleStateEndSubject::onEndBattle.Leave(Callback()); }
+  EndWatch(const EndWatch&) = delete;
+  EndWatch& operator=(const EndWatch&) = delete;
+  void OnBattleEnd(bool isVictory) override {
+    ended = true;
+    victory = isVictory;
+  }
+  bool ended = false;
+  bool victory = false;
+
+ private:
+  BattleState::OnEndBattle Callback() { return {this, &IBattleEnd::OnBattleEnd}; }
+};
+
+// The player's upgrades when a save can be read; a battle never writes it.
+std::shared_ptr<VoGameData::GameData> ReadProgress() {
+  const std::string path = VoGameData::GameDataStatics::PATH_NAME();
+  if (!platform::Files::Exists(path)) return VoGameData::GameData::CreateDefault();
+  try {
+    return VoGameData::SaveText::Parse(platform::Files::ReadAllText(path));
+  } catch (const std::exception& error) {
+    platform::Log::Warning("The save file " + path + " cannot be read (" + error.what() +
+                           "); the army fights without upgrades");
+    return VoGameData::GameData::CreateDefault();
+  }
+}
+
+}  // namespace
+
+float BattleOutcome::Seconds() const { return static_cast<float>(frames) * HeadlessBattle::FRAME_TIME; }
+
+platform::Json BattleOutcome::ToJson() const {
+  auto side = [](const std::map<UnitTypes, int>& survivors) {
+    platform::Json json = platform::Json::object();
+    for (const auto& [kind, name] : kKinds) json[name] = survivors.count(kind) ? survivors.at(kind) : 0;
+    return json;
+  };
+  platform::Json json = platform::Json::object();
+  json["victory"] = victory;
+  json["ended"] = ended;
+  json["frames"] = frames;
+  json["seconds"] = platform::ToJson(Seconds());
+  json["allies"] = side(allies);
+  json["enemies"] = side(enemies);
+  return json;
+}
+
+void HeadlessBattle::PlaceArmy(DeskManager& desk, const std::vector<ArmyEntry>& army,
+                               const VoGameData::GameData& progress, const std::string& armyName) {
+  for (std::size_t i = 0; i < army.size(); ++i) {
+    const ArmyEntry& entry = army[i];
+    UnitTile* tile = TileAt(desk, entry.column, entry.row);
+    const std::string why = WhyNotFree(tile);
+    if (!why.empty())
+      throw InputError(armyName + ": [" + std::to_string(i) + "] (column " + std::to_string(entry.column) + ", row " +
+                       std::to_string(entry.row) + "): not a free ally tile: " + why);
+    desk.PlaceUnit(entry.unitType, UpgradeOf(progress, entry.unitType), *tile);
+  }
+}
+
+BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::BattlefieldParts& parts, float maxSeconds) {
+  EndWatch watch;
+  std::vector<platform::GameObject*> units;
+  scene.FindAllWithTag("Unit", units);
+  for (platform::GameObject* unit : units)
+    if (auto* manager = unit->GetComponent<UnitManager>()) manager->isDeath = false;
+  parts.board.battleStateController->StartBattle();
+
+  BattleOutcome outcome;
+  const int maxFrames = static_cast<int>(maxSeconds / FRAME_TIME + 0.5f);
+  while (!watch.ended && outcome.frames < maxFrames) {
+    scene.RunFrame(FRAME_TIME);
+    ++outcome.frames;
+  }
+  outcome.ended = watch.ended;
+  outcome.victory = watch.victory;
+  CountSurvivors(*parts.board.deskManager->allyUnits, outcome.allies);
+  CountSurvivors(*parts.board.deskManager->enemyUnits, outcome.enemies);
+  return outcome;
+}
+
+int HeadlessBattle::Run(const CommandLine& commandLine) {
+  GameSetup::Prepare(commandLine);
+  std::shared_ptr<TableData> level;
+  try {
+    level = LevelText::Parse(platform::Files::ReadAllText(commandLine.battleLevel));
+  } catch (const platform::FileError& error) {
+    throw InputError(error.what());
+  } catch (const LevelTextError& error) {
+    throw InputError(commandLine.battleLevel + ": " + error.what());
+  }
+  const std::vector<ArmyEntry> army = ArmyFile::Load(commandLine.battleArmy);
+  std::vector<content::UnitStatistics> statistics;
+  try {
+    statistics = content::UnitStatistics::Load(GameSetup::AssetsFolder());
+  } catch (const content::ContentError& error) {
+    throw SetupError(error.what());
+  }
+
+  platform::Scene scene;
+  const content::BattlefieldParts parts = content::Battlefield::Build(scene, statistics);
+  parts.board.deskManager->CreateLevel(level);
+  PlaceArmy(*parts.board.deskManager, army, *ReadProgress(), commandLine.battleArmy);
+  std::cout << Fight(scene, parts, commandLine.maxSeconds).ToJson().dump() << std::endl;
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+// Raised when a file named on the command line cannot be used; the message names the file and the entry.
+#pragma once
+
+#include <stdexcept>
+
+namespace app {
+
+class InputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace app

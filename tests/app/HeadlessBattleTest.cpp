@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/HeadlessBattle.h"
+#include "app/InputError.h"
+#include "board/DeskManager.h"
+#include "content/StoryLevels.h"
+#include "battle/UnitManager.h"
+#include "core/LevelText.h"
+#include "platform/Random.h"
+
+using app::ArmyEntry;
+using app::BattleOutcome;
+using app::HeadlessBattle;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string kAssets = std::string(ELVENGUARD_SOURCE_DIR) + "/assets";
+
+struct Field {
+  platform::Scene scene;
+  content::BattlefieldParts parts;
+  explicit Field(std::size_t storyLevel) {
+    platform::Random::Seed(7);
+    parts = content::Battlefield::Build(scene, content::UnitStatistics::Load(kAssets));
+    parts.board.deskManager->CreateLevel(LevelText::Parse(content::StoryLevels::Load(kAssets).at(storyLevel)));
+  }
+};
+
+BattleOutcome Fight(const std::vector<ArmyEntry>& army) {
+  Field field(0);
+  HeadlessBattle::PlaceArmy(*field.parts.board.deskManager, army, *VoGameData::GameData::CreateDefault(), "army");
+  return HeadlessBattle::Fight(field.scene, field.parts, 300.0f);
+}
+
+TEST(HeadlessBattle, ASmallBattleIsFoughtToItsAnnouncedEndTheSameWayEveryTime) {
+  const std::vector<ArmyEntry> army = {
+      {UnitTypes::INFANTRY, 3, 2}, {UnitTypes::INFANTRY, 3, 4}, {UnitTypes::ARCHER, 1, 3}};
+  const BattleOutcome first = Fight(army);
+  EXPECT_TRUE(first.ended);
+  EXPECT_GT(first.Seconds(), 5.0f) << "too quick to be a fight";
+  int survivors = 0;
+  for (const auto& [kind, count] : first.victory ? first.allies : first.enemies) survivors += count;
+  EXPECT_GT(survivors, 0);
+  EXPECT_EQ(first, Fight(army));
+}
+
+TEST(HeadlessBattle, AnEmptyArmyLosesOneFrameAfterTheEndIsSeen) {
+  const BattleOutcome outcome = Fight({});
+  EXPECT_TRUE(outcome.ended);
+  EXPECT_FALSE(outcome.victory);
+  EXPECT_EQ(outcome.frames, 2);
+  EXPECT_EQ(outcome.enemies.at(UnitTypes::INFANTRY), 3);
+}
+
+TEST(HeadlessBattle, TheArmyStandsOnlyOnFreeAllyTiles) {
+  struct Case {
+    const char* what;
+    std::vector<ArmyEntry> army;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"enemy tile", {{UnitTypes::ARCHER, 5, 1}}, "[0] (column 5, row 1): not a free ally tile: the tile is an enemy"},
+      {"taken", {{UnitTypes::ARCHER, 0, 1}, {UnitTypes::CAVALRY, 0, 1}}, "[1] (column 0, row 1)"},
+      {"off the board", {{UnitTypes::ARCHER, 0, 7}}, "no such tile"},
+      {"negative", {{UnitTypes::ARCHER, -1, 0}}, "no such tile"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Field field(1);  // has an obstacle on an ally tile
+    try {
+      HeadlessBattle::PlaceArmy(*field.parts.board.deskManager, c.army, *VoGameData::GameData::CreateDefault(), "army.json");
+      ADD_FAILURE() << "placed";
+    } catch (const app::InputError& error) {
+      EXPECT_THAT(error.what(), HasSubstr("army.json: "));
+      EXPECT_THAT(error.what(), HasSubstr(c.expected));
+    }
+  }
+  Field field(1);
+  EXPECT_THROW(HeadlessBattle::PlaceArmy(*field.parts.board.deskManager, {{UnitTypes::INFANTRY, 3, 3}},
+                                         *VoGameData::GameData::CreateDefault(), "army.json"),
+               app::InputError)
+      << "the obstacle of the second level";
+}
+
+TEST(HeadlessBattle, TheArmyCarriesTheUpgradesOfItsKind) {
+  Field field(0);
+  auto progress = VoGameData::GameData::CreateDefault();
+  progress->cavalryUpgrades->healthLevel = 3;
+  HeadlessBattle::PlaceArmy(*field.parts.board.deskManager, {{UnitTypes::CAVALRY, 0, 0}, {UnitTypes::ARCHER, 0, 1}},
+                            *progress, "army");
+  const auto& allies = field.parts.board.deskManager->allyUnits->Children();
+  const auto& statistics = content::UnitStatistics::Load(kAssets);
+  EXPECT_EQ(allies[0]->GetComponent<UnitManager>()->health,
+            content::UnitStatistics::Of(statistics, "cavalryElf").health + 30);
+  EXPECT_EQ(allies[1]->GetComponent<UnitManager>()->health, content::UnitStatistics::Of(statistics, "archerElf").health);
+}
+
+TEST(ArmyFile, FaultsNameTheFileAndTheEntry) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"{}", "army.json: top value: expected an array"},
+      {"[{\"unitType\": 1, \"column\": 0}]", "army.json: [0].row: missing"},
+      {"[{\"unitType\": 1, \"column\": 0, \"row\": 0}, {\"unitType\": 7, \"column\": 0, \"row\": 1}]", "[1].unitType: must be"},
+      {"[{\"unitType\": \"archer\", \"column\": 0, \"row\": 0}]", "[0].unitType"},
+      {"[1", "army.json: line 1, column 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      app::ArmyFile::Parse(c.text, "army.json");
+      ADD_FAILURE() << "accepted";
+    } catch (const app::InputError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(c.expected));
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+# The headless battle: one JSON line, the same every time, and clear errors for bad inputs.
+. "$(dirname "$0")/common.bash"
+
+levels="$(dirname "$0")/../../assets/levels/story"
+data="$scratch/data"
+mkdir "$data"
+cat >"$scratch/army.json" <<'ARMY'
+[{"unitType": 1, "column": 3, "row": 2}, {"unitType": 4, "column": 3, "row": 4}, {"unitType": 0, "column": 1, "row": 3}]
+ARMY
+
+expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data" --seed 3
+first=$out
+grep -Eq '^\{"victory":(true|false),"ended":true,"frames":[0-9]+,"seconds":[0-9.]+,"allies":\{"ARCHER":[0-9]+,"INFANTRY":[0-9]+,"PIKEMAN":[0-9]+,"CAVALRY":[0-9]+\},"enemies":\{"ARCHER":[0-9]+,"INFANTRY":[0-9]+,"PIKEMAN":[0-9]+,"CAVALRY":[0-9]+\}\}$' <<<"$first" \
+  || fail "unexpected outcome line: $first"
+expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data" --seed 3
+[ "$out" = "$first" ] || fail "the same battle gave another outcome: $out"
+[ -z "$(ls -A "$data")" ] || fail "the battle wrote into the data folder: $(ls -A "$data")"
+
+# A time limit that comes first gives up the battle.
+expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data" --max-seconds 1
+grep -q '"ended":false,"frames":60,' <<<"$out" || fail "the time limit was not kept: $out"
+
+# Bad inputs name the file and the entry, and exit 2.
+echo '[{"unitType": 1, "column": 6, "row": 2}]' >"$scratch/enemy-tile.json"
+expect_exit 2 "$game" battle "$levels/01.json" "$scratch/enemy-tile.json" --data-dir "$data"
+grep -q "enemy-tile.json: \[0\] (column 6, row 2): not a free ally tile" <<<"$err" || fail "bad tile message: $err"
+echo '[{"unitType": 1, "column": 1}]' >"$scratch/malformed.json"
+expect_exit 2 "$game" battle "$levels/01.json" "$scratch/malformed.json" --data-dir "$data"
+grep -q "malformed.json: \[0\].row: missing" <<<"$err" || fail "malformed army message: $err"
+printf '{"title": "broken",\n"redGold": }' >"$scratch/level.json"
+expect_exit 2 "$game" battle "$scratch/level.json" "$scratch/army.json" --data-dir "$data"
+grep -q "level.json: .*line 2" <<<"$err" || fail "broken level message: $err"
+expect_exit 2 "$game" battle "$scratch/missing.json" "$scratch/army.json" --data-dir "$data"
+grep -q "missing.json" <<<"$err" || fail "missing level message: $err"
+expect_exit 2 "$game" battle "$levels/01.json"
+grep -q "Usage:" <<<"$err" || fail "a battle without its army does not show the usage"
+exit 0
