@@ -12,7 +12,6 @@ class Button : public Component {
   Listeners<> onClick;
 
   Button();
-  Button(const Button&) = default;
 
   void OnPointerClick(const PointerEvent& event) override;
 };

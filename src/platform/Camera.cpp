@@ -1,7 +1,6 @@
 #include "platform/Camera.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 

@@ -1,7 +1,6 @@
 #include "platform/Canvas.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "platform/Camera.h"

@@ -1,9 +1,8 @@
 #include "platform/EventSystem.h"
 
 #include <algorithm>
-#include <memory>
-
 #include <glm/geometric.hpp>
+#include <memory>
 
 #include "platform/Canvas.h"
 #include "platform/Component.h"
@@ -18,18 +17,16 @@ namespace platform {
 namespace {
 
 // Graphics of one canvas in drawing order; objects with a canvas of their own are drawn by that canvas.
-void CollectHits(const GameObject& object, const Canvas& canvas, glm::vec2 point, float distance,
-                 std::vector<UiRaycastResult>& out) {
+void CollectHits(const GameObject& object, glm::vec2 point, float distance, std::vector<UiRaycastResult>& out) {
   if (!object.ActiveInHierarchy()) return;
   for (const auto& component : object.Components()) {
     auto* graphic = dynamic_cast<Graphic*>(component.get());
     if (!graphic || !graphic->raycastTarget || !graphic->IsActiveAndEnabled()) continue;
     const auto* rect = object.GetComponent<RectTransform>();
-    if (rect && rect->CanvasRect().Contains(point))
-      out.push_back({const_cast<GameObject*>(&object), graphic, const_cast<Canvas*>(&canvas), distance});
+    if (rect && rect->CanvasRect().Contains(point)) out.push_back({const_cast<GameObject*>(&object), distance});
   }
   for (const auto& child : object.Children())
-    if (!child->GetComponent<Canvas>()) CollectHits(*child, canvas, point, distance, out);
+    if (!child->GetComponent<Canvas>()) CollectHits(*child, point, distance, out);
 }
 
 // The hit object, or the nearest object above it, with a living component that takes the hook.
@@ -81,13 +78,11 @@ void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<UiRaycastResult>
     float distance;
     if (!canvas->ScreenToCanvasPoint(screenPoint, point, distance)) continue;
     canvasHits.clear();
-    CollectHits(*canvas->GetGameObject(), *canvas, point, distance, canvasHits);
+    CollectHits(*canvas->GetGameObject(), point, distance, canvasHits);
     results.insert(results.end(), canvasHits.rbegin(), canvasHits.rend());
   }
   // World canvases by distance, nearest first; screen canvases have distance 0 and keep their order.
-  InsertionSort(results, [](const UiRaycastResult& a, const UiRaycastResult& b) {
-    return a.distance < b.distance;
-  });
+  InsertionSort(results, [](const UiRaycastResult& a, const UiRaycastResult& b) { return a.distance < b.distance; });
 }
 
 GameObject* EventSystem::TopmostHit(glm::vec2 position) {

@@ -3,9 +3,8 @@
 // object above it. Reads the pointer only from Input.
 #pragma once
 
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "platform/PointerEvent.h"
 #include "platform/Ref.h"
@@ -15,13 +14,10 @@ namespace platform {
 
 class Canvas;
 class GameObject;
-class Graphic;
 class Input;
 
 struct UiRaycastResult {
   GameObject* gameObject = nullptr;
-  Graphic* graphic = nullptr;
-  Canvas* canvas = nullptr;
   float distance = 0.0f;  // along the main camera's ray; 0 on a screen canvas
 };
 
@@ -49,7 +45,7 @@ class EventSystem : public SceneSystem {
   GameObject* TopmostHit(glm::vec2 position);
 
   Input& input;
-  std::vector<Canvas*> canvases;  // in order of enabling
+  std::vector<Canvas*> canvases;     // in order of enabling
   std::vector<const Canvas*> order;  // reused by every ray cast
   std::vector<UiRaycastResult> canvasHits;
   std::vector<UiRaycastResult> hits;

@@ -1,13 +1,13 @@
 #include "platform/Gradient.h"
 
 #include <algorithm>
-
 #include <glm/common.hpp>
 
 namespace platform {
 
 Gradient::Gradient(std::vector<GradientKey> unsorted) : keys(std::move(unsorted)) {
-  std::stable_sort(keys.begin(), keys.end(), [](const GradientKey& a, const GradientKey& b) { return a.time < b.time; });
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const GradientKey& a, const GradientKey& b) { return a.time < b.time; });
 }
 
 glm::vec4 Gradient::Evaluate(float time) const {

@@ -1,9 +1,8 @@
 // A colour gradient over 0..1, as a health bar's fill colour follows its fraction.
 #pragma once
 
-#include <vector>
-
 #include <glm/vec4.hpp>
+#include <vector>
 
 namespace platform {
 

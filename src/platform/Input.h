@@ -2,9 +2,7 @@
 // it through the same queue, and the game reads only what this service reports, so it cannot tell them apart.
 #pragma once
 
-#include <cstddef>
 #include <deque>
-
 #include <glm/vec2.hpp>
 
 #include "platform/Ref.h"
@@ -26,7 +24,6 @@ class Input : public SceneSystem {
   void QueuePointerDown(glm::vec2 position);
   void QueuePointerMove(glm::vec2 position);
   void QueuePointerUp(glm::vec2 position);
-  std::size_t QueuedEvents() const { return queue.size(); }
 
   bool PointerWentDown() const { return wentDown; }  // in this frame
   bool PointerHeld() const { return held; }

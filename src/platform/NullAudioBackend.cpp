@@ -9,7 +9,8 @@ namespace platform {
 
 void NullAudioBackend::Play(const SoundSource& source) {
   const GameObject* object = source.GetGameObject();
-  played.push_back({source.clip->name, object ? object->name : std::string(), object ? object->GetScene().Time().time : 0.0});
+  played.push_back(
+      {source.clip->name, object ? object->name : std::string(), object ? object->GetScene().Time().time : 0.0});
 }
 
 }  // namespace platform

@@ -24,6 +24,7 @@ void Physics::Register(Collider& collider) {
   collider.slot = static_cast<int>(colliders.size());
   colliders.push_back(&collider);
   serials.push_back(nextSerial++);
+  ++registered;
   stale = true;
 }
 
@@ -31,6 +32,7 @@ void Physics::Unregister(Collider& collider) {
   colliders[static_cast<std::size_t>(collider.slot)] = nullptr;
   collider.physics = nullptr;
   collider.slot = -1;
+  --registered;
   holes = true;
   stale = true;
 }

@@ -48,8 +48,8 @@ class Physics final : public SceneSystem {
   // The following queries take the colliders' current placements.
   void SyncTransforms() { stale = true; }
 
-  // Enabled colliders, in the order they were enabled.
-  std::size_t ColliderCount() const { return colliders.size(); }
+  // Colliders that are enabled on active objects: the ones queries can find.
+  std::size_t ColliderCount() const { return registered; }
 
   void OnAfterFixedStep(const GameTime&) override;
   void OnBeforeUpdate(const GameTime&) override;
@@ -94,6 +94,7 @@ class Physics final : public SceneSystem {
   std::vector<Collider*> colliders;    // null where one left, until the next snapshot
   std::vector<std::uint64_t> serials;  // parallel to `colliders`: a new number at each enabling
   std::uint64_t nextSerial = 1;
+  std::size_t registered = 0;
   bool holes = false;
 
   std::vector<Entry> entries;  // the snapshot the queries use

@@ -12,7 +12,6 @@ struct Rect {
   float height = 0.0f;
 
   glm::vec2 Min() const { return {x, y}; }
-  glm::vec2 Max() const { return {x + width, y + height}; }
   glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   // Edges included, so that a point on the border of two touching rectangles hits both.
   bool Contains(glm::vec2 point) const {

@@ -1,7 +1,6 @@
 #include "platform/Rotations.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/trigonometric.hpp>
@@ -33,7 +32,8 @@ glm::quat Rotations::LookRotation(const glm::vec3& forward, const glm::vec3& up)
 
 glm::quat Rotations::Euler(const glm::vec3& degrees) {
   const glm::vec3 radians = glm::radians(degrees);
-  return glm::angleAxis(radians.y, glm::vec3(0.0f, 1.0f, 0.0f)) * glm::angleAxis(radians.x, glm::vec3(1.0f, 0.0f, 0.0f)) *
+  return glm::angleAxis(radians.y, glm::vec3(0.0f, 1.0f, 0.0f)) *
+         glm::angleAxis(radians.x, glm::vec3(1.0f, 0.0f, 0.0f)) *
          glm::angleAxis(radians.z, glm::vec3(0.0f, 0.0f, 1.0f));
 }
 

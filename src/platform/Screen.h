@@ -7,7 +7,13 @@
 namespace platform {
 
 // The platform's orientation values.
-enum class ScreenOrientation { UNKNOWN = 0, PORTRAIT = 1, PORTRAIT_UPSIDE_DOWN = 2, LANDSCAPE_LEFT = 3, LANDSCAPE_RIGHT = 4 };
+enum class ScreenOrientation {
+  UNKNOWN = 0,
+  PORTRAIT = 1,
+  PORTRAIT_UPSIDE_DOWN = 2,
+  LANDSCAPE_LEFT = 3,
+  LANDSCAPE_RIGHT = 4
+};
 
 class Screen {
  public:

@@ -19,7 +19,6 @@ class Slider : public Component {
   Listeners<float> onValueChanged;
 
   Slider();
-  Slider(const Slider&) = default;
 
   float MinValue() const { return minValue; }
   float MaxValue() const { return maxValue; }

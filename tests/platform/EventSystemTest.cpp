@@ -96,7 +96,8 @@ TEST_F(EventSystemTest, ADragBeginsPastTheThresholdFollowsThePointerAndEndsAtThe
   pointer.Move(120, 100);  // not moving: no drag event
   pointer.Move(700, 100);  // off the area: the drag stays with it
   pointer.Up(710, 100);
-  EXPECT_THAT(journal, ElementsAre("area.begin@120", "area.drag@120", "area.drag@700", "area.drag@710", "area.end@710"));
+  EXPECT_THAT(journal,
+              ElementsAre("area.begin@120", "area.drag@120", "area.drag@700", "area.drag@710", "area.end@710"));
 
   // The button lies over the area but not inside it: a drag that starts on it drags nothing, and its release
   // off the button clicks nothing.

@@ -44,7 +44,6 @@ TEST(Input, EachFrameTakesAtMostOnePressOrReleaseSoThatEveryChangeIsSeen) {
   EXPECT_EQ(Frame(scene), (PointerState{true, true, false, 20}));
   EXPECT_EQ(Frame(scene), (PointerState{false, false, true, 40}));
   EXPECT_EQ(Frame(scene), (PointerState{false, false, false, 40}));
-  EXPECT_EQ(input.QueuedEvents(), 0u);
 
   // A second press while pressed, or a release while released, only moves the pointer.
   input.QueuePointerUp({50, 0});

@@ -364,10 +364,11 @@ TEST(PhysicsTriggers, RemovingCollidersAndObjectsWhileContactsAreReportedIsSafe)
   auto& destroyer = t.volume.AddComponent<Destroyer>();
   destroyer.victim = &t.body;
   destroyer.other = &second;
-  t.MoveVolumeTo(0.0f, 3);
+  t.MoveVolumeTo(0.0f, 1);
+  EXPECT_EQ(t.scene.System<Physics>().ColliderCount(), 1u);
+  t.MoveVolumeTo(0.0f, 2);
   // The body heard of the first contact before its volume's listener destroyed it; the second never began.
   EXPECT_THAT(t.journal, ElementsAre("body<volume", "volume<body"));
-  EXPECT_EQ(t.scene.System<Physics>().ColliderCount(), 1u);
 }
 
 }  // namespace

@@ -42,7 +42,6 @@ class PointerJournal : public platform::Component {
       : journal(journal) {
     TakePointerEvents(hooks);
   }
-  PointerJournal(const PointerJournal&) = default;
 
   void OnPointerDown(const platform::PointerEvent& e) override { Note("down", e); }
   void OnPointerClick(const platform::PointerEvent& e) override { Note("click", e); }

@@ -120,8 +120,8 @@ TEST(Gradient, BlendsBetweenNeighbouringKeysAndHoldsTheEndColours) {
     float time;
     glm::vec4 color;
   };
-  const Case cases[] = {{-1.0f, red},  {0.2f, red},  {0.4f, {1, 0.5f, 0, 1}}, {0.6f, yellow},
-                        {0.7f, {0.75f, 1, 0, 1}}, {1.0f, green}, {3.0f, green}};
+  const Case cases[] = {{-1.0f, red},  {0.2f, red},  {0.4f, {1, 0.5f, 0, 1}}, {0.6f, yellow}, {0.7f, {0.75f, 1, 0, 1}},
+                        {1.0f, green}, {3.0f, green}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.time);
     const glm::vec4 color = gradient.Evaluate(c.time);
