@@ -87,14 +87,15 @@ class LineReader {
   float Number(const char* what) {
     const Token& token = Word(what);
     float value = 0.0f;
-    if (!ReadNumber(token, value)) throw std::invalid_argument(Command() + " needs " + what + ", not '" + token.text + "'");
+    if (!ReadNumber(token, value))
+      throw std::invalid_argument(Command() + " needs " + what + ", not '" + token.text + "'");
     return value;
   }
   int Count(const char* what) {
     const Token& token = Word(what);
     const std::string& text = token.text;
-    const bool digits = !token.quoted && !text.empty() && text.size() <= 7 &&
-                        text.find_first_not_of("0123456789") == std::string::npos;
+    const bool digits =
+        !token.quoted && !text.empty() && text.size() <= 7 && text.find_first_not_of("0123456789") == std::string::npos;
     const long value = digits ? std::strtol(text.c_str(), nullptr, 10) : 0;
     if (value < 1 || value > kMaxCount)
       throw std::invalid_argument(Command() + " needs " + what + " from 1 to " + std::to_string(kMaxCount) + ", not '" +

@@ -1,10 +1,9 @@
 // A parsed test script for the scripted runner: one step per line of the language in docs/scripting.md.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "platform/Json.h"
 #include "platform/Rect.h"
@@ -27,16 +26,16 @@ class Script {
   struct Step {
     Op op = Op::DUMP;
     int line = 0;
-    int frames = 1;             // STEP, WAIT, MOVE, DRAG
-    Target target;              // DOWN, MOVE, UP, CLICK, DRAG
-    glm::vec2 offset{0.0f};     // DRAG
-    glm::vec2 size{0.0f};       // SCREEN
-    platform::Rect rect;        // SAFE_AREA
+    int frames = 1;          // STEP, WAIT, MOVE, DRAG
+    Target target;           // DOWN, MOVE, UP, CLICK, DRAG
+    glm::vec2 offset{0.0f};  // DRAG
+    glm::vec2 size{0.0f};    // SCREEN
+    platform::Rect rect;     // SAFE_AREA
     platform::ScreenOrientation orientation = platform::ScreenOrientation::PORTRAIT;
-    bool flag = false;          // MOBILE
-    std::string operation;      // CALL, with the target's path
-    std::string pointer;        // EXPECT
-    platform::Json value;       // EXPECT
+    bool flag = false;      // MOBILE
+    std::string operation;  // CALL, with the target's path
+    std::string pointer;    // EXPECT
+    platform::Json value;   // EXPECT
   };
 
   static constexpr int DEFAULT_DRAG_FRAMES = 10;

@@ -1,9 +1,8 @@
 #include "app/ScriptRunner.h"
 
 #include <cmath>
-#include <iostream>
-
 #include <glm/common.hpp>
+#include <iostream>
 
 #include "app/GameSetup.h"
 #include "app/ObjectPath.h"
@@ -89,7 +88,9 @@ void ScriptRunner::Play(const Script& script) {
   for (const Script::Step& step : script.steps) Carry(script, step);
 }
 
-platform::Json ScriptRunner::State() const { return StateDump::Build(session.GetScene(), LogTexts(log), sounds.Played()); }
+platform::Json ScriptRunner::State() const {
+  return StateDump::Build(session.GetScene(), LogTexts(log), sounds.Played());
+}
 
 void ScriptRunner::Carry(const Script& script, const Script::Step& step) {
   using Op = Script::Op;
@@ -98,17 +99,27 @@ void ScriptRunner::Carry(const Script& script, const Script::Step& step) {
     case Op::SCREEN:
       platform::Screen::SetResolution(static_cast<int>(step.size.x), static_cast<int>(step.size.y));
       break;
-    case Op::SAFE_AREA: platform::Screen::SetSafeArea(step.rect); break;
-    case Op::ORIENTATION: platform::Screen::SetOrientation(step.orientation); break;
-    case Op::MOBILE: platform::Screen::SetMobile(step.flag); break;
+    case Op::SAFE_AREA:
+      platform::Screen::SetSafeArea(step.rect);
+      break;
+    case Op::ORIENTATION:
+      platform::Screen::SetOrientation(step.orientation);
+      break;
+    case Op::MOBILE:
+      platform::Screen::SetMobile(step.flag);
+      break;
     case Op::STEP:
-    case Op::WAIT: Frames(step.frames); break;
+    case Op::WAIT:
+      Frames(step.frames);
+      break;
     case Op::DOWN:
       pointer = ScreenPoint(script, step);
       input().QueuePointerDown(pointer);
       Frames(1);
       break;
-    case Op::MOVE: MoveTo(ScreenPoint(script, step), step.frames); break;
+    case Op::MOVE:
+      MoveTo(ScreenPoint(script, step), step.frames);
+      break;
     case Op::UP:
       if (step.target.given) pointer = ScreenPoint(script, step);
       input().QueuePointerUp(pointer);
@@ -132,10 +143,13 @@ void ScriptRunner::Carry(const Script& script, const Script::Step& step) {
     case Op::CALL: {
       platform::GameObject& object = Object(script, step);
       bool answered = false;
-      for (const auto& component : object.Components())
+      // An operation may add or remove components of its object.
+      const std::vector<std::shared_ptr<platform::Component>> components = object.Components();
+      for (const auto& component : components)
         if (!answered && component->IsAlive()) answered = component->CallEvent(step.operation);
       if (!answered)
-        throw ScriptError(script.name, step.line, "no component of '" + step.target.path + "' answers '" + step.operation + "'");
+        throw ScriptError(script.name, step.line,
+                          "no component of '" + step.target.path + "' answers '" + step.operation + "'");
       break;
     }
     case Op::DUMP:
@@ -143,7 +157,9 @@ void ScriptRunner::Carry(const Script& script, const Script::Step& step) {
       log.Clear();
       sounds.Clear();
       break;
-    case Op::EXPECT: Expect(script, step); break;
+    case Op::EXPECT:
+      Expect(script, step);
+      break;
   }
 }
 
@@ -178,7 +194,8 @@ glm::vec2 ScriptRunner::ScreenPoint(const Script& script, const Script::Step& st
     throw ScriptError(script.name, step.line, "'" + path + "' is on no canvas that the main camera sees");
   }
   const platform::Camera* camera = platform::Camera::Main(session.GetScene());
-  if (!camera) throw ScriptError(script.name, step.line, "there is no main camera to find '" + path + "' on the screen");
+  if (!camera)
+    throw ScriptError(script.name, step.line, "there is no main camera to find '" + path + "' on the screen");
   const glm::vec3 screen = camera->WorldToScreenPoint(object.Position());
   if (screen.z <= 0.0f) throw ScriptError(script.name, step.line, "'" + path + "' is not in front of the main camera");
   return {screen.x, screen.y};
@@ -189,7 +206,8 @@ void ScriptRunner::Expect(const Script& script, const Script::Step& step) const 
   const platform::Json::json_pointer at(step.pointer);
   const std::string want = platform::WriteJson(step.value);
   if (!state.contains(at))
-    throw ScriptError(script.name, step.line, "expected " + step.pointer + " to be " + want + ", but there is nothing there");
+    throw ScriptError(script.name, step.line,
+                      "expected " + step.pointer + " to be " + want + ", but there is nothing there");
   const platform::Json& actual = state[at];
   if (!Matches(step.value, actual))
     throw ScriptError(script.name, step.line,

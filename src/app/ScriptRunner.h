@@ -2,9 +2,8 @@
 // feeds, and prints the states it dumps as JSON lines.
 #pragma once
 
-#include <iosfwd>
-
 #include <glm/vec2.hpp>
+#include <iosfwd>
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"

@@ -27,11 +27,16 @@ Json RectJson(const platform::Rect& rect) { return Vector({rect.x, rect.y, rect.
 
 const char* OrientationName(platform::ScreenOrientation orientation) {
   switch (orientation) {
-    case platform::ScreenOrientation::PORTRAIT: return "portrait";
-    case platform::ScreenOrientation::PORTRAIT_UPSIDE_DOWN: return "portrait-upside-down";
-    case platform::ScreenOrientation::LANDSCAPE_LEFT: return "landscape-left";
-    case platform::ScreenOrientation::LANDSCAPE_RIGHT: return "landscape-right";
-    case platform::ScreenOrientation::UNKNOWN: break;
+    case platform::ScreenOrientation::PORTRAIT:
+      return "portrait";
+    case platform::ScreenOrientation::PORTRAIT_UPSIDE_DOWN:
+      return "portrait-upside-down";
+    case platform::ScreenOrientation::LANDSCAPE_LEFT:
+      return "landscape-left";
+    case platform::ScreenOrientation::LANDSCAPE_RIGHT:
+      return "landscape-right";
+    case platform::ScreenOrientation::UNKNOWN:
+      break;
   }
   return "unknown";
 }
@@ -92,7 +97,8 @@ Json StateDump::Build(platform::Scene& scene, const std::vector<std::string>& lo
   state["log"] = logLines;
   Json played = Json::array();
   for (const platform::PlayedSound& sound : sounds)
-    played.push_back({{"clip", sound.clip}, {"object", sound.object}, {"time", ToJson(static_cast<float>(sound.time))}});
+    played.push_back(
+        {{"clip", sound.clip}, {"object", sound.object}, {"time", ToJson(static_cast<float>(sound.time))}});
   state["sounds"] = std::move(played);
   return state;
 }

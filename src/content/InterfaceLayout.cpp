@@ -85,7 +85,8 @@ platform::Slider& HorizontalSlider(platform::Scene& scene, const char* name, Gam
   GameObject& object = Element(scene, name, parent, at);
   Box(scene, "Background", &object, kStretch, kSliderBack);
   GameObject& fill = Box(scene, "Fill", &object, kStretch, kSliderFill);
-  GameObject& handle = Box(scene, "Handle", &object, {{0.0f, 0.0f}, {0.0f, 1.0f}, {-20.0f, -10.0f}, {20.0f, 10.0f}}, kWhite);
+  GameObject& handle =
+      Box(scene, "Handle", &object, {{0.0f, 0.0f}, {0.0f, 1.0f}, {-20.0f, -10.0f}, {20.0f, 10.0f}}, kWhite);
   auto& slider = object.AddComponent<platform::Slider>();
   slider.fillRect = fill.GetComponent<RectTransform>();
   slider.handleRect = handle.GetComponent<RectTransform>();
@@ -119,11 +120,11 @@ void BuildCamera(platform::Scene& scene, InterfaceParts& parts) {
 }
 
 void BuildGoldDisplays(platform::Scene& scene, GameObject& safeArea, UIGold& gold) {
-  GameObject& blue = Box(scene, "BlueGold", &safeArea, {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -120.0f}, {324.0f, -24.0f}},
-                         kBlueGold);
+  GameObject& blue =
+      Box(scene, "BlueGold", &safeArea, {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -120.0f}, {324.0f, -24.0f}}, kBlueGold);
   gold.txtBlueGold = &Label(scene, "txtBlueGold", &blue, "0", 56.0f);
-  GameObject& red = Box(scene, "RedGold", &safeArea, {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -120.0f}, {-24.0f, -24.0f}},
-                        kRedGold);
+  GameObject& red =
+      Box(scene, "RedGold", &safeArea, {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -120.0f}, {-24.0f, -24.0f}}, kRedGold);
   gold.txtRedGold = &Label(scene, "txtRedGold", &red, "0", 56.0f);
 }
 
@@ -145,15 +146,16 @@ void BuildCameraControls(platform::Scene& scene, GameObject& safeArea, Interface
 }
 
 void BuildWarning(platform::Scene& scene, GameObject& safeArea, WarningManager& warning) {
-  GameObject& box = Box(scene, "pnlWarning", &safeArea, {{0.1f, 0.45f}, {0.9f, 0.55f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
-                        kWarning);
+  GameObject& box =
+      Box(scene, "pnlWarning", &safeArea, {{0.1f, 0.45f}, {0.9f, 0.55f}, {0.0f, 0.0f}, {0.0f, 0.0f}}, kWarning);
   warning.warnningMsgText = &Label(scene, "txtWarning", &box, "", 44.0f);
   warning.pnlWarning = &box;
   box.SetActive(false);
 }
 
 void BuildDiagnostics(platform::Scene& scene, GameObject& safeArea, CanvasTester& tester) {
-  GameObject& lines = Element(scene, "Diagnostics", &safeArea, {{0.0f, 0.5f}, {1.0f, 0.8f}, {24.0f, 0.0f}, {-24.0f, 0.0f}});
+  GameObject& lines =
+      Element(scene, "Diagnostics", &safeArea, {{0.0f, 0.5f}, {1.0f, 0.8f}, {24.0f, 0.0f}, {-24.0f, 0.0f}});
   GameObject& line = scene.CreateTemplate("DiagnosticLine");
   line.layer = platform::Layers::UI;
   auto& rect = line.AddComponent<RectTransform>();

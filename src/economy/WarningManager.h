@@ -17,7 +17,6 @@ class WarningManager : public platform::Component {
 
   // The two operations without arguments also answer by name, so that scene controls and scripts can call them.
   WarningManager();
-  WarningManager(const WarningManager&) = default;
 
   void ShowWarningMessage(std::string message, float showDuration = DEFAULT_SHOW_DURATION);
   void ShowNotEnoughGold();

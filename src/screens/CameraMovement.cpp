@@ -1,7 +1,6 @@
 #include "screens/CameraMovement.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "platform/Rotations.h"
@@ -9,9 +8,7 @@
 
 CameraMovement::CameraMovement() { TakePointerEvents({platform::PointerHook::DRAG}); }
 
-void CameraMovement::OnCreate() {
-  camAngle = 90.0f - platform::Rotations::EulerAngles(cameraPos->localRotation).y;
-}
+void CameraMovement::OnCreate() { camAngle = 90.0f - platform::Rotations::EulerAngles(cameraPos->localRotation).y; }
 
 void CameraMovement::OnSliderValueChanged(float sliderValue) {
   glm::vec3 position = cameraPos->Position();

@@ -17,7 +17,6 @@ class CameraMovement : public platform::Component {
   float camAngle = 0.0f;  // degrees
 
   CameraMovement();
-  CameraMovement(const CameraMovement&) = default;
 
   void OnCreate() override;
   void OnSliderValueChanged(float sliderValue);

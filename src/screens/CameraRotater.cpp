@@ -1,7 +1,6 @@
 #include "screens/CameraRotater.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "platform/Rotations.h"

@@ -2,9 +2,8 @@
 // for new orientations, resolutions and safe areas on behalf of all of them.
 #pragma once
 
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/Component.h"

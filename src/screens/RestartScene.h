@@ -6,7 +6,6 @@
 class RestartScene : public platform::Component {
  public:
   RestartScene();
-  RestartScene(const RestartScene&) = default;
 
   void RestartSceneNow();
 };

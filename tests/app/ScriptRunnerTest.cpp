@@ -30,12 +30,13 @@ class ScriptRunnerTest : public testing::Test {
 };
 
 TEST_F(ScriptRunnerTest, ExpectationsMatchNumbersNearlyAndObjectsByTheKeysTheyGive) {
-  Play("step\n"
-       "expect /frame 1\n"
-       "expect /time 0.01666\n"
-       "expect /scene/MainCamera/@position [0, 10.00001, -10]\n"
-       "expect /scene/Canvas {\"@tag\": \"Canvas\", \"SafeArea\": {\"pnlWarning\": {\"@active\": false}}}\n"
-       "expect /screen/safeArea [0, 0, 1080, 1920]\n");
+  Play(
+      "step\n"
+      "expect /frame 1\n"
+      "expect /time 0.01666\n"
+      "expect /scene/MainCamera/@position [0, 10.00001, -10]\n"
+      "expect /scene/Canvas {\"@tag\": \"Canvas\", \"SafeArea\": {\"pnlWarning\": {\"@active\": false}}}\n"
+      "expect /screen/safeArea [0, 0, 1080, 1920]\n");
   EXPECT_TRUE(out.str().empty());
   const std::pair<const char*, const char*> failing[] = {
       {"expect /frame 2", "test:1: expected /frame to be 2, found 1"},

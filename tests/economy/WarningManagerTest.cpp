@@ -64,14 +64,15 @@ TEST_F(WarningManagerTest, ASecondMessageReplacesTheTextButHidesWhenTheFirstOnes
 TEST_F(WarningManagerTest, TheBlacksmithMessagesHaveTheirTextsAndAnswerByName) {
   struct Case {
     const char* operation;
-    void (WarningManager::*show)();
+    void (*show)(WarningManager&);
     const char* text;
   };
-  const Case cases[] = {{"ShowNotEnoughGold", &WarningManager::ShowNotEnoughGold, "Not enough Blue Gold"},
-                        {"ShowUpgradeAtMaxLevel", &WarningManager::ShowUpgradeAtMaxLevel, "Upgrade at max level"}};
+  const Case cases[] = {
+      {"ShowNotEnoughGold", [](WarningManager& w) { w.ShowNotEnoughGold(); }, "Not enough Blue Gold"},
+      {"ShowUpgradeAtMaxLevel", [](WarningManager& w) { w.ShowUpgradeAtMaxLevel(); }, "Upgrade at max level"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);
-    (warning->*c.show)();
+    c.show(*warning);
     EXPECT_EQ(text->text, c.text);
     Seconds(1.5f);
     EXPECT_FALSE(box->ActiveSelf());

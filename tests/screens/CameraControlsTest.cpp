@@ -71,7 +71,8 @@ TEST(CameraMovement, RotateTurnsCounterClockwise) {
     float degrees;
     glm::vec2 expected;
   };
-  const Case cases[] = {{{1, 0}, 90, {0, 1}}, {{0, 1}, 90, {-1, 0}}, {{1, 0}, 0, {1, 0}}, {{1, 1}, -45, {1.4142135f, 0}}};
+  const Case cases[] = {
+      {{1, 0}, 90, {0, 1}}, {{0, 1}, 90, {-1, 0}}, {{1, 0}, 0, {1, 0}}, {{1, 1}, -45, {1.4142135f, 0}}};
   for (const Case& c : cases) {
     const glm::vec2 r = CameraMovement::Rotate(c.v, c.degrees);
     EXPECT_NEAR(r.x, c.expected.x, 1e-5f);
