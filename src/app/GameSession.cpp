@@ -6,8 +6,8 @@
 
 namespace app {
 
-GameSession::GameSession(std::vector<std::string> levels, platform::AudioBackend* backend)
-    : storyLevels(std::move(levels)), audio(backend) {
+GameSession::GameSession(content::GameContent gameContent, platform::AudioBackend* backend)
+    : content(std::move(gameContent)), audio(backend) {
   // A request left over from an earlier session is not this one's.
   platform::Screen::TakeSceneReloadRequest();
   Compose();
@@ -25,7 +25,7 @@ bool GameSession::RunFrame(float deltaTime) {
 void GameSession::Compose() {
   scene = std::make_unique<platform::Scene>();
   scene->System<platform::Audio>().SetBackend(audio);
-  content::GameScene::Build(*scene, storyLevels);
+  content::GameScene::Build(*scene, content);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/GameContent.h"
 #include "platform/Scene.h"
 
 namespace platform {
@@ -18,7 +19,7 @@ namespace app {
 class GameSession {
  public:
   // The backend, when given, hears the sounds of every scene of the session and must outlive it.
-  explicit GameSession(std::vector<std::string> storyLevels, platform::AudioBackend* audio = nullptr);
+  explicit GameSession(content::GameContent content, platform::AudioBackend* audio = nullptr);
 
   platform::Scene& GetScene() { return *scene; }
   // True when the frame ended with a reload: the scene is a new one from now on.
@@ -27,7 +28,7 @@ class GameSession {
  private:
   void Compose();
 
-  std::vector<std::string> storyLevels;
+  content::GameContent content;
   platform::AudioBackend* audio;
   std::unique_ptr<platform::Scene> scene;
 };

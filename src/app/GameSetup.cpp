@@ -1,13 +1,12 @@
 #include "app/GameSetup.h"
 
 #include "content/ContentError.h"
-#include "content/StoryLevels.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 
 namespace app {
 
-std::vector<std::string> GameSetup::Prepare(const CommandLine& commandLine) {
+content::GameContent GameSetup::Prepare(const CommandLine& commandLine) {
   platform::Files::SetPersistentDataPath(commandLine.dataDir);
   try {
     platform::Files::PersistentDataPath();
@@ -16,7 +15,7 @@ std::vector<std::string> GameSetup::Prepare(const CommandLine& commandLine) {
   }
   platform::Random::Seed(commandLine.seed.value_or(DEFAULT_SEED));
   try {
-    return content::StoryLevels::Load(AssetsFolder());
+    return content::GameContent::Load(AssetsFolder());
   } catch (const content::ContentError& error) {
     throw SetupError(error.what());
   }

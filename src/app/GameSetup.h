@@ -1,10 +1,11 @@
-// What every mode does before the scene is built: the data folder, the random seed, the shipped levels.
+// What every mode does before the scene is built: the data folder, the random seed, the shipped data.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "content/GameContent.h"
 
 namespace app {
 
@@ -20,7 +21,7 @@ class GameSetup {
 
   // Throws UsageError for a data folder that cannot be used and SetupError for shipped data
   // that cannot be read; both name the folder or file at fault.
-  static std::vector<std::string> Prepare(const CommandLine& commandLine);
+  static content::GameContent Prepare(const CommandLine& commandLine);
   static std::string AssetsFolder();
 };
 

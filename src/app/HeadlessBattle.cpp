@@ -9,8 +9,6 @@
 #include "battle/UnitManager.h"
 #include "board/DeskManager.h"
 #include "board/UnitTile.h"
-#include "content/ContentError.h"
-#include "content/UnitStatistics.h"
 #include "core/GameDataStatics.h"
 #include "core/LevelText.h"
 #include "core/SaveText.h"
@@ -147,7 +145,7 @@ BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::Battl
 }
 
 int HeadlessBattle::Run(const CommandLine& commandLine) {
-  GameSetup::Prepare(commandLine);
+  const content::GameContent content = GameSetup::Prepare(commandLine);
   std::shared_ptr<TableData> level;
   try {
     level = LevelText::Parse(platform::Files::ReadAllText(commandLine.battleLevel));
@@ -157,15 +155,8 @@ int HeadlessBattle::Run(const CommandLine& commandLine) {
     throw InputError(commandLine.battleLevel + ": " + error.what());
   }
   const std::vector<ArmyEntry> army = ArmyFile::Load(commandLine.battleArmy);
-  std::vector<content::UnitStatistics> statistics;
-  try {
-    statistics = content::UnitStatistics::Load(GameSetup::AssetsFolder());
-  } catch (const content::ContentError& error) {
-    throw SetupError(error.what());
-  }
-
   platform::Scene scene;
-  const content::BattlefieldParts parts = content::Battlefield::Build(scene, statistics);
+  const content::BattlefieldParts parts = content::Battlefield::Build(scene, content.unitStatistics);
   parts.board.deskManager->CreateLevel(level);
   PlaceArmy(*parts.board.deskManager, army, *ReadProgress(), commandLine.battleArmy);
   std::cout << Fight(scene, parts, commandLine.maxSeconds).ToJson().dump() << std::endl;

@@ -20,14 +20,14 @@ platform::GameObject& CreateInactive(platform::Scene& scene, std::string name, s
 
 }  // namespace
 
-GameSceneParts GameScene::Build(platform::Scene& scene, const std::vector<std::string>& storyLevelTexts) {
+GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& content) {
   using namespace VoGameData;
   GameSceneParts parts;
-  parts.interface = InterfaceLayout::Build(scene);
+  parts.battlefield = Battlefield::Build(scene, content.unitStatistics);
 
   platform::GameObject& levels = CreateInactive(scene, "LevelManager", "LevelManager");
   parts.levelManager = &levels.AddComponent<LevelManager>();
-  parts.levelManager->levels = storyLevelTexts;
+  parts.levelManager->levels = content.storyLevels;
 
   // The save subject comes before the controller on its object, so it has joined the reset
   // channel by the time the controller's creation-time step may reset.

@@ -1,10 +1,8 @@
 // Composes the one scene of the game from its parts and wires them together.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "content/InterfaceLayout.h"
+#include "content/Battlefield.h"
+#include "content/GameContent.h"
 #include "platform/Scene.h"
 
 class LevelManager;
@@ -17,7 +15,7 @@ namespace content {
 struct GameSceneParts {
   LevelManager* levelManager = nullptr;
   VoGameData::GameDataController* gameDataController = nullptr;
-  InterfaceParts interface;
+  BattlefieldParts battlefield;
 };
 
 class GameScene {
@@ -25,7 +23,7 @@ class GameScene {
   GameScene() = delete;
   // The observers of the progress join their channels before the game data controller starts up,
   // which loads (or first creates) the save file.
-  static GameSceneParts Build(platform::Scene& scene, const std::vector<std::string>& storyLevelTexts);
+  static GameSceneParts Build(platform::Scene& scene, const GameContent& content);
 };
 
 }  // namespace content

@@ -2,7 +2,7 @@
 
 #include "ScratchFolder.h"
 #include "app/GameSession.h"
-#include "content/StoryLevels.h"
+#include "content/GameContent.h"
 #include "platform/LogCapture.h"
 #include "platform/Screen.h"
 #include "screens/CanvasHelper.h"
@@ -12,7 +12,7 @@ namespace {
 TEST(GameSession, AReloadRequestComposesANewSceneBetweenFramesAfterTheOldOneIsGone) {
   testing_support::ScratchDataFolder data;
   platform::LogCapture log;
-  app::GameSession session(content::StoryLevels::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"));
+  app::GameSession session(content::GameContent::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"));
   EXPECT_FALSE(session.RunFrame(1.0f / 60.0f));
   EXPECT_FALSE(session.RunFrame(1.0f / 60.0f));
   const platform::Scene* old = &session.GetScene();

@@ -6,7 +6,7 @@
 #include "ScratchFolder.h"
 #include "app/ScriptError.h"
 #include "app/ScriptRunner.h"
-#include "content/StoryLevels.h"
+#include "content/GameContent.h"
 #include "platform/Screen.h"
 
 using testing::HasSubstr;
@@ -16,7 +16,7 @@ namespace {
 class ScriptRunnerTest : public testing::Test {
  protected:
   ScriptRunnerTest()
-      : session(content::StoryLevels::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"), &sounds),
+      : session(content::GameContent::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"), &sounds),
         runner(session, log, sounds, out) {}
 
   void Play(const std::string& text) { runner.Play(app::Script::Parse(text, "test", app::ScriptRunner::FRAME_TIME)); }

@@ -22,9 +22,10 @@ const std::string kAssets = std::string(ELVENGUARD_SOURCE_DIR) + "/assets";
 TEST(GameScene, ObserversHaveJoinedBeforeTheProgressIsLoaded) {
   testing_support::ScratchDataFolder data;
   platform::LogCapture log;
-  const auto levels = content::StoryLevels::Load(kAssets);
+  const auto content = content::GameContent::Load(kAssets);
+  const auto& levels = content.storyLevels;
   platform::Scene scene;
-  const content::GameSceneParts parts = content::GameScene::Build(scene, levels);
+  const content::GameSceneParts parts = content::GameScene::Build(scene, content);
 
   // The save subject heard the reset, so the first start wrote the file.
   EXPECT_TRUE(platform::Files::Exists(VoGameData::GameDataStatics::PATH_NAME()));

@@ -1,0 +1,11 @@
+#include "content/GameContent.h"
+
+#include "content/StoryLevels.h"
+
+namespace content {
+
+GameContent GameContent::Load(const std::string& assetsFolder) {
+  return {StoryLevels::Load(assetsFolder), UnitStatistics::Load(assetsFolder)};
+}
+
+}  // namespace content
