@@ -32,19 +32,6 @@ const VoGameData::UnitUpgrade& UpgradeOf(const VoGameData::GameData& progress, U
   }
 }
 
-// The tile of a column and row in the order the board laid them out, or null.
-UnitTile* TileAt(const DeskManager& desk, int column, int row) {
-  if (!desk.tableData || column < 0 || row < 0) return nullptr;
-  std::size_t index = 0;
-  const auto& columns = desk.tableData->tableData;
-  for (int c = 0; c < column && c < static_cast<int>(columns.size()); ++c) index += columns[c]->columnData.size();
-  if (column >= static_cast<int>(columns.size()) || row >= static_cast<int>(columns[column]->columnData.size()))
-    return nullptr;
-  index += static_cast<std::size_t>(row);
-  const auto& tiles = desk.tileParent->Children();
-  return index < tiles.size() ? tiles[index]->GetComponent<UnitTile>() : nullptr;
-}
-
 std::string WhyNotFree(const UnitTile* tile) {
   if (!tile) return "there is no such tile";
   if (tile->tileData->tileType != TileTypes::NORMAL) return "the tile is not a normal tile";
@@ -114,7 +101,7 @@ void HeadlessBattle::PlaceArmy(DeskManager& desk, const std::vector<ArmyEntry>& 
                                const VoGameData::GameData& progress, const std::string& armyName) {
   for (std::size_t i = 0; i < army.size(); ++i) {
     const ArmyEntry& entry = army[i];
-    UnitTile* tile = TileAt(desk, entry.column, entry.row);
+    UnitTile* tile = desk.TileAt(entry.column, entry.row);
     const std::string why = WhyNotFree(tile);
     if (!why.empty())
       throw InputError(armyName + ": [" + std::to_string(i) + "] (column " + std::to_string(entry.column) + ", row " +

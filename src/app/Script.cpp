@@ -91,26 +91,34 @@ class LineReader {
       throw std::invalid_argument(Command() + " needs " + what + ", not '" + token.text + "'");
     return value;
   }
-  int Count(const char* what) {
+  int Count(const char* what) { return Whole(what, 1); }
+  int Index(const char* what) { return Whole(what, 0); }
+  int Whole(const char* what, long minimum) {
     const Token& token = Word(what);
     const std::string& text = token.text;
     const bool digits =
         !token.quoted && !text.empty() && text.size() <= 7 && text.find_first_not_of("0123456789") == std::string::npos;
     const long value = digits ? std::strtol(text.c_str(), nullptr, 10) : 0;
-    if (value < 1 || value > kMaxCount)
-      throw std::invalid_argument(Command() + " needs " + what + " from 1 to " + std::to_string(kMaxCount) + ", not '" +
-                                  text + "'");
+    if (!digits || value < minimum || value > kMaxCount)
+      throw std::invalid_argument(Command() + " needs " + what + " from " + std::to_string(minimum) + " to " +
+                                  std::to_string(kMaxCount) + ", not '" + text + "'");
     return static_cast<int>(value);
   }
   int OptionalCount(const char* what, int otherwise) { return AtEnd() ? otherwise : Count(what); }
-  // Two numbers are a screen point; any other word is an object path.
+  // Two numbers are a screen point, `tile C R` a board tile; any other word is an object path.
   Script::Target Target() {
     Script::Target target;
-    if (AtEnd()) throw std::invalid_argument(Command() + " needs a screen point X Y or an object path");
+    if (AtEnd()) throw std::invalid_argument(Command() + " needs a screen point X Y, tile C R or an object path");
     target.given = true;
     float x = 0.0f;
     float y = 0.0f;
-    if (next + 1 < tokens.size() && ReadNumber(tokens[next], x) && ReadNumber(tokens[next + 1], y)) {
+    if (tokens[next].text == "tile") {
+      ++next;
+      target.isTile = true;
+      target.column = Index("a tile's column C");
+      target.row = Index("a tile's row R");
+      target.path = "tile " + std::to_string(target.column) + " " + std::to_string(target.row);
+    } else if (next + 1 < tokens.size() && ReadNumber(tokens[next], x) && ReadNumber(tokens[next + 1], y)) {
       target.isPoint = true;
       target.point = {x, y};
       next += 2;

@@ -21,6 +21,9 @@ class Script {
     bool isPoint = false;
     glm::vec2 point{0.0f};
     std::string path;
+    bool isTile = false;  // a board tile by column and row
+    int column = 0;
+    int row = 0;
   };
 
   struct Step {

@@ -8,6 +8,8 @@
 #include "app/ObjectPath.h"
 #include "app/ScriptError.h"
 #include "app/StateDump.h"
+#include "board/DeskManager.h"
+#include "board/UnitTile.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Files.h"
@@ -177,6 +179,13 @@ void ScriptRunner::MoveTo(glm::vec2 to, int frames) {
 }
 
 platform::GameObject& ScriptRunner::Object(const Script& script, const Script::Step& step) const {
+  if (step.target.isTile) {
+    const platform::GameObject* board = session.GetScene().FindWithTag("DeskManager");
+    const DeskManager* desk = board ? board->GetComponent<DeskManager>() : nullptr;
+    UnitTile* tile = desk ? desk->TileAt(step.target.column, step.target.row) : nullptr;
+    if (!tile) throw ScriptError(script.name, step.line, "no " + step.target.path + " on the board");
+    return *tile->GetGameObject();
+  }
   platform::GameObject* object = ObjectPath::Find(session.GetScene(), step.target.path);
   if (!object) throw ScriptError(script.name, step.line, "no object at '" + step.target.path + "'");
   return *object;

@@ -118,6 +118,17 @@ void DeskManager::GenerateTilePoints() {
   for (const auto& child : tileParent->Children()) tilePoints.emplace_back(child.get());
 }
 
+UnitTile* DeskManager::TileAt(int column, int row) const {
+  if (!tableData || column < 0 || row < 0) return nullptr;
+  const auto& columns = tableData->tableData;
+  if (column >= static_cast<int>(columns.size()) || row >= static_cast<int>(columns[column]->columnData.size()))
+    return nullptr;
+  std::size_t index = static_cast<std::size_t>(row);
+  for (int c = 0; c < column; ++c) index += columns[c]->columnData.size();
+  const auto& tiles = tileParent->Children();
+  return index < tiles.size() ? tiles[index]->GetComponent<UnitTile>() : nullptr;
+}
+
 platform::GameObject& DeskManager::PlaceUnit(UnitTypes unitType, const VoGameData::UnitUpgrade& upgrade,
                                              UnitTile& tile) {
   platform::GameObject& tileObject = *tile.GetGameObject();

@@ -45,6 +45,8 @@ class DeskManager : public platform::Component {
   void CreateTiles(const std::shared_ptr<TableData>& data);
   void CreateUnits(std::shared_ptr<TableData> data);
   void GenerateTilePoints();
+  // The tile of a column and row of the level last built, in the order the board laid them out; null off the board.
+  UnitTile* TileAt(int column, int row) const;
   // What a purchase does once it is paid for: the player's unit of that kind stands on the tile,
   // turned to face the enemy, with the kind's upgrades.
   platform::GameObject& PlaceUnit(UnitTypes unitType, const VoGameData::UnitUpgrade& upgrade, UnitTile& tile);
