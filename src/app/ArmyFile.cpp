@@ -8,12 +8,6 @@ namespace app {
 
 namespace {
 
-template <class T>
-void Require(const platform::Json& entry, const char* key, T& out) {
-  if (!entry.contains(key)) throw platform::JsonError(key, "missing");
-  platform::ReadField(entry, key, out);
-}
-
 bool IsUnitKind(UnitTypes type) {
   return type == UnitTypes::ARCHER || type == UnitTypes::INFANTRY || type == UnitTypes::CAVALRY ||
          type == UnitTypes::PIKEMAN;
@@ -31,9 +25,9 @@ std::vector<ArmyEntry> ArmyFile::Parse(const std::string& text, const std::strin
         const platform::Json& item = json[i];
         if (!item.is_object()) throw platform::JsonError("", "expected an object, found " + platform::DescribeJsonType(item));
         ArmyEntry entry;
-        Require(item, "unitType", entry.unitType);
-        Require(item, "column", entry.column);
-        Require(item, "row", entry.row);
+        platform::ReadRequiredField(item, "unitType", entry.unitType);
+        platform::ReadRequiredField(item, "column", entry.column);
+        platform::ReadRequiredField(item, "row", entry.row);
         if (!IsUnitKind(entry.unitType))
           throw platform::JsonError("unitType", "must be 0 (ARCHER), 1 (INFANTRY), 2 (CAVALRY) or 4 (PIKEMAN)");
         army.push_back(entry);

@@ -1,4 +1,5 @@
-// Raised when a file named on the command line cannot be used; the message names the file and the entry.
+// Raised when a file named on the command line cannot be used (exit code 2); the message names the file
+// and the entry or line at fault.
 #pragma once
 
 #include <stdexcept>

@@ -7,7 +7,6 @@
 #include "app/HeadlessBattle.h"
 #include "app/HeadlessGame.h"
 #include "app/InputError.h"
-#include "app/ScriptError.h"
 #include "app/ScriptRunner.h"
 
 namespace app {
@@ -35,9 +34,6 @@ int Program::Main(const std::vector<std::string>& args) {
     std::cerr << "elvenguard: " << error.what() << "\n\n" << CommandLine::Usage();
     return 2;
   } catch (const InputError& error) {
-    std::cerr << "elvenguard: " << error.what() << "\n";
-    return 2;
-  } catch (const ScriptError& error) {
     std::cerr << "elvenguard: " << error.what() << "\n";
     return 2;
   } catch (const SetupError& error) {

@@ -14,12 +14,6 @@ namespace {
 constexpr std::array<const char*, 8> kTemplates = {"infantryElf",    "pikemanElf",    "archerElf",    "cavalryElf",
                                                    "infantryUndead", "pikemanUndead", "archerUndead", "cavalryUndead"};
 
-template <class T>
-void Require(const platform::Json& entry, const char* key, T& out) {
-  if (!entry.contains(key)) throw platform::JsonError(key, "missing");
-  platform::ReadField(entry, key, out);
-}
-
 void RequirePositive(const char* key, float value) {
   if (!(value > 0.0f)) throw platform::JsonError(key, "must be greater than 0");
 }
@@ -27,18 +21,18 @@ void RequirePositive(const char* key, float value) {
 UnitStatistics ReadEntry(const platform::Json& entry) {
   if (!entry.is_object()) throw platform::JsonError("", "expected an object, found " + platform::DescribeJsonType(entry));
   UnitStatistics stats;
-  Require(entry, "template", stats.templateName);
-  Require(entry, "unitType", stats.unitType);
-  Require(entry, "raceType", stats.raceType);
-  Require(entry, "teamType", stats.teamType);
-  Require(entry, "health", stats.health);
-  Require(entry, "attackDamage", stats.attackDamage);
-  Require(entry, "attackSpeed", stats.attackSpeed);
-  Require(entry, "attackSeconds", stats.attackSeconds);
-  Require(entry, "movementSpeed", stats.movementSpeed);
-  Require(entry, "attackRange", stats.attackRange);
-  Require(entry, "sensingRange", stats.sensingRange);
-  Require(entry, "releaseRange", stats.releaseRange);
+  platform::ReadRequiredField(entry, "template", stats.templateName);
+  platform::ReadRequiredField(entry, "unitType", stats.unitType);
+  platform::ReadRequiredField(entry, "raceType", stats.raceType);
+  platform::ReadRequiredField(entry, "teamType", stats.teamType);
+  platform::ReadRequiredField(entry, "health", stats.health);
+  platform::ReadRequiredField(entry, "attackDamage", stats.attackDamage);
+  platform::ReadRequiredField(entry, "attackSpeed", stats.attackSpeed);
+  platform::ReadRequiredField(entry, "attackSeconds", stats.attackSeconds);
+  platform::ReadRequiredField(entry, "movementSpeed", stats.movementSpeed);
+  platform::ReadRequiredField(entry, "attackRange", stats.attackRange);
+  platform::ReadRequiredField(entry, "sensingRange", stats.sensingRange);
+  platform::ReadRequiredField(entry, "releaseRange", stats.releaseRange);
   if (stats.health <= 0) throw platform::JsonError("health", "must be greater than 0");
   if (stats.attackDamage < 0) throw platform::JsonError("attackDamage", "must not be negative");
   RequirePositive("attackSpeed", stats.attackSpeed);

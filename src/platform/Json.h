@@ -107,6 +107,13 @@ void ReadField(const Json& object, std::string_view key, T& out) {
   }
 }
 
+// Like ReadField, for data that cannot do without the key: a missing key is a fault.
+template <class T>
+void ReadRequiredField(const Json& object, std::string_view key, T& out) {
+  if (!object.contains(key)) throw JsonError(std::string(key), "missing");
+  ReadField(object, key, out);
+}
+
 // Writers of one value; a record is written by its own to_json.
 Json ToJson(float value);
 
