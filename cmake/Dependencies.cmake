@@ -31,3 +31,15 @@ else()
   target_link_libraries(recast_navigation INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
 endif()
 target_compile_definitions(third_party_headers INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+
+# The window, the renderer and the sound device: native builds only, for the app and its tests.
+if(NOT EMSCRIPTEN AND NOT ELVENGUARD_LIBRARIES_ONLY)
+  find_package(SDL2 REQUIRED)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+  find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
+  add_library(stb_headers INTERFACE)
+  target_include_directories(stb_headers SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+  # The game's one font, copied beside the executable with the other assets.
+  find_file(DEJAVU_SANS_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH REQUIRED)
+endif()

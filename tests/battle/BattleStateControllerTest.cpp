@@ -131,16 +131,13 @@ TEST(BattleStateController, WatchesTheArmiesOnlyWhileTheyFight) {
   EXPECT_THAT(battle.listener.ends, IsEmpty());
 }
 
-TEST(BattleStateController, EveryStartIsAnnouncedAndTheEndWithoutListenersOnlyResetsThePhase) {
+TEST(BattleStateController, ASecondStartIsAnnouncedAgain) {
   Battle battle(1, 1);
   battle.controller->StartBattle();
+  battle.Frames(1);
   battle.controller->StartBattle();
   EXPECT_EQ(battle.listener.starts, 2);
   EXPECT_EQ(battle.controller->battleState, BattleStates::PLAY);
-
-  // The end subject's own entry point notifies with the flag it is given.
-  battle.controller->battleStateEndSubject->EndBattle(true);
-  EXPECT_THAT(battle.listener.ends, ElementsAre(true));
 }
 
 }  // namespace

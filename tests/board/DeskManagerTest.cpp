@@ -180,6 +180,7 @@ TEST(DeskManager, ChoosesTheTileAndTheEnemyUnitByTheTileRecord) {
 
 TEST(DeskManager, BuildingALevelAgainLeavesOneBoardAndOneArmy) {
   Board board;
+  board.desk.zSize = 3;
   auto level = SketchLevel({"...", "iap"}, 450);
   board.desk.CreateLevel(level);
   board.scene.CreateObject("ally", board.desk.allyUnits.Get());
@@ -209,6 +210,7 @@ TEST(DeskManager, PlacingTheArmyWithoutTilesLogsTheErrorAndCreatesNothing) {
 
 TEST(DeskManager, WithoutWillCreateBuildingOnlyClearsTheBoard) {
   Board board;
+  board.desk.zSize = 3;
   auto first = SketchLevel({"...", "ipc"}, 300);
   board.desk.CreateLevel(first);
   board.desk.willCreate = false;

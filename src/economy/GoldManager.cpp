@@ -1,0 +1,34 @@
+#include "economy/GoldManager.h"
+
+#include <string>
+
+#include "core/GameDataController.h"
+#include "core/GameDataLoadSubject.h"
+#include "platform/Log.h"
+
+using VoGameData::Subjects::GameDataLoadSubject;
+
+void GoldManager::OnEnable() { GameDataLoadSubject::onLoadData.Join({this, &ILoadData::OnLoadData}); }
+
+void GoldManager::OnDisable() { GameDataLoadSubject::onLoadData.Leave({this, &ILoadData::OnLoadData}); }
+
+void GoldManager::OnLoadData(std::shared_ptr<VoGameData::GameData> gd) {
+  gameData = std::move(gd);
+  blueGold = gameData->blueGold;
+  ShowBlueGold();
+  platform::Log::Info("GameData - Golds loaded");
+}
+
+void GoldManager::AddBlueGold(int amount) {
+  blueGold += amount;
+  ShowBlueGold();
+  gameData->blueGold += amount;
+  gameDataController->saveSubject->NotifyObservers();
+}
+
+void GoldManager::AddBlueGoldForUI(int amount) {
+  blueGold += amount;
+  ShowBlueGold();
+}
+
+void GoldManager::ShowBlueGold() { txtBlueGold->text = std::to_string(blueGold); }
