@@ -8,6 +8,8 @@ namespace app {
 
 namespace {
 
+constexpr std::uint64_t kMaxPictureSide = 8192;
+
 std::uint64_t ParseUnsigned(const std::string& option, const std::string& text, std::uint64_t max) {
   const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
   errno = 0;
@@ -15,6 +17,20 @@ std::uint64_t ParseUnsigned(const std::string& option, const std::string& text, 
   if (!digitsOnly || errno == ERANGE || value > max)
     throw UsageError(option + " needs a whole number from 0 to " + std::to_string(max) + ", not '" + text + "'");
   return value;
+}
+
+// "WxH", each from 1 to 8192 pixels.
+void ParseSize(const std::string& option, const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  const std::string wrong = option + " needs WIDTHxHEIGHT in pixels, such as 1280x720, not '" + text + "'";
+  if (x == std::string::npos) throw UsageError(wrong);
+  try {
+    width = static_cast<int>(ParseUnsigned(option, text.substr(0, x), kMaxPictureSide));
+    height = static_cast<int>(ParseUnsigned(option, text.substr(x + 1), kMaxPictureSide));
+  } catch (const UsageError&) {
+    throw UsageError(wrong);
+  }
+  if (width == 0 || height == 0) throw UsageError(wrong);
 }
 
 }  // namespace
@@ -25,6 +41,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   bool framesGiven = false;
   bool dataDirGiven = false;
   bool maxSecondsGiven = false;
+  bool sizeGiven = false;
   std::string modeWord;  // the word that chose a mode, such as "run"
 
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -55,6 +72,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       result.battleLevel = chooseMode(Mode::BATTLE, "LEVEL.json and ARMY.json");
       if (i + 1 >= args.size()) throw UsageError("battle needs LEVEL.json and ARMY.json");
       result.battleArmy = args[++i];
+    } else if (arg == "shot") {
+      result.shotPath = chooseMode(Mode::SHOT, "an OUT.png");
+      if (result.shotPath.empty()) throw UsageError("shot needs an OUT.png");
+    } else if (arg == "--size") {
+      once(sizeGiven);
+      ParseSize(arg, value(), result.shotWidth, result.shotHeight);
+    } else if (result.mode == Mode::SHOT && result.script.empty() && !arg.empty() && arg[0] != '-') {
+      result.script = arg;
     } else if (arg == "--max-seconds") {
       once(maxSecondsGiven);
       result.maxSeconds = static_cast<float>(ParseUnsigned(arg, value(), 24 * 60 * 60));
@@ -75,8 +100,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       throw UsageError("unknown argument '" + arg + "'");
     }
   }
-  if (!modeWord.empty() && (headless || framesGiven))
+  if (!modeWord.empty() && (headless || (framesGiven && result.mode != Mode::SHOT)))
     throw UsageError(modeWord + " does not take " + (headless ? "--headless" : "--frames"));
+  if (sizeGiven && result.mode != Mode::SHOT) throw UsageError("--size needs shot");
+  if (result.mode == Mode::SHOT) {
+    if (framesGiven && !result.script.empty()) throw UsageError("shot takes --frames or a SCRIPT, not both");
+    if (!framesGiven) result.frames = 1;
+    return result;
+  }
   if (maxSecondsGiven && result.mode != Mode::BATTLE) throw UsageError("--max-seconds needs battle");
   if (framesGiven && !headless) throw UsageError("--frames needs --headless");
   if (headless && !framesGiven) throw UsageError("--headless needs --frames N");
@@ -98,6 +129,10 @@ std::string CommandLine::Usage() {
          "      {\"unitType\": n, \"column\": c, \"row\": r} on free ally tiles; prints the outcome as\n"
          "      one JSON line; gives up after T seconds of game time (default 300); the army carries\n"
          "      the upgrades of the save file, which the battle never changes\n"
+         "  elvenguard shot OUT.png [--frames N | SCRIPT] [--size WxH] [--data-dir DIR] [--seed S]\n"
+         "      render one picture offscreen, with no display needed, and write it as a PNG file:\n"
+         "      what the window shows after N frames (default 1) at 1280x720, or after playing the\n"
+         "      script as 'run' does, at the script's screen size (the headless phone unless --size)\n"
          "  elvenguard --help\n"
          "      show this text\n"
          "\n"

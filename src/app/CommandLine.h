@@ -15,12 +15,15 @@ class UsageError : public std::runtime_error {
 };
 
 struct CommandLine {
-  enum class Mode { WINDOW, HEADLESS, RUN, BATTLE, HELP };
+  enum class Mode { WINDOW, HEADLESS, RUN, BATTLE, SHOT, HELP };
   static constexpr float DEFAULT_MAX_SECONDS = 300.0f;
 
   Mode mode = Mode::WINDOW;
-  int frames = 0;
-  std::string script;  // RUN: the script file
+  int frames = 0;       // HEADLESS; SHOT: frames before the picture (1 unless given)
+  std::string script;  // RUN: the script file; SHOT: the script played before the picture, if any
+  std::string shotPath;  // SHOT: the PNG file
+  int shotWidth = 0;     // SHOT: the picture's size, 0 for the mode's default
+  int shotHeight = 0;
   std::string battleLevel;  // BATTLE: the level text
   std::string battleArmy;   // BATTLE: the player's army
   float maxSeconds = DEFAULT_MAX_SECONDS;  // BATTLE: game time after which the battle is given up

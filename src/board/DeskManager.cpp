@@ -5,7 +5,10 @@
 #include "board/ClearUnits.h"
 #include "battle/UnitManager.h"
 #include "board/UnitTile.h"
+#include "core/Prices.h"
 #include "economy/UIGold.h"
+#include "economy/UpgradeManager.h"
+#include "economy/WarningManager.h"
 #include "platform/BoxCollider.h"
 #include "platform/Log.h"
 #include "platform/Navigation.h"
@@ -19,6 +22,25 @@ int Half(int n) { return n / 2; }
 
 void ClearContainer(const platform::Ref<platform::GameObject>& container) {
   container->GetComponent<ClearUnits>()->ClearUnitsImmediateIn();
+}
+
+const char* TileTypeName(TileTypes type) {
+  switch (type) {
+    case TileTypes::NORMAL: return "NORMAL";
+    case TileTypes::OBSTACLE: return "OBSTACLE";
+    case TileTypes::HEAL: return "HEAL";
+    case TileTypes::DAMAGE: return "DAMAGE";
+  }
+  return "?";
+}
+
+int PriceOf(UnitTypes type) {
+  switch (type) {
+    case UnitTypes::ARCHER: return Prices::archerPrice;
+    case UnitTypes::CAVALRY: return Prices::cavalryPrice;
+    case UnitTypes::PIKEMAN: return Prices::pikemanPrice;
+    default: return Prices::infantryPrice;
+  }
 }
 
 }  // namespace
@@ -131,14 +153,39 @@ UnitTile* DeskManager::TileAt(int column, int row) const {
 
 platform::GameObject& DeskManager::PlaceUnit(UnitTypes unitType, const VoGameData::UnitUpgrade& upgrade,
                                              UnitTile& tile) {
+  return PlaceUnit(AllyTemplate(unitType), upgrade, tile);
+}
+
+platform::GameObject& DeskManager::PlaceUnit(const platform::GameObject& unitTemplate,
+                                             const VoGameData::UnitUpgrade& upgrade, UnitTile& tile) {
   platform::GameObject& tileObject = *tile.GetGameObject();
-  platform::GameObject& unit =
-      GetScene().Instantiate(AllyTemplate(unitType), tileObject.Position(), tileObject.Rotation());
+  platform::GameObject& unit = GetScene().Instantiate(unitTemplate, tileObject.Position(), tileObject.Rotation());
   unit.localRotation = unit.localRotation * glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
   tile.unit = unit;
   unit.SetParent(allyUnits.Get());
   unit.GetComponent<UnitManager>()->SetUpgrade(upgrade);
   return unit;
+}
+
+void DeskManager::CreateUnitFromUI(UnitTypes type, UnitTile& unitTile) {
+  CreateUnit(AllyTemplate(type), PriceOf(type), *upgradeManager->UpgradesOf(type), unitTile);
+}
+
+void DeskManager::CreateUnit(const platform::GameObject& obj, int unitPrice, const VoGameData::UnitUpgrade& upgrade,
+                             UnitTile& unitTile) {
+  if (redGoldForLevel - unitPrice < 0) {
+    warningManager->ShowWarningMessage("There is no`Red Gold` to buy this unit.");
+    return;
+  }
+  const platform::GameObject& unit = PlaceUnit(obj, upgrade, unitTile);
+  redGoldForLevel -= unitPrice;
+  uiGold->SetRedGold(redGoldForLevel);
+  platform::Log::Info(std::string(TileTypeName(unitTile.tileData->tileType)) + ": " + unit.name + " (GameObject)");
+}
+
+void DeskManager::AddToRedGold(int price) {
+  redGoldForLevel += price;
+  uiGold->SetRedGold(redGoldForLevel);
 }
 
 platform::GameObject& DeskManager::AllyTemplate(UnitTypes unitType) const {
@@ -173,7 +220,7 @@ void DeskManager::RebuildNavigation() {
 }
 
 void DeskManager::VisitReferences(platform::RefVisitor& visit) {
-  visit(allyUnits)(enemyUnits)(destroyedUnits)(warningManager)(uiGold);
+  visit(upgradeManager)(allyUnits)(enemyUnits)(destroyedUnits)(warningManager)(uiGold);
   visit(infantryElf)(archerElf)(cavalryElf)(pikemanElf);
   visit(infantryUndead)(archerUndead)(cavalryUndead)(pikemanUndead);
   visit(tileParent)(tileAlly)(tileEnemy)(tileObstaclePrefab)(tilePoints);

@@ -12,10 +12,12 @@
 
 class UIGold;
 class UnitTile;
+class UpgradeManager;
 class WarningManager;
 
 class DeskManager : public platform::Component {
  public:
+  platform::Ref<UpgradeManager> upgradeManager;
   platform::Ref<platform::GameObject> allyUnits;
   platform::Ref<platform::GameObject> enemyUnits;
   platform::Ref<platform::GameObject> destroyedUnits;
@@ -50,6 +52,17 @@ class DeskManager : public platform::Component {
   // What a purchase does once it is paid for: the player's unit of that kind stands on the tile,
   // turned to face the enemy, with the kind's upgrades.
   platform::GameObject& PlaceUnit(UnitTypes unitType, const VoGameData::UnitUpgrade& upgrade, UnitTile& tile);
+  platform::GameObject& PlaceUnit(const platform::GameObject& unitTemplate, const VoGameData::UnitUpgrade& upgrade,
+                                  UnitTile& tile);
+  // Buys a unit of the kind on the tile with the kind's price and the upgrade levels bought so far; every kind
+  // but archer, cavalry and pikeman buys as infantry.
+  void CreateUnitFromUI(UnitTypes type, UnitTile& unitTile);
+  // Refused with a warning when the red gold left is below the price; a price equal to it is accepted.
+  void CreateUnit(const platform::GameObject& obj, int unitPrice, const VoGameData::UnitUpgrade& upgrade,
+                  UnitTile& unitTile);
+  void AddToRedGold(int price);
+  // The player's unit template of a kind; every kind but archer, cavalry and pikeman is infantry.
+  platform::GameObject& AllyTemplate(UnitTypes unitType) const;
 
   void VisitReferences(platform::RefVisitor& visit) override;
 
@@ -57,5 +70,4 @@ class DeskManager : public platform::Component {
   // The walkable board for the units' agents: every tile's top, obstacles cut out.
   void RebuildNavigation();
   platform::GameObject& EnemyTemplate(UnitTypes unitType) const;
-  platform::GameObject& AllyTemplate(UnitTypes unitType) const;
 };

@@ -12,6 +12,7 @@ struct Palette {
   static constexpr glm::vec4 ENEMY_TILE{0.88f, 0.76f, 0.58f, 1.0f};
   static constexpr glm::vec4 OBSTACLE{0.35f, 0.35f, 0.38f, 1.0f};
   static constexpr glm::vec4 SKIN{0.93f, 0.82f, 0.70f, 1.0f};
+  static constexpr glm::vec4 BONE{0.86f, 0.84f, 0.76f, 1.0f};
   static constexpr glm::vec4 WOOD{0.50f, 0.34f, 0.18f, 1.0f};
   static constexpr glm::vec4 STEEL{0.78f, 0.80f, 0.84f, 1.0f};
   static constexpr glm::vec4 HORSE{0.36f, 0.25f, 0.17f, 1.0f};

@@ -18,6 +18,7 @@
 #include "platform/Animator.h"
 #include "platform/AnimatorController.h"
 #include "platform/AudioClip.h"
+#include "platform/BlobShadow.h"
 #include "platform/BoxCollider.h"
 #include "platform/Canvas.h"
 #include "platform/CapsuleCollider.h"
@@ -43,6 +44,8 @@ constexpr float kBodyRadius = 0.3f;
 constexpr float kBodyHeight = 1.2f;
 constexpr float kCavalryBodyRadius = 0.4f;
 constexpr float kHealthBarHeight = 1.7f;
+constexpr float kShadowRadius = 0.38f;
+constexpr float kCavalryShadowRadius = 0.6f;
 
 glm::quat TurnAbout(const glm::vec3& axis, float degrees) { return glm::angleAxis(glm::radians(degrees), axis); }
 
@@ -57,13 +60,16 @@ GameObject& AddPart(platform::Scene& scene, GameObject& parent, std::string name
   return part;
 }
 
-// What tells the kinds apart at a glance: a bow, sword and shield, a long pike, horse and rider.
-void AddBody(platform::Scene& scene, GameObject& model, UnitTypes kind, const glm::vec4& side) {
+// What tells the kinds apart at a glance: a bow, sword and shield, a long pike, horse and rider; and the sides
+// by shape as well as colour: a pointed hood over an elf's head, a horned helmet over an undead skull.
+void AddBody(platform::Scene& scene, GameObject& model, UnitTypes kind, bool elf, const glm::vec4& side) {
   const bool mounted = kind == UnitTypes::CAVALRY;
   const float seat = mounted ? 0.55f : 0.0f;
   if (mounted) AddPart(scene, model, "Horse", "horse", Palette::HORSE, {0.0f, 0.0f, 0.0f}, glm::vec3(1.0f));
   AddPart(scene, model, "Body", "body", side, {0.0f, seat, 0.0f}, glm::vec3(1.0f));
-  AddPart(scene, model, "Head", "head", Palette::SKIN, {0.0f, seat + 1.0f, 0.0f}, glm::vec3(1.0f));
+  GameObject& head = AddPart(scene, model, "Head", elf ? "head" : "skull", elf ? Palette::SKIN : Palette::BONE,
+                             {0.0f, seat + 1.0f, 0.0f}, glm::vec3(1.0f));
+  AddPart(scene, head, elf ? "Hood" : "Helmet", elf ? "hood" : "helmet", side, glm::vec3(0.0f), glm::vec3(1.0f));
   switch (kind) {
     case UnitTypes::ARCHER:
       AddPart(scene, model, "Weapon", "bow", Palette::WOOD, {0.3f, seat + 0.7f, 0.15f}, glm::vec3(1.0f));
@@ -206,6 +212,7 @@ GameObject& BuildUnit(platform::Scene& scene, const UnitStatistics& stats, GameO
   agent.radius = body.radius;
   agent.height = body.height;
   agent.acceleration = 20.0f;
+  unit.AddComponent<platform::BlobShadow>().radius = mounted ? kCavalryShadowRadius : kShadowRadius;
   auto& sound = unit.AddComponent<platform::SoundSource>();
   sound.clip = AttackSound(stats);
 
@@ -227,7 +234,7 @@ GameObject& BuildUnit(platform::Scene& scene, const UnitStatistics& stats, GameO
   unit.AddComponent<UnitBattleStartObserver>();
 
   GameObject& model = scene.CreateObject("Model", &unit);
-  AddBody(scene, model, stats.unitType, elf ? Palette::ELF : Palette::UNDEAD);
+  AddBody(scene, model, stats.unitType, elf, elf ? Palette::ELF : Palette::UNDEAD);
   model.AddComponent<platform::Animator>(MakeAnimations(stats));
   auto& animation = model.AddComponent<BaseAnimationManager>();
   animation.unitManager = manager;

@@ -33,6 +33,9 @@ class EventSystem : public SceneSystem {
   // Allocates nothing once its buffers have grown to the scene's size.
   void RaycastAll(glm::vec2 screenPoint, std::vector<UiRaycastResult>& results);
 
+  // The object that takes the click of the press now held; null without one. Buttons look pressed meanwhile.
+  GameObject* PressTarget() const { return pressed ? clickTarget.Get() : nullptr; }
+
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
 

@@ -265,9 +265,10 @@ bool Navigation::Join(NavigationAgent& agent) {
   params.maxSpeed = agent.speed;
   params.collisionQueryRange = params.radius * 12.0f;
   params.pathOptimizationRange = params.radius * 30.0f;
-  params.separationWeight = 2.0f;
+  // No separation: it pushes with up to its weight in units per second from every agent within the query
+  // range, so an agent slower than that stops short of another standing at its destination.
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                       DT_CROWD_OBSTACLE_AVOIDANCE;
   const float at[3] = {position.x, position.y, position.z};
   const int index = mesh->crowd->addAgent(at, &params);
   if (index < 0) return false;

@@ -1,7 +1,6 @@
 #include "render/ProceduralMeshes.h"
 
 #include <cmath>
-#include <functional>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <utility>

@@ -67,6 +67,24 @@ TEST(UnitBehaviour, AttackAndReleaseRangesAreStrictBoundaries) {
   }
 }
 
+// Pursuit ends within attack range, for the slow kinds too, whether the enemy stands or comes on.
+TEST(UnitBehaviour, EveryKindClosesInOnItsEnemyUntilItAttacks) {
+  for (UnitTypes kind : {UnitTypes::INFANTRY, UnitTypes::PIKEMAN, UnitTypes::CAVALRY, UnitTypes::ARCHER}) {
+    for (bool enemyComesOn : {false, true}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + (enemyComesOn ? ", enemy coming on" : ", enemy standing"));
+      BattleGround ground;
+      UnitManager& unit = ground.Ally(kind, -3.0f, kLane);
+      UnitManager& enemy = ground.Enemy(UnitTypes::INFANTRY, 3.0f, kLane + 2.0f);
+      BattleGround::Wake(unit);
+      if (enemyComesOn) BattleGround::Wake(enemy);
+      for (int frame = 0; frame < 600 && unit.unitState != UnitActionStates::ATTACK; ++frame) ground.Frames(1);
+      EXPECT_EQ(unit.unitState, UnitActionStates::ATTACK)
+          << "stopped " << unit.CalculateDistance(enemy.GetGameObject()->Position()) << " away, attack range "
+          << unit.attackRange;
+    }
+  }
+}
+
 TEST(UnitBehaviour, AnEnemySensedWithinReachIsReachedThroughOneFrameOfRun) {
   BattleGround ground;
   UnitManager& unit = ground.Ally(UnitTypes::INFANTRY, -2.0f, kLane);

@@ -1,0 +1,149 @@
+// A battle frame measured while the armies fight: the whole frame (every step, no rendering) next to its bare
+// crowd update and sensing queries, and the whole frame as the armies grow.
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "battle/BattleStateController.h"
+#include "battle/UnitManager.h"
+#include "board/DeskManager.h"
+#include "board/UnitTile.h"
+#include "content/Battlefield.h"
+#include "content/UnitStatistics.h"
+#include "core/UnitUpgrade.h"
+#include "platform/Navigation.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 120;  // the armies have met
+constexpr int kFightFrames = 600;   // timed before the battle is fought afresh, so the armies stay engaged
+constexpr UnitTypes kKinds[] = {UnitTypes::INFANTRY, UnitTypes::ARCHER, UnitTypes::PIKEMAN, UnitTypes::CAVALRY};
+
+// A board with a unit on every tile: the player's half of the columns against the enemy's half.
+struct Shape {
+  int columns, rows;
+};
+Shape ShapeFor(int units) {
+  switch (units) {
+    case 56: return {8, 7};  // the story board
+    case 100: return {10, 10};
+    case 500: return {20, 25};
+    default: return {40, 25};
+  }
+}
+
+std::shared_ptr<TableData> FullBoard(Shape shape) {
+  auto level = std::make_shared<TableData>();
+  for (int c = 0; c < shape.columns; ++c) {
+    auto column = std::make_shared<ColumnData>();
+    for (int r = 0; r < shape.rows; ++r) {
+      auto tile = std::make_shared<TileData>();
+      const bool enemy = c >= shape.columns / 2;
+      tile->teamType = enemy ? TeamTypes::TWO : TeamTypes::ONE;
+      tile->unitType = enemy ? kKinds[(c + r) % 4] : UnitTypes::NONE;
+      column->columnData.push_back(std::move(tile));
+    }
+    level->tableData.push_back(std::move(column));
+  }
+  return level;
+}
+
+class Battle {
+ public:
+  explicit Battle(int units)
+      : shape(ShapeFor(units)),
+        parts(content::Battlefield::Build(
+            scene, content::UnitStatistics::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"))),
+        desk(*parts.board.deskManager) {
+    desk.zSize = shape.rows;
+    Rebuild();
+  }
+
+  // A fresh board and armies, the battle started and the armies met.
+  void Rebuild() {
+    platform::Random::Seed(5);
+    desk.CreateLevel(FullBoard(shape));
+    const VoGameData::UnitUpgrade none;
+    for (std::size_t i = 0; i < desk.tilePoints.size(); ++i) {
+      auto& tile = *desk.tilePoints[i]->GetComponent<UnitTile>();
+      if (tile.tileData->teamType == TeamTypes::ONE) desk.PlaceUnit(kKinds[(i + 1) % 4], none, tile);
+    }
+    std::vector<platform::GameObject*> units;
+    scene.FindAllWithTag("Unit", units);
+    for (platform::GameObject* unit : units) unit->GetComponent<UnitManager>()->isDeath = false;
+    parts.board.battleStateController->StartBattle();
+    for (int i = 0; i < kWarmUpFrames; ++i) scene.RunFrame(kFrame);
+    fought = 0;
+  }
+
+  // The whole frame; false once the battle is to be fought afresh.
+  bool Frame() {
+    scene.RunFrame(kFrame);
+    return ++fought < kFightFrames && desk.allyUnits->ChildCount() > 0 && desk.enemyUnits->ChildCount() > 0;
+  }
+
+  // What the frame cannot do without: one crowd step, and every unit still fighting one sensing query.
+  void BareFrame() {
+    if (sensors.empty())
+      for (const auto* container : {desk.allyUnits.Get(), desk.enemyUnits.Get()})
+        for (const auto& unit : container->Children()) sensors.push_back(unit.get());
+    scene.System<platform::Navigation>().OnBeforeUpdate(scene.Time());
+    auto& physics = scene.System<platform::Physics>();
+    for (const platform::GameObject* unit : sensors) {
+      found.clear();
+      physics.OverlapSphere(unit->Position(), unit->GetComponent<UnitManager>()->sensingRange, found);
+    }
+    benchmark::DoNotOptimize(found.data());
+  }
+  bool BareDone() {
+    if (++fought < kFightFrames) return false;
+    sensors.clear();
+    return true;
+  }
+
+  std::size_t Units() const { return desk.allyUnits->ChildCount() + desk.enemyUnits->ChildCount(); }
+
+ private:
+  Shape shape;
+  platform::Scene scene;
+  content::BattlefieldParts parts;
+  DeskManager& desk;
+  int fought = 0;
+  std::vector<const platform::GameObject*> sensors;
+  std::vector<platform::Collider*> found;
+};
+
+void FullFrame(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)));
+  double fighting = 0.0;
+  for (auto _ : state) {
+    const bool goesOn = battle.Frame();
+    fighting += static_cast<double>(battle.Units());
+    if (!goesOn) {
+      state.PauseTiming();
+      battle.Rebuild();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["fighting"] = fighting / static_cast<double>(state.iterations());
+}
+BENCHMARK(FullFrame)->Arg(56)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BareFrame(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    battle.BareFrame();
+    if (battle.BareDone()) {
+      state.PauseTiming();
+      battle.Rebuild();
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BareFrame)->Arg(56)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,20 @@
+// Sits on a unit button: dragging from it shows a dummy unit of its kind over the board and buys the unit at the drop.
+#pragma once
+
+#include "core/UnitTypes.h"
+#include "platform/Component.h"
+
+class DummyUnitCreation;
+
+class ButtonDragManager : public platform::Component {
+ public:
+  platform::Ref<DummyUnitCreation> dummyUnitCreation;
+  UnitTypes unitType = UnitTypes::NONE;
+
+  ButtonDragManager();
+
+  void OnDrag(const platform::PointerEvent& event) override;
+  void OnDragEnd(const platform::PointerEvent& event) override;
+
+  void VisitReferences(platform::RefVisitor& visit) override { visit(dummyUnitCreation); }
+};

@@ -1,0 +1,62 @@
+// The player's hand on the board: the dummy unit that follows a drag from a unit button until the drop buys the
+// unit, and the moving and selling of units already bought.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "core/UnitTypes.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Layers.h"
+#include "platform/RaycastHit.h"
+
+class DeskManager;
+class UnitTile;
+
+class DummyUnitCreation : public platform::Component {
+ public:
+  static constexpr float MOVED_UNIT_RAY_LENGTH = 200.0f;
+
+  platform::Ref<platform::GameObject> pnlDummyUnitDestroy;  // shown while a unit is dragged
+  platform::Ref<DeskManager> deskManager;
+  platform::Ref<platform::GameObject> dummyUnits;
+  platform::Ref<platform::GameObject> spawnedDummyUnitObject;
+  // The last free ally tile the dummy stood on during the current drag.
+  platform::Ref<UnitTile> sourceUnitTile;
+  // The last tile that accepted the placed unit during the current move.
+  platform::Ref<UnitTile> sourceUnitTileForExist;
+  // The moved-unit ray cast writes here every held frame, so moving a unit allocates nothing.
+  std::vector<platform::RaycastHit> hits;
+  platform::LayerMask layerMask = platform::Layers::DEFAULT_RAYCAST;
+
+  void OnCreate() override;
+
+  // Screen points are pointer positions in pixels.
+  void CreateDummyUnit(glm::vec2 point, UnitTypes unitType);
+  void MoveDummyUnit(glm::vec2 point);
+  using platform::Component::OnDragEnd;
+  void OnDragEnd(glm::vec2 point, UnitTypes unitType);
+  void DestroyDummyUnit();
+
+  void MoveExistDummyUnit(UnitTile& baseUnitTile, glm::vec2 point);
+  void OnDragEndForExistUnit(UnitTile& baseUnitTile, glm::vec2 point);
+  void KeepCurrentUnitPositon(UnitTile& baseUnitTile);
+  void DestroyExistDummyUnit(UnitTile& unitTile);
+  // The full price of the kind, whatever upgrades the unit carried; other kinds refund nothing.
+  void AddToRedGold(UnitTypes type);
+  // A drop that no ray decides (over a "UiX" element, or over nothing) puts the unit back on the tile that records
+  // it, so the records and the unit's place agree.
+  void ReturnExistUnit(UnitTile& baseUnitTile);
+
+  void VisitReferences(platform::RefVisitor& visit) override;
+
+ private:
+  // The nearest hit of an unlimited ray cast against the default layers; false without a hit.
+  bool DefaultRaycast(glm::vec2 point, platform::RaycastHit& hit) const;
+  // The tile a hit lies on: an object tagged "Tile"; null for anything else.
+  static UnitTile* TileOf(const platform::RaycastHit& hit);
+  static void PlaceOn(platform::GameObject& unit, const UnitTile& tile);
+  void ShowDestroyPanel(bool shown);
+};

@@ -1,0 +1,35 @@
+// The unit purchase panel: the four unit buttons with their prices, shown for each planning phase and hidden when
+// the battle starts.
+#pragma once
+
+#include "battle/IBattleStart.h"
+#include "platform/Button.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+#include "screens/IGoNextLevel.h"
+
+class DeskManager;
+class UnitTile;
+
+class UnitSelection : public platform::Component, public BattleState::Interfaces::IBattleStart, public IGoNextLevel {
+ public:
+  platform::Ref<DeskManager> deskManager;
+  platform::Ref<platform::GameObject> pnlUnitSelection;
+  // No code listens to the buttons; the units are dragged from them.
+  platform::Ref<platform::Button> btClose, btInfantary, btArcher, btCavalry, btPikeman;
+  platform::Ref<platform::Text> txtInfantary, txtArcher, txtCavalry, txtPikeman;
+  platform::Ref<UnitTile> selectedTile;
+
+  // OnGoNextLevel also answers by name, for scripts and scene controls.
+  UnitSelection();
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnBattleStart() override;
+  void OnGoNextLevel() override;
+  void ShowUnitSelectionPanel(UnitTile& tile);
+
+  void VisitReferences(platform::RefVisitor& visit) override;
+};

@@ -1,0 +1,69 @@
+#include "board/UnitTile.h"
+
+#include <vector>
+
+#include "battle/BattleStateStartSubject.h"
+#include "board/DummyUnitCreation.h"
+#include "board/UnitSelection.h"
+#include "platform/EventSystem.h"
+#include "platform/Input.h"
+#include "platform/Layers.h"
+#include "platform/Scene.h"
+
+using BattleState::Subjects::BattleStateStartSubject;
+
+bool UnitTile::IsFreeAllyTile() const {
+  return tileData && tileData->tileType == TileTypes::NORMAL && tileData->teamType == TeamTypes::ONE && !unit;
+}
+
+bool UnitTile::IsPointerOverUIObject(platform::Scene& scene) {
+  // Kept between calls: every held frame asks, and a frame must not allocate for it.
+  static std::vector<platform::UiRaycastResult> results;
+  scene.System<platform::EventSystem>().RaycastAll(scene.System<platform::Input>().PointerPosition(), results);
+  for (const platform::UiRaycastResult& result : results)
+    if (result.gameObject->layer == platform::Layers::UIX) return true;
+  return false;
+}
+
+void UnitTile::OnCreate() {
+  platform::Scene& scene = GetScene();
+  const platform::GameObject* canvas = scene.FindWithTag("Canvas");
+  unitSelection = canvas ? canvas->GetComponent<UnitSelection>() : nullptr;
+  const platform::GameObject* creation = scene.FindWithTag("DummyUnitCreation");
+  dummyUnitCreation = creation ? creation->GetComponent<DummyUnitCreation>() : nullptr;
+}
+
+void UnitTile::OnEnable() { BattleStateStartSubject::onStartBattle.Join({this, &IBattleStart::OnBattleStart}); }
+
+void UnitTile::OnDisable() { BattleStateStartSubject::onStartBattle.Leave({this, &IBattleStart::OnBattleStart}); }
+
+void UnitTile::OnBattleStart() {
+  if (type == TileTypes::NORMAL && unitSelection) unitSelection->pnlUnitSelection->SetActive(false);
+}
+
+void UnitTile::OnUpdate() {
+  platform::Scene& scene = GetScene();
+  const platform::Input& input = scene.System<platform::Input>();
+  const platform::GameObject& self = *GetGameObject();
+  if (input.IsPressHeldOn(self)) {
+    if (input.PointerWentDown()) pressBeganOverUi = IsPointerOverUIObject(scene);
+    if (!pressBeganOverUi) OnPressHeld();
+  } else if (input.IsPressReleasedOn(self) && !pressBeganOverUi) {
+    OnPressReleased();
+  }
+}
+
+void UnitTile::OnPressHeld() {
+  if (type != TileTypes::NORMAL || !unit || !dummyUnitCreation || IsPointerOverUIObject(GetScene())) return;
+  dummyUnitCreation->MoveExistDummyUnit(*this, GetScene().System<platform::Input>().PointerPosition());
+}
+
+void UnitTile::OnPressReleased() {
+  if (type != TileTypes::NORMAL || !unit || !dummyUnitCreation) return;
+  // Over such an element the unit is neither handed over nor sold: it goes back to this tile, which records it.
+  if (IsPointerOverUIObject(GetScene())) {
+    dummyUnitCreation->ReturnExistUnit(*this);
+    return;
+  }
+  dummyUnitCreation->OnDragEndForExistUnit(*this, GetScene().System<platform::Input>().PointerPosition());
+}

@@ -1,0 +1,140 @@
+#include "economy/OnUpgrade.h"
+
+#include <cstdio>
+#include <type_traits>
+
+#include "battle/UnitManager.h"
+#include "core/Prices.h"
+#include "core/UpgradeConstants.h"
+#include "economy/GoldManager.h"
+#include "economy/UpgradeManager.h"
+#include "economy/WarningManager.h"
+
+namespace {
+
+// The shortest general form with at most 7 significant digits: 1.05, 0.05, 350.
+std::string FloatText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+  return text;
+}
+
+template <class Increment>
+std::string WithIncrement(const std::string& value, Increment increment) {
+  if constexpr (std::is_floating_point_v<Increment>)
+    return value + " (+" + FloatText(increment) + ")";
+  else
+    return value + " (+" + std::to_string(increment) + ")";
+}
+
+int32_t LevelOf(const VoGameData::UnitUpgrade& record, UpgradeTypes type) {
+  switch (type) {
+    case UpgradeTypes::ATTACK_DAMAGE: return record.attackDamageLevel;
+    case UpgradeTypes::ATTACK_SPEED: return record.attackSpeedLevel;
+    case UpgradeTypes::ATTACK_RANGE: return record.attackRangeLevel;
+    case UpgradeTypes::HEALT: return record.healthLevel;
+    case UpgradeTypes::MOVEMENT_SPEED: return record.movementSpeedLevel;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void OnUpgrade::OnCreate() {
+  warningManager = GetComponent<WarningManager>();
+  Listen(btNext, &OnUpgrade::OnClickNext);
+  Listen(btPrevious, &OnUpgrade::OnClickPrevious);
+  Listen(btAttackRange, &OnUpgrade::OnClickAttackRange);
+  Listen(btAttackSpeed, &OnUpgrade::OnClickAttackSpeed);
+  Listen(btAttackDamage, &OnUpgrade::OnClickAttackDamage);
+  Listen(btMovementSpeed, &OnUpgrade::OnClickMovementSpeed);
+  Listen(btHealth, &OnUpgrade::OnClickHealth);
+}
+
+void OnUpgrade::Listen(const platform::Ref<platform::Button>& button, void (OnUpgrade::*handler)()) {
+  button->onClick.AddListener([self = platform::Ref<OnUpgrade>(this), handler]() {
+    if (self) (self.Get()->*handler)();
+  });
+}
+
+void OnUpgrade::OnClickAttackDamage() { BuyLevel(UpgradeTypes::ATTACK_DAMAGE, Prices::upgradeAttackDamagePrice); }
+
+void OnUpgrade::OnClickAttackSpeed() { BuyLevel(UpgradeTypes::ATTACK_SPEED, Prices::upgradeAttackSpeedPrice); }
+
+void OnUpgrade::OnClickAttackRange() {
+  if (upgradeManager->currentType != UnitTypes::ARCHER) {
+    warningManager->ShowWarningMessage("Only Archers can upgrade their attack range.");
+    return;
+  }
+  BuyLevel(UpgradeTypes::ATTACK_RANGE, Prices::upgradeAttackRangePrice);
+}
+
+void OnUpgrade::OnClickHealth() { BuyLevel(UpgradeTypes::HEALT, Prices::upgradeHealthPrice); }
+
+void OnUpgrade::OnClickMovementSpeed() {
+  BuyLevel(UpgradeTypes::MOVEMENT_SPEED, Prices::upgradeMovementSpeedPrice);
+}
+
+void OnUpgrade::OnClickNext() { upgradeManager->GetNextUnit(); }
+
+void OnUpgrade::OnClickPrevious() { upgradeManager->GetPreviousUnit(); }
+
+void OnUpgrade::BuyLevel(UpgradeTypes type, int32_t basePrice) {
+  const int32_t level = LevelOf(*unitUpgrades, type);
+  const int32_t price = Prices::UpgradeLevelPrice(basePrice, level);
+  if (upgradeManager->goldManager->blueGold < price) {
+    warningManager->ShowNotEnoughGold();
+    return;
+  }
+  if (level > UpgradeConstants::maxPropertyLevel) {
+    warningManager->ShowUpgradeAtMaxLevel();
+    return;
+  }
+  upgradeManager->goldManager->AddBlueGold(-price);
+  upgradeManager->UpgradeProperty(type);
+}
+
+void OnUpgrade::SetUpgradePanel(std::shared_ptr<VoGameData::UnitUpgrade> record, const UnitManager& unit) {
+  unitUpgrades = std::move(record);
+  const VoGameData::UnitUpgrade& levels = *unitUpgrades;
+  using C = UpgradeConstants;
+  txtHealth->text = WithIncrement(std::to_string(unit.health + levels.healthLevel * C::healthPL), C::healthPL);
+  txtAttackDamage->text = WithIncrement(
+      std::to_string(unit.attackDamage + levels.attackDamageLevel * C::attackDamagetPL), C::attackDamagetPL);
+  txtMovementSpeed->text = WithIncrement(
+      FloatText(unit.movementSpeed + static_cast<float>(levels.movementSpeedLevel * C::movementSpeedPL)),
+      C::movementSpeedPL);
+  txtAttackSpeed->text = WithIncrement(
+      FloatText(unit.attackSpeed + C::attackSpeedPL * static_cast<float>(levels.attackSpeedLevel)), C::attackSpeedPL);
+  // Only archers buy attack range, so the others show the bare value.
+  txtAttackRange->text =
+      upgradeManager->currentType == UnitTypes::ARCHER
+          ? WithIncrement(FloatText(unit.attackRange + C::attackRangePL * static_cast<float>(levels.attackRangeLevel)),
+                          C::attackRangePL)
+          : FloatText(unit.attackRange);
+  SetPricePanel(levels);
+}
+
+void OnUpgrade::SetPricePanel(const VoGameData::UnitUpgrade& record) {
+  const auto price = [](int32_t basePrice, int32_t level) {
+    return std::to_string(Prices::UpgradeLevelPrice(basePrice, level));
+  };
+  txtAttackDamagePrice->text = price(Prices::upgradeAttackDamagePrice, record.attackDamageLevel);
+  txtAttackSpeedPrice->text = price(Prices::upgradeAttackSpeedPrice, record.attackSpeedLevel);
+  txtAttackRangePrice->text = price(Prices::upgradeAttackRangePrice, record.attackRangeLevel);
+  txtHealthPrice->text = price(Prices::upgradeHealthPrice, record.healthLevel);
+  txtMovementSpeedPrice->text = price(Prices::upgradeMovementSpeedPrice, record.movementSpeedLevel);
+}
+
+void OnUpgrade::SetTitle(const std::string& title) { txtTitle->text = title; }
+
+void OnUpgrade::CreateUnitForUpgrade() { upgradeManager->CreateUnitForUpgrade(); }
+
+void OnUpgrade::ClearUnitForUpgrade() { upgradeManager->ClearUnitForUpgrade(); }
+
+void OnUpgrade::VisitReferences(platform::RefVisitor& visit) {
+  visit(upgradeManager)(warningManager)(txtTitle)(btNext)(btPrevious);
+  visit(btAttackDamage)(btAttackSpeed)(btHealth)(btMovementSpeed)(btAttackRange);
+  visit(txtAttackDamage)(txtAttackSpeed)(txtHealth)(txtMovementSpeed)(txtAttackRange);
+  visit(txtAttackDamagePrice)(txtAttackSpeedPrice)(txtHealthPrice)(txtMovementSpeedPrice)(txtAttackRangePrice);
+}

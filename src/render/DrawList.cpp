@@ -1,0 +1,47 @@
+#include "render/DrawList.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/BlobShadow.h"
+#include "platform/Canvas.h"
+#include "platform/Visual.h"
+#include "render/MeshLibrary.h"
+
+namespace render {
+
+void DrawList::Collect(const platform::Scene& scene, const MeshLibrary& meshes) {
+  instances.resize(meshes.Count());
+  for (auto& list : instances) list.clear();
+  blobs.clear();
+  screenCanvases.clear();
+  worldCanvases.clear();
+  for (const auto& root : scene.Roots()) Visit(*root, glm::mat4(1.0f), meshes);
+  // Higher sorting orders lie on top; among equals the hierarchy order stands.
+  std::stable_sort(screenCanvases.begin(), screenCanvases.end(), [](const CanvasDraw& a, const CanvasDraw& b) {
+    return a.canvas->sortingOrder < b.canvas->sortingOrder;
+  });
+}
+
+void DrawList::Visit(const platform::GameObject& object, const glm::mat4& parentWorld, const MeshLibrary& meshes) {
+  if (!object.ActiveSelf()) return;
+  // The same placement as GameObject::LocalToWorld, a parent at a time instead of once per object.
+  glm::mat4 world = glm::translate(parentWorld, object.localPosition) * glm::mat4_cast(object.localRotation);
+  world = glm::scale(world, object.localScale);
+  for (const auto& component : object.Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    const platform::Component* raw = component.get();
+    if (const auto* visual = dynamic_cast<const platform::Visual*>(raw)) {
+      const int mesh = meshes.Find(visual->mesh);
+      if (mesh >= 0) instances[static_cast<std::size_t>(mesh)].push_back({world, visual->colour});
+    } else if (const auto* shadow = dynamic_cast<const platform::BlobShadow*>(raw)) {
+      blobs.emplace_back(glm::vec3(world[3]), shadow->radius);
+    } else if (const auto* canvas = dynamic_cast<const platform::Canvas*>(raw)) {
+      (canvas->renderMode == platform::CanvasRenderMode::SCREEN_SPACE ? screenCanvases : worldCanvases)
+          .push_back({canvas, world});
+    }
+  }
+  for (const auto& child : object.Children()) Visit(*child, world, meshes);
+}
+
+}  // namespace render

@@ -1,0 +1,40 @@
+// What one frame draws, gathered from the scene in hierarchy order: the copies of every mesh with their placement
+// and colour, the shadow blobs, and the canvases of both kinds.
+#pragma once
+
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/Scene.h"
+#include "render/InstanceData.h"
+
+namespace platform {
+class Canvas;
+}
+
+namespace render {
+
+class MeshLibrary;
+
+struct CanvasDraw {
+  const platform::Canvas* canvas = nullptr;
+  glm::mat4 world{1.0f};  // of the canvas's object
+};
+
+class DrawList {
+ public:
+  std::vector<std::vector<InstanceData>> instances;  // by mesh
+  std::vector<glm::vec4> blobs;                      // ground point and radius
+  std::vector<CanvasDraw> screenCanvases;            // in the order they lie, bottom first
+  std::vector<CanvasDraw> worldCanvases;             // in hierarchy order
+
+  // Only active objects and enabled components count; a mesh name the library lacks draws nothing.
+  void Collect(const platform::Scene& scene, const MeshLibrary& meshes);
+
+ private:
+  void Visit(const platform::GameObject& object, const glm::mat4& parentWorld, const MeshLibrary& meshes);
+};
+
+}  // namespace render

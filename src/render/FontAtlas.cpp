@@ -1,0 +1,208 @@
+#include "render/FontAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stb_truetype.h>
+
+#include "platform/FileError.h"
+#include "platform/Files.h"
+#include "render/RenderError.h"
+
+namespace render {
+
+struct FontAtlas::Font {
+  std::string bytes;
+  stbtt_fontinfo info{};
+  float scale = 0;  // font units to baked pixels
+};
+
+namespace {
+
+constexpr int kAtlasWidth = 512;
+constexpr int kSolidSize = 4;  // a full square in the corner, for solid fills
+constexpr int kGap = 1;
+
+// Printable ASCII and Latin-1, and the typographic marks a text may use.
+std::vector<char32_t> Codepoints() {
+  std::vector<char32_t> all;
+  for (char32_t c = 32; c < 127; ++c) all.push_back(c);
+  for (char32_t c = 160; c < 256; ++c) all.push_back(c);
+  for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2190, 0x2192, 0x2605})
+    all.push_back(c);
+  return all;
+}
+
+// Malformed bytes read as U+FFFD, which then shows as the fallback glyph.
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    char32_t codepoint = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+    for (int k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+      valid = (next & 0xC0) == 0x80;
+      codepoint = (codepoint << 6) | (next & 0x3F);
+    }
+    out.push_back(valid ? codepoint : 0xFFFD);
+    i += valid ? static_cast<std::size_t>(length) : 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+FontAtlas::FontAtlas(const std::string& fontPath) : font(std::make_unique<Font>()) {
+  try {
+    font->bytes = platform::Files::ReadAllText(fontPath);
+  } catch (const platform::FileError& error) {
+    throw RenderError(std::string("cannot read the font: ") + error.what());
+  }
+  const auto* data = reinterpret_cast<const unsigned char*>(font->bytes.data());
+  const int start = stbtt_GetFontOffsetForIndex(data, 0);
+  if (start < 0 || !stbtt_InitFont(&font->info, data, start)) throw RenderError(fontPath + " is no TrueType font");
+  font->scale = stbtt_ScaleForMappingEmToPixels(&font->info, BAKE_SIZE);
+  int fontAscent = 0, fontDescent = 0, lineGap = 0;
+  stbtt_GetFontVMetrics(&font->info, &fontAscent, &fontDescent, &lineGap);
+  ascent = static_cast<float>(fontAscent) * font->scale;
+  lineHeight = static_cast<float>(fontAscent - fontDescent + lineGap) * font->scale;
+
+  // Rows of glyphs, left to right, a new row when one is full; the solid square opens the first row.
+  struct Bitmap {
+    unsigned char* pixels;
+    int width, height;
+  };
+  std::vector<Bitmap> bitmaps;
+  std::vector<glm::ivec2> places;
+  int x = kSolidSize + kGap, y = 0, rowHeight = kSolidSize;
+  const float onEdge = 128.0f;
+  for (char32_t codepoint : Codepoints()) {
+    const int index = stbtt_FindGlyphIndex(&font->info, static_cast<int>(codepoint));
+    if (index == 0 && codepoint != '?') continue;
+    Glyph glyph;
+    glyph.codepoint = codepoint;
+    glyph.index = index;
+    int advance = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(&font->info, index, &advance, &bearing);
+    glyph.advance = static_cast<float>(advance) * font->scale;
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    unsigned char* pixels = stbtt_GetGlyphSDF(&font->info, font->scale, index, SPREAD, static_cast<unsigned char>(onEdge),
+                                              onEdge / SPREAD, &w, &h, &xoff, &yoff);
+    if (x + w > kAtlasWidth) {
+      x = 0;
+      y += rowHeight + kGap;
+      rowHeight = 0;
+    }
+    glyph.offset = {static_cast<float>(xoff), static_cast<float>(yoff)};
+    glyph.size = {static_cast<float>(w), static_cast<float>(h)};
+    bitmaps.push_back({pixels, w, h});
+    places.push_back({x, y});
+    glyphs.push_back(glyph);
+    x += w + kGap;
+    rowHeight = std::max(rowHeight, h);
+  }
+  width = kAtlasWidth;
+  height = 1;
+  while (height < y + rowHeight) height *= 2;
+  texels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  for (int row = 0; row < kSolidSize; ++row)
+    std::fill_n(texels.begin() + row * width, kSolidSize, std::uint8_t{255});
+  // Texel rows run from the top, and texture coordinates count rows the same way.
+  const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
+  solidUv = glm::vec2(kSolidSize * 0.5f) / size;
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const Bitmap& bitmap = bitmaps[i];
+    for (int row = 0; row < bitmap.height; ++row)
+      std::copy_n(bitmap.pixels + row * bitmap.width, bitmap.width,
+                  texels.begin() + (places[i].y + row) * width + places[i].x);
+    stbtt_FreeSDF(bitmap.pixels, nullptr);
+    glyphs[i].uvTopLeft = glm::vec2(places[i]) / size;
+    glyphs[i].uvBottomRight = glm::vec2(places[i] + glm::ivec2(bitmap.width, bitmap.height)) / size;
+  }
+  const auto question = std::find_if(glyphs.begin(), glyphs.end(), [](const Glyph& g) { return g.codepoint == '?'; });
+  fallback = static_cast<std::size_t>(question - glyphs.begin());
+}
+
+FontAtlas::~FontAtlas() = default;
+
+const FontAtlas::Glyph& FontAtlas::Find(char32_t codepoint) const {
+  const auto found = std::lower_bound(glyphs.begin(), glyphs.end(), codepoint,
+                                      [](const Glyph& glyph, char32_t c) { return glyph.codepoint < c; });
+  return found != glyphs.end() && found->codepoint == codepoint ? *found : glyphs[fallback];
+}
+
+float FontAtlas::Kerning(const Glyph& left, const Glyph& right) const {
+  return static_cast<float>(stbtt_GetGlyphKernAdvance(&font->info, left.index, right.index)) * font->scale;
+}
+
+float FontAtlas::Width(const std::u32string& line) const {
+  float total = 0.0f;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const Glyph& glyph = Find(line[i]);
+    total += glyph.advance + (i + 1 < line.size() ? Kerning(glyph, Find(line[i + 1])) : 0.0f);
+  }
+  return total;
+}
+
+float FontAtlas::LineWidth(std::string_view text, float fontSize) const {
+  return Width(DecodeUtf8(text)) * fontSize / BAKE_SIZE;
+}
+
+float FontAtlas::LineHeight(float fontSize) const { return lineHeight * fontSize / BAKE_SIZE; }
+
+std::vector<std::u32string> FontAtlas::BreakLines(std::string_view text, float fontSize, float maxWidth) const {
+  const float limit = maxWidth * BAKE_SIZE / std::max(fontSize, 1e-6f);
+  std::vector<std::u32string> lines;
+  std::u32string line;
+  std::u32string word;
+  // A word goes to the next line when the line would overflow with it; a word wider than the rectangle keeps a
+  // line of its own and overflows.
+  auto endWord = [&] {
+    const std::u32string joined = line.empty() ? word : line + U' ' + word;
+    if (!line.empty() && Width(joined) > limit) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = joined;
+    }
+    word.clear();
+  };
+  for (char32_t c : DecodeUtf8(text)) {
+    if (c == U' ' || c == U'\n') endWord();
+    if (c == U'\n') {
+      lines.push_back(line);
+      line.clear();
+    } else if (c != U' ') {
+      word.push_back(c);
+    }
+  }
+  endWord();
+  lines.push_back(line);
+  return lines;
+}
+
+void FontAtlas::Layout(std::string_view text, float fontSize, const platform::Rect& rect, std::vector<Quad>& out) const {
+  const float scale = fontSize / BAKE_SIZE;
+  const std::vector<std::u32string> lines = BreakLines(text, fontSize, rect.width);
+  const float step = lineHeight * scale;
+  // Centred as a block: the first baseline lies one ascent below the block's top.
+  float baseline = rect.y + rect.height * 0.5f + step * static_cast<float>(lines.size()) * 0.5f - ascent * scale;
+  for (const std::u32string& line : lines) {
+    float pen = rect.x + (rect.width - Width(line) * scale) * 0.5f;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const Glyph& glyph = Find(line[i]);
+      if (glyph.size.x > 0.0f && line[i] != U' ') {
+        const float left = pen + glyph.offset.x * scale;
+        const float top = baseline - glyph.offset.y * scale;
+        out.push_back({{left, top - glyph.size.y * scale, glyph.size.x * scale, glyph.size.y * scale},
+                       {glyph.uvTopLeft.x, glyph.uvBottomRight.y},
+                       {glyph.uvBottomRight.x, glyph.uvTopLeft.y}});
+      }
+      pen += (glyph.advance + (i + 1 < line.size() ? Kerning(glyph, Find(line[i + 1])) : 0.0f)) * scale;
+    }
+    baseline -= step;
+  }
+}
+
+}  // namespace render

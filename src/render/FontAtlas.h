@@ -1,0 +1,79 @@
+// One font's glyphs baked at start into a signed-distance atlas, which stays sharp at every text size, and the
+// layout of texts in rectangles: lines broken at spaces where they would overflow, each line centred, the block
+// centred vertically.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/Rect.h"
+
+namespace render {
+
+class FontAtlas {
+ public:
+  // The size, in pixels per em, at which glyphs are baked.
+  static constexpr float BAKE_SIZE = 36.0f;
+  // Distance the atlas records on each side of a glyph's outline, in baked pixels.
+  static constexpr int SPREAD = 5;
+
+  struct Quad {
+    platform::Rect place;  // in the text's units, y up
+    glm::vec2 uvBottomLeft{0.0f};  // texture coordinates of the place's corners
+    glm::vec2 uvTopRight{0.0f};
+  };
+
+  // Reads a TrueType file; throws RenderError naming it when it cannot be read or is no font.
+  explicit FontAtlas(const std::string& fontPath);
+  ~FontAtlas();
+  FontAtlas(const FontAtlas&) = delete;
+  FontAtlas& operator=(const FontAtlas&) = delete;
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  // One byte per texel, rows in the order of the texture's second coordinate: 128 on an outline, more inside.
+  const std::vector<std::uint8_t>& Texels() const { return texels; }
+  // A texel inside every shape: solid rectangles are drawn through it with the text's shader.
+  glm::vec2 SolidUv() const { return solidUv; }
+
+  // `text` is UTF-8; characters without a glyph show as '?'. Appends one quad per visible glyph.
+  void Layout(std::string_view text, float fontSize, const platform::Rect& rect, std::vector<Quad>& out) const;
+  // The width of one line of text at the size, without breaking it.
+  float LineWidth(std::string_view text, float fontSize) const;
+  // From one baseline to the next, at the size.
+  float LineHeight(float fontSize) const;
+
+ private:
+  struct Glyph {
+    char32_t codepoint = 0;
+    int index = 0;      // in the font
+    float advance = 0;  // baked pixels
+    glm::vec2 offset{0.0f};  // of the bitmap's top left from the pen, baked pixels, y down
+    glm::vec2 size{0.0f};
+    glm::vec2 uvTopLeft{0.0f};
+    glm::vec2 uvBottomRight{0.0f};
+  };
+  struct Font;
+
+  const Glyph& Find(char32_t codepoint) const;
+  float Kerning(const Glyph& left, const Glyph& right) const;  // baked pixels
+  std::vector<std::u32string> BreakLines(std::string_view text, float fontSize, float maxWidth) const;
+  float Width(const std::u32string& line) const;  // baked pixels
+
+  std::unique_ptr<Font> font;
+  std::vector<Glyph> glyphs;  // sorted by codepoint
+  std::size_t fallback = 0;
+  float ascent = 0;  // baked pixels
+  float lineHeight = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> texels;
+  glm::vec2 solidUv{0.0f};
+};
+
+}  // namespace render

@@ -1,0 +1,39 @@
+#include "render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "render/CameraView.h"
+#include "render/DrawList.h"
+#include "render/FontAtlas.h"
+#include "render/MeshLibrary.h"
+#include "render/UiPass.h"
+#include "render/WorldPass.h"
+
+namespace render {
+
+Renderer::Renderer(const std::string& fontPath)
+    : meshes(std::make_unique<MeshLibrary>()),
+      font(std::make_unique<FontAtlas>(fontPath)),
+      world(std::make_unique<WorldPass>()),
+      ui(std::make_unique<UiPass>(*font)),
+      list(std::make_unique<DrawList>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Render(platform::Scene& scene, int width, int height) {
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  glClearColor(0.16f, 0.18f, 0.2f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  list->Collect(scene, *meshes);
+  if (const platform::Camera* camera = platform::Camera::Main(scene)) {
+    const CameraView view = CameraView::Of(*camera, width, height);
+    world->Draw(*list, *meshes, view);
+    ui->DrawWorld(scene, list->worldCanvases, view.viewProjection, view.position);
+  }
+  ui->DrawScreen(scene, list->screenCanvases, width, height);
+}
+
+}  // namespace render

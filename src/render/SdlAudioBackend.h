@@ -1,0 +1,34 @@
+// Plays the scene's sounds on the default audio device through SDL, with a mute switch. The samples are mixed on
+// the game's own thread, a little ahead of the device, so no lock is needed.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/AudioBackend.h"
+#include "render/AudioMixer.h"
+
+namespace render {
+
+class SdlAudioBackend : public platform::AudioBackend {
+ public:
+  // How far ahead of the device the mix runs: a sound starts this late at most.
+  static constexpr float QUEUE_SECONDS = 0.05f;
+
+  // Throws RenderError when no audio device can be opened.
+  SdlAudioBackend();
+  ~SdlAudioBackend() override;
+
+  void Play(const platform::SoundSource& source) override;
+  // Once a frame: mixes what the device will need next.
+  void Pump();
+  void SetMuted(bool muted) { mixer.SetMuted(muted); }
+  bool Muted() const { return mixer.Muted(); }
+
+ private:
+  AudioMixer mixer;
+  std::uint32_t device = 0;
+  std::vector<float> buffer;
+};
+
+}  // namespace render

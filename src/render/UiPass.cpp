@@ -1,0 +1,179 @@
+#include "render/UiPass.h"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+#include <cstdint>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/EventSystem.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "render/ShaderProgram.h"
+
+namespace render {
+
+namespace {
+
+const char* const kVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+  vUv = aUv;
+  vColour = aColour;
+  gl_Position = uProjection * vec4(aPosition, 1.0);
+}
+)";
+
+// The atlas holds distances to the outline (0.5 on it): the edge is smoothed over about one screen pixel.
+const char* const kFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uAtlas;
+out vec4 oColour;
+void main() {
+  float distance = texture(uAtlas, vUv).r;
+  float width = max(fwidth(distance) * 0.7, 0.001);
+  float coverage = smoothstep(0.5 - width, 0.5 + width, distance);
+  oColour = vec4(vColour.rgb, vColour.a * coverage);
+}
+)";
+
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes)); }
+
+}  // namespace
+
+UiPass::UiPass(const FontAtlas& atlasFont)
+    : font(atlasFont), shader(std::make_unique<ShaderProgram>("the user interface", kVertex, kFragment)) {
+  glGenTextures(1, &atlas);
+  glBindTexture(GL_TEXTURE_2D, atlas);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.Width(), font.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+               font.Texels().data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, colour)));
+  glBindVertexArray(0);
+}
+
+UiPass::~UiPass() {
+  glDeleteTextures(1, &atlas);
+  glDeleteVertexArrays(1, &vertexArray);
+  glDeleteBuffers(1, &buffer);
+}
+
+void UiPass::DrawWorld(platform::Scene& scene, std::vector<CanvasDraw>& canvases, const glm::mat4& viewProjection,
+                       const glm::vec3& cameraPosition) {
+  auto distance = [&](const CanvasDraw& draw) { return glm::distance(glm::vec3(draw.world[3]), cameraPosition); };
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [&](const CanvasDraw& a, const CanvasDraw& b) { return distance(a) > distance(b); });
+  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  Flush(viewProjection);
+  glDepthMask(GL_TRUE);
+}
+
+void UiPass::DrawScreen(platform::Scene& scene, const std::vector<CanvasDraw>& canvases, int width, int height) {
+  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw);
+  glDisable(GL_DEPTH_TEST);
+  Flush(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+}
+
+void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw) {
+  if (!object.ActiveSelf()) return;
+  const auto* rectTransform = object.GetComponent<platform::RectTransform>();
+  if (rectTransform) {
+    const platform::Rect rect = rectTransform->CanvasRect();
+    // A screen canvas's elements are in pixels already; a world canvas's in its object's units.
+    const glm::mat4 world =
+        draw.canvas->renderMode == platform::CanvasRenderMode::SCREEN_SPACE ? glm::mat4(1.0f) : draw.world;
+    for (const auto& component : object.Components()) {
+      if (!component->IsActiveAndEnabled()) continue;
+      if (const auto* image = dynamic_cast<const platform::Image*>(component.get())) {
+        AddQuad(world, rect, font.SolidUv(), font.SolidUv(), image->color * ButtonShade(scene, object, rect, draw));
+      } else if (const auto* text = dynamic_cast<const platform::Text*>(component.get())) {
+        glyphs.clear();
+        font.Layout(text->text, text->fontSize, rect, glyphs);
+        for (const FontAtlas::Quad& glyph : glyphs)
+          AddQuad(world, glyph.place, glyph.uvBottomLeft, glyph.uvTopRight, text->color);
+      }
+    }
+  }
+  for (const auto& child : object.Children())
+    if (!child->GetComponent<platform::Canvas>()) AddElements(scene, *child, draw);
+}
+
+glm::vec4 UiPass::ButtonShade(platform::Scene& scene, const platform::GameObject& object, const platform::Rect& rect,
+                              const CanvasDraw& draw) const {
+  const auto* button = object.GetComponent<platform::Button>();
+  if (!button || !button->IsActiveAndEnabled()) return glm::vec4(1.0f);
+  if (!button->interactable) return glm::vec4(glm::vec3(DISABLED_SHADE), DISABLED_ALPHA);
+  // A living button's canvas is enabled, so the scene has its event system already.
+  if (scene.System<platform::EventSystem>().PressTarget() != &object) return glm::vec4(1.0f);
+  glm::vec2 point;
+  float distance;
+  const bool over = draw.canvas->ScreenToCanvasPoint(scene.System<platform::Input>().PointerPosition(), point, distance) &&
+                    rect.Contains(point);
+  return over ? glm::vec4(glm::vec3(PRESSED_SHADE), 1.0f) : glm::vec4(1.0f);
+}
+
+void UiPass::AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
+                     const glm::vec4& colour) {
+  if (colour.w <= 0.0f) return;
+  auto corner = [&](float x, float y, float u, float v) {
+    vertices.push_back({glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)), {u, v}, colour});
+  };
+  const float x0 = place.x, y0 = place.y, x1 = place.x + place.width, y1 = place.y + place.height;
+  corner(x0, y0, uvBottomLeft.x, uvBottomLeft.y);
+  corner(x1, y0, uvTopRight.x, uvBottomLeft.y);
+  corner(x1, y1, uvTopRight.x, uvTopRight.y);
+  corner(x0, y0, uvBottomLeft.x, uvBottomLeft.y);
+  corner(x1, y1, uvTopRight.x, uvTopRight.y);
+  corner(x0, y1, uvBottomLeft.x, uvTopRight.y);
+}
+
+void UiPass::Flush(const glm::mat4& projection) {
+  if (vertices.empty()) return;
+  glEnable(GL_BLEND);
+  // The picture's alpha stays opaque, so screenshots and the window show what was blended.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  shader->Use();
+  glUniformMatrix4fv(shader->Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+  glUniform1i(shader->Uniform("uAtlas"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlas);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  glDisable(GL_BLEND);
+  vertices.clear();
+}
+
+}  // namespace render

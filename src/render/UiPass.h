@@ -1,0 +1,68 @@
+// Draws the user interface: every image and text of a canvas, in hierarchy order, through one shader that reads
+// the font atlas (solid rectangles use its solid texel). World canvases such as health bars stand in the world
+// behind what hides them; screen canvases lie on top of everything, in pixels.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/Rect.h"
+#include "render/DrawList.h"
+#include "render/FontAtlas.h"
+
+namespace platform {
+class GameObject;
+class Scene;
+}
+
+namespace render {
+
+class ShaderProgram;
+
+class UiPass {
+ public:
+  // Buttons look pressed while a press that began on them stays over them; unusable ones are faded.
+  static constexpr float PRESSED_SHADE = 0.72f;
+  static constexpr float DISABLED_SHADE = 0.78f;
+  static constexpr float DISABLED_ALPHA = 0.5f;
+
+  // Needs a current context: uploads the atlas.
+  explicit UiPass(const FontAtlas& font);
+  ~UiPass();
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
+
+  // Far canvases first, so nearer ones blend over them.
+  void DrawWorld(platform::Scene& scene, std::vector<CanvasDraw>& canvases, const glm::mat4& viewProjection,
+                 const glm::vec3& cameraPosition);
+  void DrawScreen(platform::Scene& scene, const std::vector<CanvasDraw>& canvases, int width, int height);
+
+ private:
+  struct Vertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::vec4 colour;
+  };
+
+  void AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw);
+  glm::vec4 ButtonShade(platform::Scene& scene, const platform::GameObject& object, const platform::Rect& rect,
+                        const CanvasDraw& draw) const;
+  void AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
+               const glm::vec4& colour);
+  void Flush(const glm::mat4& projection);
+
+  const FontAtlas& font;
+  std::unique_ptr<ShaderProgram> shader;
+  unsigned atlas = 0;
+  unsigned vertexArray = 0;
+  unsigned buffer = 0;
+  std::vector<Vertex> vertices;
+  std::vector<FontAtlas::Quad> glyphs;
+};
+
+}  // namespace render

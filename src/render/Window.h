@@ -1,0 +1,61 @@
+// The game's window: SDL with an OpenGL ES 3.0 context through EGL, resizable and aware of high pixel densities.
+// It feeds the mouse and the first finger to the game's one pointer, and its size and orientation to
+// platform::Screen. Offscreen it needs no display at all (SDL's offscreen driver), for screenshots and tests.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class Input;
+}
+
+namespace render {
+
+struct WindowOptions {
+  std::string title = "Elvenguard";
+  int width = 1280;  // in the desktop's units; the drawable may have more pixels
+  int height = 720;
+  bool offscreen = false;
+  bool vsync = true;  // where the driver offers it
+};
+
+// What the player did with the window itself since the last look.
+struct WindowEvents {
+  bool closed = false;
+  bool muteToggled = false;  // the M key
+};
+
+class Window {
+ public:
+  // Throws RenderError saying what SDL or the driver refused.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Takes every waiting event: presses, moves and releases of the left mouse button or the first finger go to
+  // `input` in screen pixels with the origin at the bottom left; a new size goes to platform::Screen.
+  WindowEvents PumpEvents(platform::Input& input);
+  // Shows what was drawn into the window's framebuffer.
+  void Present();
+  int DrawableWidth() const { return drawableWidth; }
+  int DrawableHeight() const { return drawableHeight; }
+  // Binds the window's own framebuffer, where Present takes the picture from.
+  void BindFramebuffer() const;
+  // Tells platform::Screen the drawable's size, its orientation and whether this is a phone.
+  void UpdateScreen();
+
+ private:
+  struct Handles;
+
+  void QueuePointer(platform::Input& input, int kind, float x, float y) const;
+
+  std::unique_ptr<Handles> handles;
+  int drawableWidth = 0;
+  int drawableHeight = 0;
+  long long finger = -1;  // the touch that drives the pointer, -1 while none does
+  bool mouseDown = false;
+};
+
+}  // namespace render
