@@ -103,12 +103,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   if (!modeWord.empty() && (headless || (framesGiven && result.mode != Mode::SHOT)))
     throw UsageError(modeWord + " does not take " + (headless ? "--headless" : "--frames"));
   if (sizeGiven && result.mode != Mode::SHOT) throw UsageError("--size needs shot");
+  if (maxSecondsGiven && result.mode != Mode::BATTLE) throw UsageError("--max-seconds needs battle");
   if (result.mode == Mode::SHOT) {
     if (framesGiven && !result.script.empty()) throw UsageError("shot takes --frames or a SCRIPT, not both");
     if (!framesGiven) result.frames = 1;
     return result;
   }
-  if (maxSecondsGiven && result.mode != Mode::BATTLE) throw UsageError("--max-seconds needs battle");
   if (framesGiven && !headless) throw UsageError("--frames needs --headless");
   if (headless && !framesGiven) throw UsageError("--headless needs --frames N");
   if (headless) result.mode = Mode::HEADLESS;

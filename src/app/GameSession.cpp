@@ -25,7 +25,7 @@ bool GameSession::RunFrame(float deltaTime) {
 void GameSession::Compose() {
   scene = std::make_unique<platform::Scene>();
   scene->System<platform::Audio>().SetBackend(audio);
-  content::GameScene::Build(*scene, content);
+  parts = content::GameScene::Build(*scene, content);
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "content/GameScene.h"
 #include "platform/Scene.h"
 
 namespace platform {
@@ -22,6 +23,8 @@ class GameSession {
   explicit GameSession(content::GameContent content, platform::AudioBackend* audio = nullptr);
 
   platform::Scene& GetScene() { return *scene; }
+  // The wired parts of the current scene; new ones after a reload.
+  const content::GameSceneParts& Parts() const { return parts; }
   // True when the frame ended with a reload: the scene is a new one from now on.
   bool RunFrame(float deltaTime);
 
@@ -31,6 +34,7 @@ class GameSession {
   content::GameContent content;
   platform::AudioBackend* audio;
   std::unique_ptr<platform::Scene> scene;
+  content::GameSceneParts parts;
 };
 
 }  // namespace app

@@ -110,13 +110,17 @@ void HeadlessBattle::PlaceArmy(DeskManager& desk, const std::vector<ArmyEntry>& 
   }
 }
 
-BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::BattlefieldParts& parts, float maxSeconds) {
-  EndWatch watch;
+void HeadlessBattle::StartBattle(platform::Scene& scene, BattleState::BattleStateController& controller) {
   std::vector<platform::GameObject*> units;
   scene.FindAllWithTag("Unit", units);
   for (platform::GameObject* unit : units)
     if (auto* manager = unit->GetComponent<UnitManager>()) manager->isDeath = false;
-  parts.board.battleStateController->StartBattle();
+  controller.StartBattle();
+}
+
+BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::BattlefieldParts& parts, float maxSeconds) {
+  EndWatch watch;
+  StartBattle(scene, *parts.board.battleStateController);
 
   BattleOutcome outcome;
   const int maxFrames = static_cast<int>(maxSeconds / FRAME_TIME + 0.5f);

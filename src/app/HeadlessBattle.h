@@ -15,6 +15,9 @@
 #include "platform/Scene.h"
 
 class DeskManager;
+namespace BattleState {
+class BattleStateController;
+}
 
 namespace app {
 
@@ -39,6 +42,8 @@ class HeadlessBattle {
   // `armyName` and the entry whose tile is not a free ally tile.
   static void PlaceArmy(DeskManager& desk, const std::vector<ArmyEntry>& army, const VoGameData::GameData& progress,
                         const std::string& armyName);
+  // As the start button does: every unit on the board is woken and the battle-start channel notified.
+  static void StartBattle(platform::Scene& scene, BattleState::BattleStateController& controller);
   // Starts the battle as the start button does and steps frames of FRAME_TIME until its end is
   // announced or `maxSeconds` of game time have passed.
   static BattleOutcome Fight(platform::Scene& scene, const content::BattlefieldParts& parts, float maxSeconds);

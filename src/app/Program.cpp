@@ -7,13 +7,16 @@
 #include "app/HeadlessBattle.h"
 #include "app/HeadlessGame.h"
 #include "app/InputError.h"
+#include "app/ScreenShot.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowedGame.h"
+#include "render/RenderError.h"
 
 namespace app {
 
 int Program::Main(const std::vector<std::string>& args) {
   try {
-    CommandLine commandLine = CommandLine::Parse(args);
+    const CommandLine commandLine = CommandLine::Parse(args);
     switch (commandLine.mode) {
       case CommandLine::Mode::HELP:
         std::cout << CommandLine::Usage();
@@ -24,11 +27,10 @@ int Program::Main(const std::vector<std::string>& args) {
         return ScriptRunner::Run(commandLine);
       case CommandLine::Mode::BATTLE:
         return HeadlessBattle::Run(commandLine);
+      case CommandLine::Mode::SHOT:
+        return ScreenShot::Run(commandLine);
       case CommandLine::Mode::WINDOW:
-        // Until the window exists, show what the scene does for one second of game time.
-        std::cerr << "elvenguard: the window is not built yet; running the scene headless for 60 frames\n";
-        commandLine.frames = 60;
-        return HeadlessGame::Run(commandLine);
+        return WindowedGame::Run(commandLine);
     }
   } catch (const UsageError& error) {
     std::cerr << "elvenguard: " << error.what() << "\n\n" << CommandLine::Usage();
@@ -37,6 +39,9 @@ int Program::Main(const std::vector<std::string>& args) {
     std::cerr << "elvenguard: " << error.what() << "\n";
     return 2;
   } catch (const SetupError& error) {
+    std::cerr << "elvenguard: " << error.what() << "\n";
+    return 1;
+  } catch (const render::RenderError& error) {
     std::cerr << "elvenguard: " << error.what() << "\n";
     return 1;
   }

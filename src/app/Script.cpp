@@ -223,6 +223,15 @@ Script::Step ParseStep(const std::string& line, float frameTime) {
     } catch (const platform::JsonError& error) {
       throw std::invalid_argument("the expected value is not JSON: " + error.detail);
     }
+  } else if (command == "level") {
+    step.op = Script::Op::LEVEL;
+    step.number = words.Count("a story level number");
+    if (!words.AtEnd()) step.redGold = words.Index("an amount of red gold");
+  } else if (command == "collect") {
+    step.op = Script::Op::COLLECT;
+    step.number = words.Index("an amount of blue gold");
+  } else if (command == "blacksmith") {
+    step.op = Script::Op::BLACKSMITH;
   } else {
     throw std::invalid_argument("unknown command '" + command + "'");
   }

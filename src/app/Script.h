@@ -2,6 +2,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,25 @@ namespace app {
 
 class Script {
  public:
-  enum class Op { SCREEN, SAFE_AREA, ORIENTATION, MOBILE, STEP, WAIT, DOWN, MOVE, UP, CLICK, DRAG, CALL, DUMP, EXPECT };
+  enum class Op {
+    SCREEN,
+    SAFE_AREA,
+    ORIENTATION,
+    MOBILE,
+    STEP,
+    WAIT,
+    DOWN,
+    MOVE,
+    UP,
+    CLICK,
+    DRAG,
+    CALL,
+    DUMP,
+    EXPECT,
+    LEVEL,
+    COLLECT,
+    BLACKSMITH
+  };
 
   // Where the pointer goes: a screen point, or the object at a path (a widget's centre, a scene object's place).
   struct Target {
@@ -39,6 +58,9 @@ class Script {
     std::string operation;  // CALL, with the target's path
     std::string pointer;    // EXPECT
     platform::Json value;   // EXPECT
+    int number = 0;         // LEVEL: the story level from 1; COLLECT: the blue gold
+    // LEVEL: the red gold to plan with instead of the level's budget.
+    std::optional<int> redGold;
   };
 
   static constexpr int DEFAULT_DRAG_FRAMES = 10;

@@ -7,6 +7,7 @@
 #include "app/GameSetup.h"
 #include "app/ObjectPath.h"
 #include "app/ScriptError.h"
+#include "app/ScriptShortcuts.h"
 #include "app/StateDump.h"
 #include "board/DeskManager.h"
 #include "board/UnitTile.h"
@@ -22,7 +23,7 @@ namespace app {
 namespace {
 
 // Numbers match within a ten-thousandth (relative above 1); objects match when every key the expectation gives
-// matches; everything else must be equal.
+// matches, and a key it gives as null is absent; everything else must be equal.
 bool Matches(const platform::Json& expected, const platform::Json& actual) {
   if (expected.is_number() && actual.is_number()) {
     const double want = expected.get<double>();
@@ -32,7 +33,7 @@ bool Matches(const platform::Json& expected, const platform::Json& actual) {
   if (expected.is_object() && actual.is_object()) {
     for (const auto& [key, value] : expected.items()) {
       const auto found = actual.find(key);
-      if (found == actual.end() || !Matches(value, *found)) return false;
+      if (value.is_null() ? found != actual.end() : found == actual.end() || !Matches(value, *found)) return false;
     }
     return true;
   }
@@ -161,6 +162,17 @@ void ScriptRunner::Carry(const Script& script, const Script::Step& step) {
       break;
     case Op::EXPECT:
       Expect(script, step);
+      break;
+    case Op::LEVEL:
+    case Op::COLLECT:
+    case Op::BLACKSMITH:
+      try {
+        if (step.op == Op::LEVEL) ScriptShortcuts::Level(session.GetScene(), step.number, step.redGold);
+        if (step.op == Op::COLLECT) ScriptShortcuts::Collect(session.GetScene(), step.number);
+        if (step.op == Op::BLACKSMITH) ScriptShortcuts::Blacksmith(session.GetScene());
+      } catch (const std::runtime_error& error) {
+        throw ScriptError(script.name, step.line, error.what());
+      }
       break;
   }
 }

@@ -1,5 +1,7 @@
 #include "battle/UnitManager.h"
 
+#include <string>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -23,6 +25,10 @@ namespace {
 
 constexpr float kStillVelocity = 0.00001f;
 constexpr float kCheckAttackSeconds = 2.0f;
+// Every unit's body lies on this layer from its creation on, so sensing on it alone finds the same units as
+// sensing on all layers, without testing the tiles under them.
+constexpr platform::LayerMask kUnitBodies = platform::LayerMask{1} << platform::Layers::IGNORE_RAYCAST;
+const std::string kUnitTag = "Unit";
 
 }  // namespace
 
@@ -153,13 +159,13 @@ void UnitManager::CheckEnemyInSensingArea() {
 
 UnitManager* UnitManager::NearestEnemyInSphere(float radius) {
   sensed.clear();
-  GetScene().System<platform::Physics>().OverlapSphere(Position(), radius, sensed);
+  GetScene().System<platform::Physics>().OverlapSphere(Position(), radius, sensed, kUnitBodies);
   UnitManager* first = nullptr;
   UnitManager* best = nullptr;
   float bestDistance = 10000.0f;
   for (platform::Collider* body : sensed) {
     platform::GameObject* object = body->GetGameObject();
-    if (!object || object->tag != "Unit") continue;
+    if (!object || object->tag != kUnitTag) continue;
     UnitManager* unit = object->GetComponent<UnitManager>();
     if (!unit || unit->teamType == teamType) continue;
     if (!first) first = unit;
@@ -213,12 +219,12 @@ void UnitManager::SetMovementDestination(const glm::vec3& destination) {
 
 void UnitManager::TellAttackingToAlly(const glm::vec3& point) {
   sensed.clear();
-  GetScene().System<platform::Physics>().OverlapSphere(Position(), sensingRange * 1.5f, sensed);
+  GetScene().System<platform::Physics>().OverlapSphere(Position(), sensingRange * 1.5f, sensed, kUnitBodies);
   // Copied first: SetMovementDestination may sense again through the same buffer.
   const std::vector<platform::Collider*> bodies = sensed;
   for (platform::Collider* body : bodies) {
     platform::GameObject* object = body->GetGameObject();
-    if (!object || object->tag != "Unit") continue;
+    if (!object || object->tag != kUnitTag) continue;
     UnitManager* unit = object->GetComponent<UnitManager>();
     if (unit && unit->teamType == teamType) unit->SetMovementDestination(point);
   }

@@ -8,6 +8,7 @@
 #include "core/Prices.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
+#include "platform/NavigationAgent.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 
@@ -22,6 +23,8 @@ void DummyUnitCreation::CreateDummyUnit(glm::vec2 point, UnitTypes unitType) {
   platform::GameObject& dummy = GetScene().Instantiate(original, original.Position(), original.Rotation());
   dummy.SetParent(dummyUnits.Get());
   dummy.localRotation = dummy.localRotation * glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+  // Off the walkable board, which would hold it down on the tiles' tops.
+  if (auto* agent = dummy.GetComponent<platform::NavigationAgent>()) agent->SetEnabled(false);
   spawnedDummyUnitObject = dummy;
 }
 

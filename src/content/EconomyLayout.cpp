@@ -1,5 +1,6 @@
 #include "content/EconomyLayout.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "board/DummyUnitCreation.h"
 #include "board/UnitSelection.h"
 #include "content/Widgets.h"
+#include "core/GameDataController.h"
 #include "economy/BlueGold.h"
 #include "economy/EffectManageer.h"
 #include "economy/GoldManager.h"
@@ -18,6 +20,7 @@
 #include "platform/AudioClip.h"
 #include "platform/BoxCollider.h"
 #include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/SoundSource.h"
 #include "platform/Visual.h"
 
@@ -155,6 +158,7 @@ void BuildCollectEffect(platform::Scene& scene, GameObject& canvas, const UIGold
 }
 
 struct PropertyRow {
+  const char* row;
   const char* name;
   platform::Ref<platform::Button> OnUpgrade::*button;
   platform::Ref<platform::Text> OnUpgrade::*value;
@@ -164,15 +168,15 @@ struct PropertyRow {
   const char* priceName;
 };
 const PropertyRow kPropertyRows[] = {
-    {"Attack Damage", &OnUpgrade::btAttackDamage, &OnUpgrade::txtAttackDamage, &OnUpgrade::txtAttackDamagePrice,
+    {"AttackDamage", "Attack Damage", &OnUpgrade::btAttackDamage, &OnUpgrade::txtAttackDamage, &OnUpgrade::txtAttackDamagePrice,
      "btAttackDamage", "txtAttackDamage", "txtAttackDamagePrice"},
-    {"Attack Speed", &OnUpgrade::btAttackSpeed, &OnUpgrade::txtAttackSpeed, &OnUpgrade::txtAttackSpeedPrice,
+    {"AttackSpeed", "Attack Speed", &OnUpgrade::btAttackSpeed, &OnUpgrade::txtAttackSpeed, &OnUpgrade::txtAttackSpeedPrice,
      "btAttackSpeed", "txtAttackSpeed", "txtAttackSpeedPrice"},
-    {"Attack Range", &OnUpgrade::btAttackRange, &OnUpgrade::txtAttackRange, &OnUpgrade::txtAttackRangePrice,
+    {"AttackRange", "Attack Range", &OnUpgrade::btAttackRange, &OnUpgrade::txtAttackRange, &OnUpgrade::txtAttackRangePrice,
      "btAttackRange", "txtAttackRange", "txtAttackRangePrice"},
-    {"Health", &OnUpgrade::btHealth, &OnUpgrade::txtHealth, &OnUpgrade::txtHealthPrice, "btHealth", "txtHealth",
+    {"Health", "Health", &OnUpgrade::btHealth, &OnUpgrade::txtHealth, &OnUpgrade::txtHealthPrice, "btHealth", "txtHealth",
      "txtHealthPrice"},
-    {"Movement Speed", &OnUpgrade::btMovementSpeed, &OnUpgrade::txtMovementSpeed, &OnUpgrade::txtMovementSpeedPrice,
+    {"MovementSpeed", "Movement Speed", &OnUpgrade::btMovementSpeed, &OnUpgrade::txtMovementSpeed, &OnUpgrade::txtMovementSpeedPrice,
      "btMovementSpeed", "txtMovementSpeed", "txtMovementSpeedPrice"},
 };
 
@@ -193,7 +197,8 @@ GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, O
   for (std::size_t i = 0; i < std::size(kPropertyRows); ++i) {
     const PropertyRow& property = kPropertyRows[i];
     const float top = 0.42f - 0.07f * static_cast<float>(i);
-    GameObject& row = Widgets::Box(scene, "Row", &root, Anchoring::Fractions(0.04f, top - 0.06f, 0.96f, top), kRow);
+    GameObject& row =
+        Widgets::Box(scene, property.row, &root, Anchoring::Fractions(0.04f, top - 0.06f, 0.96f, top), kRow);
     row.GetComponent<platform::Image>()->raycastTarget = false;
     Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), property.name, 40.0f);
     panel.*property.value =

@@ -37,6 +37,7 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   gameData.AddComponent<Subjects::GameDataResetSubject>();
   parts.gameDataController = &gameData.AddComponent<GameDataController>();
   parts.gameDataController->levelManager = parts.levelManager;
+  parts.economy = EconomyLayout::Build(scene, parts.battlefield, *parts.gameDataController);
 
   levels.SetActive(true);
   gameData.SetActive(true);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/Battlefield.h"
+#include "content/EconomyLayout.h"
 #include "content/GameContent.h"
 #include "platform/Scene.h"
 
@@ -16,6 +17,7 @@ struct GameSceneParts {
   LevelManager* levelManager = nullptr;
   VoGameData::GameDataController* gameDataController = nullptr;
   BattlefieldParts battlefield;
+  EconomyParts economy;
 };
 
 class GameScene {

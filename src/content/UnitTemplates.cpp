@@ -203,6 +203,21 @@ GameObject& BuildUnit(platform::Scene& scene, const UnitStatistics& stats, GameO
   GameObject& unit = scene.CreateTemplate(stats.templateName);
   unit.tag = "Unit";
 
+  // First on the object: sensing looks the unit component up on every body it finds, trying the components
+  // in order. Inert until the battle starts: the start observer enables it.
+  auto& manager = unit.AddComponent<UnitManager>();
+  manager.SetEnabled(false);
+  manager.teamType = stats.teamType;
+  manager.raceType = stats.raceType;
+  manager.unitType = stats.unitType;
+  manager.health = stats.health;
+  manager.attackDamage = stats.attackDamage;
+  manager.attackSpeed = stats.attackSpeed;
+  manager.movementSpeed = stats.movementSpeed;
+  manager.attackRange = stats.attackRange;
+  manager.sensingRange = stats.sensingRange;
+  manager.releaseRange = stats.releaseRange;
+
   auto& body = unit.AddComponent<platform::CapsuleCollider>();
   body.radius = mounted ? kCavalryBodyRadius : kBodyRadius;
   body.height = mounted ? kBodyHeight + 0.5f : kBodyHeight;
@@ -216,19 +231,6 @@ GameObject& BuildUnit(platform::Scene& scene, const UnitStatistics& stats, GameO
   auto& sound = unit.AddComponent<platform::SoundSource>();
   sound.clip = AttackSound(stats);
 
-  // Inert until the battle starts: the start observer enables it.
-  auto& manager = unit.AddComponent<UnitManager>();
-  manager.SetEnabled(false);
-  manager.teamType = stats.teamType;
-  manager.raceType = stats.raceType;
-  manager.unitType = stats.unitType;
-  manager.health = stats.health;
-  manager.attackDamage = stats.attackDamage;
-  manager.attackSpeed = stats.attackSpeed;
-  manager.movementSpeed = stats.movementSpeed;
-  manager.attackRange = stats.attackRange;
-  manager.sensingRange = stats.sensingRange;
-  manager.releaseRange = stats.releaseRange;
   manager.sfxManager = sound;
   unit.AddComponent<TakeDamage>();
   unit.AddComponent<UnitBattleStartObserver>();

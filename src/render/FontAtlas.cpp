@@ -22,12 +22,11 @@ constexpr int kAtlasWidth = 512;
 constexpr int kSolidSize = 4;  // a full square in the corner, for solid fills
 constexpr int kGap = 1;
 
-// Printable ASCII and Latin-1, and the typographic marks a text may use.
+// Printable ASCII and the few marks a text may use: baking takes most of the start-up, so no more than that.
 std::vector<char32_t> Codepoints() {
   std::vector<char32_t> all;
   for (char32_t c = 32; c < 127; ++c) all.push_back(c);
-  for (char32_t c = 160; c < 256; ++c) all.push_back(c);
-  for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2190, 0x2192, 0x2605})
+  for (char32_t c : {0xA9, 0xB0, 0xD7, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x2190, 0x2192})
     all.push_back(c);
   return all;
 }

@@ -18,9 +18,9 @@ namespace render {
 class FontAtlas {
  public:
   // The size, in pixels per em, at which glyphs are baked.
-  static constexpr float BAKE_SIZE = 36.0f;
+  static constexpr float BAKE_SIZE = 32.0f;
   // Distance the atlas records on each side of a glyph's outline, in baked pixels.
-  static constexpr int SPREAD = 5;
+  static constexpr int SPREAD = 4;
 
   struct Quad {
     platform::Rect place;  // in the text's units, y up

@@ -131,6 +131,7 @@ int Soak(int battles) {
   Census baseline;
   double baselineMegabytes = 0.0;
   int victories = 0, unfinished = 0;
+  double fought = 0.0;
 
   for (int battle = 1; battle <= battles; ++battle) {
     desk.CreateLevel(LevelText::Parse(levels[static_cast<std::size_t>(battle) % levels.size()]));
@@ -138,8 +139,10 @@ int Soak(int battles) {
     const app::BattleOutcome outcome = app::HeadlessBattle::Fight(scene, parts, kMaxBattleSeconds);
     victories += outcome.victory;
     unfinished += !outcome.ended;
+    fought += outcome.Seconds();
     // Arrows still in flight go within their lifetime; then the board goes as it does when the player leaves.
-    for (float t = 0.0f; t < Arrow::LIFETIME_SECONDS + 0.5f; t += app::HeadlessBattle::FRAME_TIME)
+    for (float t = 0.0f; t < Arrow::LIFETIME_SECONDS + 0.5f && scene.FindWithTag("Arrow");
+         t += app::HeadlessBattle::FRAME_TIME)
       scene.RunFrame(app::HeadlessBattle::FRAME_TIME);
     desk.ClearLevel();
     scene.RunFrame(app::HeadlessBattle::FRAME_TIME);
@@ -164,8 +167,8 @@ int Soak(int battles) {
       return 1;
     }
   }
-  std::printf("%d battles: %d won, %d lost, %d not over after %.0f s; nothing grew\n", battles, victories,
-              battles - victories - unfinished, unfinished, kMaxBattleSeconds);
+  std::printf("%d battles, %.0f s of fighting: %d won, %d lost, %d not over after %.0f s; nothing grew\n", battles,
+              fought, victories, battles - victories - unfinished, unfinished, kMaxBattleSeconds);
   return 0;
 }
 

@@ -1,0 +1,151 @@
+// The window's costs on the machine at hand (on Mesa's software rasterizer where there is no card): a frame of
+// the full 28-against-28 battle at 1280x720, its update and its drawing, and the cold start of the shipped
+// executable to its first presented frame.
+#include <GLES3/gl3.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "app/HeadlessBattle.h"
+#include "board/DeskManager.h"
+#include "content/Battlefield.h"
+#include "content/UnitStatistics.h"
+#include "core/GameData.h"
+#include "platform/Random.h"
+#include "render/Renderer.h"
+#include "render/Window.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 120;  // the armies have met
+constexpr UnitTypes kKinds[] = {UnitTypes::INFANTRY, UnitTypes::ARCHER, UnitTypes::PIKEMAN, UnitTypes::CAVALRY};
+
+// The story board with a unit on every tile: 28 undead on the enemy half, 28 elves on the player's.
+std::shared_ptr<TableData> FullBoard() {
+  auto level = std::make_shared<TableData>();
+  for (int c = 0; c < 8; ++c) {
+    auto column = std::make_shared<ColumnData>();
+    for (int r = 0; r < 7; ++r) {
+      auto tile = std::make_shared<TileData>();
+      const bool enemy = c >= 4;
+      tile->teamType = enemy ? TeamTypes::TWO : TeamTypes::ONE;
+      tile->unitType = enemy ? kKinds[(c + r) % 4] : UnitTypes::NONE;
+      column->columnData.push_back(std::move(tile));
+    }
+    level->tableData.push_back(std::move(column));
+  }
+  return level;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+// One frame as the window runs it: the scene's update, then the drawing, waited for until it is done.
+void BM_BattleFrame(benchmark::State& state) {
+  static render::Window window(render::WindowOptions{"bench", kWidth, kHeight, true, false});
+  static render::Renderer renderer(ELVENGUARD_FONT);
+  platform::Random::Seed(1);
+  platform::Scene scene;
+  const content::BattlefieldParts parts = content::Battlefield::Build(
+      scene, content::UnitStatistics::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"));
+  DeskManager& desk = *parts.board.deskManager;
+  desk.CreateLevel(FullBoard());
+  std::vector<app::ArmyEntry> army;
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 7; ++r) army.push_back({kKinds[(c + r + 1) % 4], c, r});
+  app::HeadlessBattle::PlaceArmy(desk, army, *VoGameData::GameData::CreateDefault(), "the benchmark's army");
+  app::HeadlessBattle::StartBattle(scene, *parts.board.battleStateController);
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) scene.RunFrame(kFrame);
+
+  std::vector<double> updates, draws, frames;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    scene.RunFrame(kFrame);
+    const Clock::time_point updated = Clock::now();
+    window.BindFramebuffer();
+    renderer.Render(scene, 128, 72);
+    glFinish();
+    const Clock::time_point drawn = Clock::now();
+    updates.push_back(Milliseconds(updated - start));
+    draws.push_back(Milliseconds(drawn - updated));
+    frames.push_back(Milliseconds(drawn - start));
+  }
+  state.counters["median_frame_ms"] = Median(frames);
+  state.counters["median_update_ms"] = Median(updates);
+  state.counters["median_render_ms"] = Median(draws);
+  state.counters["units_left"] = static_cast<double>(desk.allyUnits->ChildCount() + desk.enemyUnits->ChildCount());
+}
+// Ten seconds of the battle after the armies met, fought afresh for every repetition.
+BENCHMARK(BM_BattleFrame)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// The shipped executable started as a player starts it, offscreen, until it logs its first presented frame.
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+  const std::string data = "/tmp/elvenguard-bench-" + std::to_string(getpid());
+  std::vector<std::string> environment = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+  for (char** variable = environ; *variable; ++variable)
+    if (std::strncmp(*variable, "SDL_VIDEODRIVER=", 16) != 0 && std::strncmp(*variable, "SDL_AUDIODRIVER=", 16) != 0)
+      environment.emplace_back(*variable);
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  std::string program = ELVENGUARD_EXECUTABLE, option = "--data-dir", folder = data;
+  char* argv[] = {program.data(), option.data(), folder.data(), nullptr};
+
+  for (auto _ : state) {
+    int pipeline[2];
+    if (pipe(pipeline) != 0) state.SkipWithError("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeline[1], STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, pipeline[0]);
+    const Clock::time_point start = Clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeline[1]);
+    std::string seen;
+    char buffer[512];
+    ssize_t got = 0;
+    while (spawned == 0 && seen.find("First frame presented") == std::string::npos &&
+           (got = read(pipeline[0], buffer, sizeof buffer)) > 0)
+      seen.append(buffer, static_cast<std::size_t>(got));
+    const Clock::time_point presented = Clock::now();
+    close(pipeline[0]);
+    if (spawned == 0) {
+      kill(child, SIGTERM);
+      waitpid(child, nullptr, 0);
+    }
+    if (seen.find("First frame presented") == std::string::npos) {
+      state.SkipWithError(("the game presented no frame: " + seen).c_str());
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(presented - start).count());
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Iterations(10)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace

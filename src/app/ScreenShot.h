@@ -1,0 +1,20 @@
+// Renders one picture offscreen, with no display needed, and writes it as a PNG file: what the window shows after
+// some frames, or the scene after a script played as the scripted runner plays it.
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+class ScreenShot {
+ public:
+  static constexpr int DEFAULT_WIDTH = 1280;
+  static constexpr int DEFAULT_HEIGHT = 720;
+  static constexpr float FRAME_TIME = 1.0f / 60.0f;
+
+  // 0 when the picture was written, 1 when a script's expectation failed. Throws UsageError for a script that
+  // cannot be read, ScriptError for a malformed one, render::RenderError when nothing can be rendered or written.
+  static int Run(const CommandLine& commandLine);
+};
+
+}  // namespace app

@@ -1,0 +1,60 @@
+#include "app/WindowedGame.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "app/DemoBattle.h"
+#include "app/FramePacer.h"
+#include "app/GameSession.h"
+#include "app/GameSetup.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "render/RenderError.h"
+#include "render/Renderer.h"
+#include "render/SdlAudioBackend.h"
+#include "render/Window.h"
+
+namespace app {
+
+int WindowedGame::Run(const CommandLine& commandLine) {
+  const auto began = std::chrono::steady_clock::now();
+  content::GameContent content = GameSetup::Prepare(commandLine);
+  render::Window window(render::WindowOptions{});
+  std::unique_ptr<render::SdlAudioBackend> audio;
+  try {
+    audio = std::make_unique<render::SdlAudioBackend>();
+  } catch (const render::RenderError& error) {
+    platform::Log::Warning(std::string(error.what()) + "; the game plays without sound");
+  }
+  render::Renderer renderer(FontPath());
+  GameSession session(std::move(content), audio.get());
+  DemoBattle demo;
+  demo.Prepare(session);
+
+  FramePacer pacer(FRAME_RATE);
+  for (bool first = true;; first = false) {
+    const float frameTime = pacer.NextFrame();
+    const render::WindowEvents events = window.PumpEvents(session.GetScene().System<platform::Input>());
+    if (events.closed) break;
+    if (events.muteToggled && audio) audio->SetMuted(!audio->Muted());
+    const bool reloaded = session.RunFrame(frameTime);
+    demo.AfterFrame(session, reloaded);
+    if (audio) audio->Pump();
+    window.BindFramebuffer();
+    renderer.Render(session.GetScene(), window.DrawableWidth(), window.DrawableHeight());
+    window.Present();
+    if (first) {
+      char line[96];
+      std::snprintf(line, sizeof line, "First frame presented %.3f s after start",
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+      platform::Log::Info(line);
+    }
+  }
+  return 0;
+}
+
+std::string WindowedGame::FontPath() { return platform::Files::Join(GameSetup::AssetsFolder(), render::Renderer::FONT_FILE); }
+
+}  // namespace app

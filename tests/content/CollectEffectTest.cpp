@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "EconomyGround.h"
+#include "economy/BlueGold.h"
+#include "economy/EffectManageer.h"
+
+using testing_support::EconomyGround;
+
+namespace {
+
+TEST(CollectEffect, ARewardOfNLaunchesNCoinsThatRaiseTheShownCountByExactlyN) {
+  EconomyGround game;
+  EffectManageer& effect = *game.parts.economy.effectManageer;
+  const platform::GameObject& flights = *effect.canvasEffectParent;
+  const platform::Text& shown = *game.parts.economy.goldManager->txtBlueGold;
+  game.SetBlueGold(7);
+
+  effect.ShowCollectEffect(0);
+  EXPECT_EQ(flights.ChildCount(), effect.blueGoldPoints.size());
+
+  const std::size_t points = flights.ChildCount();
+  effect.ShowCollectEffect(12);
+  ASSERT_EQ(flights.ChildCount(), points + 12);
+  // Each coin starts on one of the points and flies to the blue gold display.
+  const glm::vec2 display = game.ScreenOf(*effect.blueGoldPanel);
+  for (std::size_t i = points; i < flights.ChildCount(); ++i) {
+    const BlueGold& coin = *flights.Child(i).GetComponent<BlueGold>();
+    EXPECT_TRUE(coin.isThereTarget);
+    EXPECT_EQ(glm::vec2(coin.target), display);
+    bool onAPoint = false;
+    for (const auto& point : effect.blueGoldPoints)
+      onAPoint = onAPoint || glm::distance(game.ScreenOf(*point), game.ScreenOf(flights.Child(i))) < 1e-3f;
+    EXPECT_TRUE(onAPoint);
+  }
+  EXPECT_EQ(shown.text, "7");
+
+  // Counting up as they land, never past the reward.
+  int last = 7;
+  for (int frame = 0; frame < 120; ++frame) {
+    game.Frames(1);
+    const int now = std::stoi(shown.text);
+    EXPECT_GE(now, last);
+    EXPECT_LE(now, 19);
+    last = now;
+  }
+  EXPECT_EQ(shown.text, "19");
+  EXPECT_EQ(flights.ChildCount(), points);
+  EXPECT_EQ(game.sounds.Played().size(), 12u);
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "EconomyGround.h"
+#include "battle/BattleStateController.h"
+#include "battle/UnitManager.h"
+#include "board/DummyUnitCreation.h"
+#include "core/Prices.h"
+#include "economy/UpgradeManager.h"
+#include "economy/WarningManager.h"
+#include "platform/Image.h"
+
+using platform::GameObject;
+using testing_support::EconomyGround;
+
+namespace {
+
+class PlacementTest : public testing::Test {
+ protected:
+  EconomyGround game;
+  UnitSelection& selection = *game.parts.economy.unitSelection;
+  DummyUnitCreation& hand = *game.parts.economy.dummyUnitCreation;
+
+  GameObject& Button(UnitTypes kind) const {
+    switch (kind) {
+      case UnitTypes::ARCHER: return *selection.btArcher->GetGameObject();
+      case UnitTypes::CAVALRY: return *selection.btCavalry->GetGameObject();
+      case UnitTypes::PIKEMAN: return *selection.btPikeman->GetGameObject();
+      default: return *selection.btInfantary->GetGameObject();
+    }
+  }
+  // A drag from the unit button through the tiles, dropped on the last.
+  void Buy(UnitTypes kind, const std::vector<glm::vec2>& through) { game.Drag(game.ScreenOf(Button(kind)), through); }
+  void Buy(UnitTypes kind, int column, int row) { Buy(kind, {game.ScreenOf(column, row)}); }
+  // The sign that says where to sell: on the ground beyond the board, where no tile is.
+  glm::vec2 OffTheBoard() const { return game.ScreenOf(*hand.pnlDummyUnitDestroy); }
+
+  GameObject* UnitOn(int column, int row) const { return game.Tile(column, row).unit.Get(); }
+  bool WarningShows(const std::string& text) const {
+    const WarningManager& warning = *game.parts.battlefield.interface.warningManager;
+    return warning.pnlWarning->ActiveSelf() && warning.warnningMsgText->text == text;
+  }
+};
+
+TEST_F(PlacementTest, ABuyIsPaidWithExactlyThePriceAndRefusedForOneRedGoldLess) {
+  struct Case {
+    UnitTypes kind;
+    int price;
+    const char* templateName;
+  };
+  const Case cases[] = {{UnitTypes::INFANTRY, 100, "infantryElf"},
+                        {UnitTypes::PIKEMAN, 125, "pikemanElf"},
+                        {UnitTypes::ARCHER, 150, "archerElf"},
+                        {UnitTypes::CAVALRY, 175, "cavalryElf"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.templateName);
+    game.Plan(c.price);
+    game.log.Clear();
+    Buy(c.kind, 1, 2);
+    ASSERT_EQ(game.AllyCount(), 1u);
+    const GameObject& unit = game.desk.allyUnits->Child(0);
+    EXPECT_EQ(UnitOn(1, 2), &unit);
+    EXPECT_EQ(unit.GetComponent<UnitManager>()->unitType, c.kind);
+    // On the tile itself, at the tile's height.
+    EXPECT_TRUE(game.StandsOn(unit, 1, 2));
+    EXPECT_EQ(game.desk.redGoldForLevel, 0);
+    EXPECT_EQ(game.RedGoldText(), "0");
+    EXPECT_THAT(game.log.Texts(), testing::Contains(std::string("NORMAL: ") + c.templateName + " (GameObject)"));
+
+    game.Plan(c.price - 1);
+    Buy(c.kind, 1, 2);
+    EXPECT_EQ(game.AllyCount(), 0u);
+    EXPECT_EQ(UnitOn(1, 2), nullptr);
+    EXPECT_EQ(game.RedGoldText(), std::to_string(c.price - 1));
+    EXPECT_TRUE(WarningShows("There is no`Red Gold` to buy this unit."));
+    EXPECT_EQ(hand.dummyUnits->ChildCount(), 0u);
+  }
+}
+
+TEST_F(PlacementTest, TheDummyFollowsTheDragOverFreeAllyTilesOnTheGroundPlane) {
+  game.Plan(1000);
+  Buy(UnitTypes::INFANTRY, 0, 0);
+  game.Down(game.ScreenOf(Button(UnitTypes::ARCHER)));
+  // The first drag event makes the dummy where its template stands; the next ones move it.
+  game.Move(game.ScreenOf(1, 1));
+  game.Move(game.ScreenOf(1, 1) + glm::vec2(2.0f, 0.0f));
+  ASSERT_EQ(hand.dummyUnits->ChildCount(), 1u);
+  const GameObject& dummy = hand.dummyUnits->Child(0);
+  const glm::vec3 tile = game.Tile(1, 1).GetGameObject()->Position();
+  EXPECT_TRUE(EconomyGround::StandsAt(dummy, glm::vec3(tile.x, 0.0f, tile.z)));
+  EXPECT_TRUE(hand.pnlDummyUnitDestroy->ActiveSelf());
+  EXPECT_EQ(game.AllyCount(), 1u);
+  // An occupied, an enemy and an obstacle tile leave it where it stood.
+  for (glm::vec2 over : {game.ScreenOf(0, 0), game.ScreenOf(5, 3), game.ScreenOf(7, 3)}) {
+    game.Move(over);
+    EXPECT_TRUE(EconomyGround::StandsAt(dummy, glm::vec3(tile.x, 0.0f, tile.z)));
+  }
+  game.Up();
+  EXPECT_FALSE(hand.pnlDummyUnitDestroy->ActiveSelf());
+  EXPECT_EQ(hand.dummyUnits->ChildCount(), 0u);
+}
+
+TEST_F(PlacementTest, ADropWhereNoFreeAllyTileIsBuysOnTheLastOneTheDummyStoodOnOrNothing) {
+  struct Case {
+    const char* what;
+    std::vector<glm::vec2> through;
+    bool bought;
+  };
+  // Drags from the buttons leave the camera where it is, so the tiles keep their places on the screen.
+  game.Plan(1000);
+  const glm::vec2 free = game.ScreenOf(2, 2);
+  const std::vector<Case> cases = {
+      {"an occupied tile after a free one", {free, free + glm::vec2(2.0f, 0.0f), game.ScreenOf(0, 0)}, true},
+      {"an enemy tile after a free one", {free, free + glm::vec2(2.0f, 0.0f), game.ScreenOf(5, 3)}, true},
+      {"an enemy tile, never over a free one", {game.ScreenOf(6, 3), game.ScreenOf(5, 3)}, false},
+      {"an obstacle, never over a free one", {game.ScreenOf(6, 3), game.ScreenOf(7, 3)}, false},
+      {"the ground after a free one", {free, free + glm::vec2(2.0f, 0.0f), OffTheBoard()}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.Plan(1000);
+    Buy(UnitTypes::INFANTRY, 0, 0);
+    Buy(UnitTypes::PIKEMAN, c.through);
+    EXPECT_EQ(game.AllyCount(), c.bought ? 2u : 1u);
+    EXPECT_EQ(UnitOn(2, 2) != nullptr, c.bought);
+    EXPECT_EQ(game.desk.redGoldForLevel, 1000 - Prices::infantryPrice - (c.bought ? Prices::pikemanPrice : 0));
+    EXPECT_EQ(hand.dummyUnits->ChildCount(), 0u);
+  }
+}
+
+TEST_F(PlacementTest, APlacedUnitFollowsThePressFromTileToTileAndTheRecordsFollowIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> through;  // tiles after the unit's own (0, 2)
+    std::pair<int, int> endsOn;
+  };
+  const std::vector<Case> cases = {
+      {"pressed and released in place", {}, {0, 2}},
+      {"across an occupied tile to a free one", {{1, 2}, {2, 2}}, {2, 2}},
+      {"released over an occupied tile after a free one", {{1, 3}, {1, 2}}, {1, 3}},
+      {"released over an occupied tile", {{1, 2}}, {0, 2}},
+      {"released over an enemy tile", {{1, 3}, {4, 3}}, {1, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.Plan(1000);
+    Buy(UnitTypes::ARCHER, 0, 2);
+    Buy(UnitTypes::INFANTRY, 1, 2);
+    GameObject* moved = UnitOn(0, 2);
+    GameObject* other = UnitOn(1, 2);
+    std::vector<glm::vec2> path;
+    for (const auto& [column, row] : c.through) path.push_back(game.ScreenOf(column, row));
+    game.Drag(game.ScreenOf(0, 2), path);
+    const auto [column, row] = c.endsOn;
+    EXPECT_EQ(UnitOn(column, row), moved);
+    EXPECT_EQ(UnitOn(1, 2), c.endsOn == std::make_pair(1, 2) ? moved : other);
+    if (c.endsOn != std::make_pair(0, 2)) {
+      EXPECT_EQ(UnitOn(0, 2), nullptr);
+    }
+    EXPECT_TRUE(game.StandsOn(*moved, column, row));
+    EXPECT_EQ(game.desk.redGoldForLevel, 1000 - Prices::archerPrice - Prices::infantryPrice);
+    EXPECT_FALSE(hand.pnlDummyUnitDestroy->ActiveSelf());
+  }
+}
+
+TEST_F(PlacementTest, APlacedUnitDroppedOffTheBoardIsSoldForItsFullPriceWhateverItsUpgrades) {
+  game.parts.economy.upgradeManager->cavalryUpgrades->healthLevel = 4;
+  game.Plan(Prices::cavalryPrice);
+  Buy(UnitTypes::CAVALRY, 3, 3);
+  GameObject* unit = UnitOn(3, 3);
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(game.RedGoldText(), "0");
+  game.Drag(game.ScreenOf(3, 3), {game.ScreenOf(2, 3), OffTheBoard()});
+  EXPECT_EQ(UnitOn(3, 3), nullptr);
+  EXPECT_FALSE(unit->IsAlive());
+  EXPECT_EQ(game.AllyCount(), 0u);
+  EXPECT_EQ(game.desk.redGoldForLevel, Prices::cavalryPrice);
+  EXPECT_EQ(game.RedGoldText(), std::to_string(Prices::cavalryPrice));
+  EXPECT_FALSE(hand.pnlDummyUnitDestroy->ActiveSelf());
+}
+
+TEST_F(PlacementTest, AReleaseThatNoTileOrGroundDecidesPutsTheUnitBackOnItsOwnTile) {
+  game.Plan(1000);
+  Buy(UnitTypes::INFANTRY, 0, 2);
+  GameObject* unit = UnitOn(0, 2);
+
+  // Over a "UiX" element: held frames there leave the unit where it stood, the release takes it home.
+  game.Down(game.ScreenOf(0, 2));
+  game.Move(game.ScreenOf(2, 3), 2);
+  EXPECT_TRUE(game.StandsOn(*unit, 2, 3));
+  game.Move(game.ScreenOf(Button(UnitTypes::ARCHER)), 2);
+  EXPECT_TRUE(game.StandsOn(*unit, 2, 3));
+  game.Up();
+  EXPECT_EQ(UnitOn(0, 2), unit);
+  EXPECT_EQ(UnitOn(2, 3), nullptr);
+  EXPECT_TRUE(game.StandsOn(*unit, 0, 2));
+  EXPECT_FALSE(hand.pnlDummyUnitDestroy->ActiveSelf());
+
+  // Over nothing at all: without the ground, the sky beside the board.
+  GameObject* ground = nullptr;
+  for (const auto& root : game.scene.Roots())
+    if (root->name == "Ground") ground = root.get();
+  ASSERT_NE(ground, nullptr);
+  ground->SetActive(false);
+  game.Drag(game.ScreenOf(0, 2), {game.ScreenOf(2, 3), OffTheBoard()});
+  EXPECT_EQ(UnitOn(0, 2), unit);
+  EXPECT_TRUE(game.StandsOn(*unit, 0, 2));
+  EXPECT_TRUE(unit->IsAlive());
+  EXPECT_EQ(game.desk.redGoldForLevel, 1000 - Prices::infantryPrice);
+}
+
+TEST_F(PlacementTest, APressThatBeganOverAUiXElementNeverTakesTheUnitBelowIt) {
+  game.Plan(1000);
+  Buy(UnitTypes::INFANTRY, 0, 2);
+  GameObject* unit = UnitOn(0, 2);
+  // A "UiX" element over the unit's tile; elements on other layers block nothing.
+  GameObject& cover = game.scene.CreateObject("Cover", game.parts.battlefield.interface.canvas);
+  cover.layer = platform::Layers::UIX;
+  auto& rect = cover.AddComponent<platform::RectTransform>();
+  rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
+  rect.offsetMin = game.ScreenOf(0, 2) - glm::vec2(20.0f);
+  rect.offsetMax = game.ScreenOf(0, 2) + glm::vec2(20.0f);
+  cover.AddComponent<platform::Image>();
+  game.Drag(game.ScreenOf(0, 2), {game.ScreenOf(2, 3)});
+  EXPECT_EQ(UnitOn(0, 2), unit);
+  EXPECT_EQ(UnitOn(2, 3), nullptr);
+  EXPECT_TRUE(game.StandsOn(*unit, 0, 2));
+
+  cover.layer = platform::Layers::UI;
+  game.Drag(game.ScreenOf(0, 2), {game.ScreenOf(2, 3)});
+  EXPECT_EQ(UnitOn(2, 3), unit);
+}
+
+TEST_F(PlacementTest, ATileWhoseOwnKindIsNotNormalNeverStartsAMove) {
+  game.Plan(1000);
+  Buy(UnitTypes::INFANTRY, 0, 2);
+  GameObject* unit = UnitOn(0, 2);
+  game.Tile(0, 2).type = TileTypes::OBSTACLE;
+  game.Drag(game.ScreenOf(0, 2), {game.ScreenOf(2, 3), OffTheBoard()});
+  EXPECT_EQ(UnitOn(0, 2), unit);
+  EXPECT_TRUE(unit->IsAlive());
+  EXPECT_TRUE(game.StandsOn(*unit, 0, 2));
+}
+
+TEST_F(PlacementTest, ThePurchasePanelShowsThePricesAndHidesWhenTheBattleStarts) {
+  EXPECT_EQ(selection.txtInfantary->text, "100");
+  EXPECT_EQ(selection.txtArcher->text, "150");
+  EXPECT_EQ(selection.txtPikeman->text, "125");
+  EXPECT_EQ(selection.txtCavalry->text, "175");
+  EXPECT_FALSE(selection.pnlUnitSelection->ActiveSelf());
+  game.Plan(1000);
+  EXPECT_TRUE(selection.pnlUnitSelection->ActiveSelf());
+  game.parts.battlefield.board.battleStateController->StartBattle();
+  EXPECT_FALSE(selection.pnlUnitSelection->ActiveSelf());
+  selection.OnGoNextLevel();
+  EXPECT_TRUE(selection.pnlUnitSelection->ActiveSelf());
+}
+
+}  // namespace

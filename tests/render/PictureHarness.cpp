@@ -1,0 +1,61 @@
+#include "PictureHarness.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Rotations.h"
+#include "platform/Screen.h"
+#include "render/OffscreenTarget.h"
+#include "render/Renderer.h"
+#include "render/Window.h"
+
+namespace testing_support {
+
+PictureHarness& PictureHarness::Shared() {
+  static PictureHarness harness;
+  return harness;
+}
+
+PictureHarness::PictureHarness()
+    : window(std::make_unique<render::Window>(render::WindowOptions{"tests", 1, 1, true, false})),
+      renderer(std::make_unique<render::Renderer>(ELVENGUARD_FONT)) {}
+
+PictureHarness::~PictureHarness() = default;
+
+render::Pixels PictureHarness::Render(platform::Scene& scene, int width, int height) {
+  platform::Screen::SetResolution(width, height);
+  const render::OffscreenTarget target(width, height);
+  target.Bind();
+  renderer->Render(scene, width, height);
+  return target.Read();
+}
+
+std::vector<content::UnitStatistics> ShippedStatistics() {
+  return content::UnitStatistics::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets");
+}
+
+platform::Camera& AddCamera(platform::Scene& scene, const glm::vec3& position, const glm::vec3& target,
+                            float fieldOfView) {
+  platform::GameObject& object = scene.CreateObject("MainCamera");
+  object.tag = "MainCamera";
+  object.localPosition = position;
+  object.localRotation = platform::Rotations::LookRotation(target - position);
+  auto& camera = object.AddComponent<platform::Camera>();
+  camera.fieldOfView = fieldOfView;
+  return camera;
+}
+
+glm::ivec2 ScreenPixel(const platform::Camera& camera, const glm::vec3& world) {
+  const glm::vec3 screen = camera.WorldToScreenPoint(world);
+  return {static_cast<int>(std::floor(screen.x)), static_cast<int>(std::floor(screen.y))};
+}
+
+glm::vec4 MeanAround(const render::Pixels& pixels, glm::ivec2 at, int r) {
+  glm::vec4 sum(0.0f);
+  for (int dy = -r; dy <= r; ++dy)
+    for (int dx = -r; dx <= r; ++dx) sum += pixels.At(at.x + dx, at.y + dy);
+  return sum / static_cast<float>((2 * r + 1) * (2 * r + 1));
+}
+
+}  // namespace testing_support
