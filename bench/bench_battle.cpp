@@ -21,6 +21,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 120;  // the armies have met
 constexpr int kFightFrames = 600;   // timed before the battle is fought afresh, so the armies stay engaged
+constexpr platform::LayerMask kUnitBodies = platform::LayerMask{1} << platform::Layers::IGNORE_RAYCAST;
 constexpr UnitTypes kKinds[] = {UnitTypes::INFANTRY, UnitTypes::ARCHER, UnitTypes::PIKEMAN, UnitTypes::CAVALRY};
 
 // A board with a unit on every tile: the player's half of the columns against the enemy's half.
@@ -86,7 +87,8 @@ class Battle {
     return ++fought < kFightFrames && desk.allyUnits->ChildCount() > 0 && desk.enemyUnits->ChildCount() > 0;
   }
 
-  // What the frame cannot do without: one crowd step, and every unit still fighting one sensing query.
+  // What the frame cannot do without: one crowd step, and every unit still fighting one sensing query as
+  // units sense, on the layer of their bodies.
   void BareFrame() {
     if (sensors.empty())
       for (const auto* container : {desk.allyUnits.Get(), desk.enemyUnits.Get()})
@@ -95,7 +97,7 @@ class Battle {
     auto& physics = scene.System<platform::Physics>();
     for (const platform::GameObject* unit : sensors) {
       found.clear();
-      physics.OverlapSphere(unit->Position(), unit->GetComponent<UnitManager>()->sensingRange, found);
+      physics.OverlapSphere(unit->Position(), unit->GetComponent<UnitManager>()->sensingRange, found, kUnitBodies);
     }
     benchmark::DoNotOptimize(found.data());
   }

@@ -85,7 +85,7 @@ void BM_BattleFrame(benchmark::State& state) {
     scene.RunFrame(kFrame);
     const Clock::time_point updated = Clock::now();
     window.BindFramebuffer();
-    renderer.Render(scene, 128, 72);
+    renderer.Render(scene, window.DrawableWidth(), window.DrawableHeight());
     glFinish();
     const Clock::time_point drawn = Clock::now();
     updates.push_back(Milliseconds(updated - start));

@@ -113,11 +113,20 @@ void DummyUnitCreation::DestroyExistDummyUnit(UnitTile& unitTile) {
 
 void DummyUnitCreation::AddToRedGold(UnitTypes type) {
   switch (type) {
-    case UnitTypes::ARCHER: deskManager->AddToRedGold(Prices::archerPrice); break;
-    case UnitTypes::INFANTRY: deskManager->AddToRedGold(Prices::infantryPrice); break;
-    case UnitTypes::CAVALRY: deskManager->AddToRedGold(Prices::cavalryPrice); break;
-    case UnitTypes::PIKEMAN: deskManager->AddToRedGold(Prices::pikemanPrice); break;
-    default: break;
+    case UnitTypes::ARCHER:
+      deskManager->AddToRedGold(Prices::archerPrice);
+      break;
+    case UnitTypes::INFANTRY:
+      deskManager->AddToRedGold(Prices::infantryPrice);
+      break;
+    case UnitTypes::CAVALRY:
+      deskManager->AddToRedGold(Prices::cavalryPrice);
+      break;
+    case UnitTypes::PIKEMAN:
+      deskManager->AddToRedGold(Prices::pikemanPrice);
+      break;
+    default:
+      break;
   }
 }
 

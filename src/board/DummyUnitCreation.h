@@ -2,9 +2,8 @@
 // unit, and the moving and selling of units already bought.
 #pragma once
 
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "core/UnitTypes.h"
 #include "platform/Component.h"

@@ -20,9 +20,7 @@ void UnitSelection::OnCreate() {
 
 void UnitSelection::OnEnable() { BattleStateStartSubject::onStartBattle.Join({this, &IBattleStart::OnBattleStart}); }
 
-void UnitSelection::OnDisable() {
-  BattleStateStartSubject::onStartBattle.Leave({this, &IBattleStart::OnBattleStart});
-}
+void UnitSelection::OnDisable() { BattleStateStartSubject::onStartBattle.Leave({this, &IBattleStart::OnBattleStart}); }
 
 void UnitSelection::OnBattleStart() { pnlUnitSelection->SetActive(false); }
 

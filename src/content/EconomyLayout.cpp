@@ -92,17 +92,17 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
   for (std::size_t i = 0; i < std::size(kUnitButtons); ++i) {
     const UnitButton& unit = kUnitButtons[i];
     const float left = static_cast<float>(i) * 0.25f;
-    platform::Button& button = Widgets::Button(scene, unit.button, &panel,
-                                               Anchoring::Fractions(left + 0.01f, 0.06f, left + 0.24f, 0.94f),
-                                               kUnitButton, Layers::UIX);
+    platform::Button& button =
+        Widgets::Button(scene, unit.button, &panel, Anchoring::Fractions(left + 0.01f, 0.06f, left + 0.24f, 0.94f),
+                        kUnitButton, Layers::UIX);
     GameObject& object = *button.GetGameObject();
     auto& drag = object.AddComponent<ButtonDragManager>();
     drag.dummyUnitCreation = creation;
     drag.unitType = unit.unitType;
     Widgets::Label(scene, "Title", &object, Anchoring::Fractions(0.0f, 0.5f, 1.0f, 1.0f), unit.title, 40.0f,
                    Layers::UIX);
-    platform::Text& price =
-        Widgets::Label(scene, unit.price, &object, Anchoring::Fractions(0.0f, 0.0f, 1.0f, 0.5f), "", 48.0f, Layers::UIX);
+    platform::Text& price = Widgets::Label(scene, unit.price, &object, Anchoring::Fractions(0.0f, 0.0f, 1.0f, 0.5f), "",
+                                           48.0f, Layers::UIX);
     switch (unit.unitType) {
       case UnitTypes::ARCHER:
         selection.btArcher = button;
@@ -141,7 +141,8 @@ void BuildCollectEffect(platform::Scene& scene, GameObject& canvas, const UIGold
   effect.canvasEffectParent = flights;
   effect.blueGoldPanel = gold.txtBlueGold->GetGameObject()->Parent();
   for (float x : {0.2f, 0.35f, 0.5f, 0.65f, 0.8f})
-    effect.blueGoldPoints.emplace_back(Widgets::Element(scene, "BlueGoldPoint", &flights, Anchoring::Fractions(x, 0.5f, x, 0.5f)));
+    effect.blueGoldPoints.emplace_back(
+        Widgets::Element(scene, "BlueGoldPoint", &flights, Anchoring::Fractions(x, 0.5f, x, 0.5f)));
 
   GameObject& coin = scene.CreateTemplate("BlueGoldCoin");
   coin.layer = Layers::UI;
@@ -168,16 +169,16 @@ struct PropertyRow {
   const char* priceName;
 };
 const PropertyRow kPropertyRows[] = {
-    {"AttackDamage", "Attack Damage", &OnUpgrade::btAttackDamage, &OnUpgrade::txtAttackDamage, &OnUpgrade::txtAttackDamagePrice,
-     "btAttackDamage", "txtAttackDamage", "txtAttackDamagePrice"},
-    {"AttackSpeed", "Attack Speed", &OnUpgrade::btAttackSpeed, &OnUpgrade::txtAttackSpeed, &OnUpgrade::txtAttackSpeedPrice,
-     "btAttackSpeed", "txtAttackSpeed", "txtAttackSpeedPrice"},
-    {"AttackRange", "Attack Range", &OnUpgrade::btAttackRange, &OnUpgrade::txtAttackRange, &OnUpgrade::txtAttackRangePrice,
-     "btAttackRange", "txtAttackRange", "txtAttackRangePrice"},
-    {"Health", "Health", &OnUpgrade::btHealth, &OnUpgrade::txtHealth, &OnUpgrade::txtHealthPrice, "btHealth", "txtHealth",
-     "txtHealthPrice"},
-    {"MovementSpeed", "Movement Speed", &OnUpgrade::btMovementSpeed, &OnUpgrade::txtMovementSpeed, &OnUpgrade::txtMovementSpeedPrice,
-     "btMovementSpeed", "txtMovementSpeed", "txtMovementSpeedPrice"},
+    {"AttackDamage", "Attack Damage", &OnUpgrade::btAttackDamage, &OnUpgrade::txtAttackDamage,
+     &OnUpgrade::txtAttackDamagePrice, "btAttackDamage", "txtAttackDamage", "txtAttackDamagePrice"},
+    {"AttackSpeed", "Attack Speed", &OnUpgrade::btAttackSpeed, &OnUpgrade::txtAttackSpeed,
+     &OnUpgrade::txtAttackSpeedPrice, "btAttackSpeed", "txtAttackSpeed", "txtAttackSpeedPrice"},
+    {"AttackRange", "Attack Range", &OnUpgrade::btAttackRange, &OnUpgrade::txtAttackRange,
+     &OnUpgrade::txtAttackRangePrice, "btAttackRange", "txtAttackRange", "txtAttackRangePrice"},
+    {"Health", "Health", &OnUpgrade::btHealth, &OnUpgrade::txtHealth, &OnUpgrade::txtHealthPrice, "btHealth",
+     "txtHealth", "txtHealthPrice"},
+    {"MovementSpeed", "Movement Speed", &OnUpgrade::btMovementSpeed, &OnUpgrade::txtMovementSpeed,
+     &OnUpgrade::txtMovementSpeedPrice, "btMovementSpeed", "txtMovementSpeed", "txtMovementSpeedPrice"},
 };
 
 // No background of its own, so the warning box, which lies below it, still shows through.

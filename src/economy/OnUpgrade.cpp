@@ -29,11 +29,16 @@ std::string WithIncrement(const std::string& value, Increment increment) {
 
 int32_t LevelOf(const VoGameData::UnitUpgrade& record, UpgradeTypes type) {
   switch (type) {
-    case UpgradeTypes::ATTACK_DAMAGE: return record.attackDamageLevel;
-    case UpgradeTypes::ATTACK_SPEED: return record.attackSpeedLevel;
-    case UpgradeTypes::ATTACK_RANGE: return record.attackRangeLevel;
-    case UpgradeTypes::HEALT: return record.healthLevel;
-    case UpgradeTypes::MOVEMENT_SPEED: return record.movementSpeedLevel;
+    case UpgradeTypes::ATTACK_DAMAGE:
+      return record.attackDamageLevel;
+    case UpgradeTypes::ATTACK_SPEED:
+      return record.attackSpeedLevel;
+    case UpgradeTypes::ATTACK_RANGE:
+      return record.attackRangeLevel;
+    case UpgradeTypes::HEALT:
+      return record.healthLevel;
+    case UpgradeTypes::MOVEMENT_SPEED:
+      return record.movementSpeedLevel;
   }
   return 0;
 }
@@ -71,9 +76,7 @@ void OnUpgrade::OnClickAttackRange() {
 
 void OnUpgrade::OnClickHealth() { BuyLevel(UpgradeTypes::HEALT, Prices::upgradeHealthPrice); }
 
-void OnUpgrade::OnClickMovementSpeed() {
-  BuyLevel(UpgradeTypes::MOVEMENT_SPEED, Prices::upgradeMovementSpeedPrice);
-}
+void OnUpgrade::OnClickMovementSpeed() { BuyLevel(UpgradeTypes::MOVEMENT_SPEED, Prices::upgradeMovementSpeedPrice); }
 
 void OnUpgrade::OnClickNext() { upgradeManager->GetNextUnit(); }
 
@@ -101,9 +104,9 @@ void OnUpgrade::SetUpgradePanel(std::shared_ptr<VoGameData::UnitUpgrade> record,
   txtHealth->text = WithIncrement(std::to_string(unit.health + levels.healthLevel * C::healthPL), C::healthPL);
   txtAttackDamage->text = WithIncrement(
       std::to_string(unit.attackDamage + levels.attackDamageLevel * C::attackDamagetPL), C::attackDamagetPL);
-  txtMovementSpeed->text = WithIncrement(
-      FloatText(unit.movementSpeed + static_cast<float>(levels.movementSpeedLevel * C::movementSpeedPL)),
-      C::movementSpeedPL);
+  txtMovementSpeed->text =
+      WithIncrement(FloatText(unit.movementSpeed + static_cast<float>(levels.movementSpeedLevel * C::movementSpeedPL)),
+                    C::movementSpeedPL);
   txtAttackSpeed->text = WithIncrement(
       FloatText(unit.attackSpeed + C::attackSpeedPL * static_cast<float>(levels.attackSpeedLevel)), C::attackSpeedPL);
   // Only archers buy attack range, so the others show the bare value.

@@ -57,20 +57,36 @@ void UpgradeManager::ClearUnitForUpgrade() {
 
 void UpgradeManager::GetNextUnit() {
   switch (currentType) {
-    case UnitTypes::INFANTRY: currentType = UnitTypes::PIKEMAN; break;
-    case UnitTypes::PIKEMAN: currentType = UnitTypes::ARCHER; break;
-    case UnitTypes::ARCHER: currentType = UnitTypes::CAVALRY; break;
-    default: currentType = UnitTypes::INFANTRY; break;
+    case UnitTypes::INFANTRY:
+      currentType = UnitTypes::PIKEMAN;
+      break;
+    case UnitTypes::PIKEMAN:
+      currentType = UnitTypes::ARCHER;
+      break;
+    case UnitTypes::ARCHER:
+      currentType = UnitTypes::CAVALRY;
+      break;
+    default:
+      currentType = UnitTypes::INFANTRY;
+      break;
   }
   CreateUnitForUpgrade();
 }
 
 void UpgradeManager::GetPreviousUnit() {
   switch (currentType) {
-    case UnitTypes::INFANTRY: currentType = UnitTypes::CAVALRY; break;
-    case UnitTypes::CAVALRY: currentType = UnitTypes::ARCHER; break;
-    case UnitTypes::ARCHER: currentType = UnitTypes::PIKEMAN; break;
-    default: currentType = UnitTypes::INFANTRY; break;
+    case UnitTypes::INFANTRY:
+      currentType = UnitTypes::CAVALRY;
+      break;
+    case UnitTypes::CAVALRY:
+      currentType = UnitTypes::ARCHER;
+      break;
+    case UnitTypes::ARCHER:
+      currentType = UnitTypes::PIKEMAN;
+      break;
+    default:
+      currentType = UnitTypes::INFANTRY;
+      break;
   }
   CreateUnitForUpgrade();
 }
@@ -103,11 +119,21 @@ void UpgradeManager::UpgradeProperty(UpgradeTypes type) {
   if (recorded) {
     VoGameData::UnitUpgrade& record = *UpgradesOf(currentType);
     switch (type) {
-      case UpgradeTypes::ATTACK_DAMAGE: ++record.attackDamageLevel; break;
-      case UpgradeTypes::ATTACK_SPEED: ++record.attackSpeedLevel; break;
-      case UpgradeTypes::ATTACK_RANGE: ++record.attackRangeLevel; break;
-      case UpgradeTypes::HEALT: ++record.healthLevel; break;
-      case UpgradeTypes::MOVEMENT_SPEED: ++record.movementSpeedLevel; break;
+      case UpgradeTypes::ATTACK_DAMAGE:
+        ++record.attackDamageLevel;
+        break;
+      case UpgradeTypes::ATTACK_SPEED:
+        ++record.attackSpeedLevel;
+        break;
+      case UpgradeTypes::ATTACK_RANGE:
+        ++record.attackRangeLevel;
+        break;
+      case UpgradeTypes::HEALT:
+        ++record.healthLevel;
+        break;
+      case UpgradeTypes::MOVEMENT_SPEED:
+        ++record.movementSpeedLevel;
+        break;
     }
   }
   gameDataController->saveSubject->NotifyObservers();
@@ -116,28 +142,40 @@ void UpgradeManager::UpgradeProperty(UpgradeTypes type) {
 
 const std::shared_ptr<VoGameData::UnitUpgrade>& UpgradeManager::UpgradesOf(UnitTypes type) const {
   switch (type) {
-    case UnitTypes::ARCHER: return archerUpgrades;
-    case UnitTypes::CAVALRY: return cavalryUpgrades;
-    case UnitTypes::PIKEMAN: return pikemanUpgrades;
-    default: return infantryUpgrades;
+    case UnitTypes::ARCHER:
+      return archerUpgrades;
+    case UnitTypes::CAVALRY:
+      return cavalryUpgrades;
+    case UnitTypes::PIKEMAN:
+      return pikemanUpgrades;
+    default:
+      return infantryUpgrades;
   }
 }
 
 const platform::Ref<platform::GameObject>& UpgradeManager::TemplateOf(UnitTypes type) const {
   switch (type) {
-    case UnitTypes::ARCHER: return archerElf;
-    case UnitTypes::CAVALRY: return cavalryElf;
-    case UnitTypes::PIKEMAN: return pikemanElf;
-    default: return infantryElf;
+    case UnitTypes::ARCHER:
+      return archerElf;
+    case UnitTypes::CAVALRY:
+      return cavalryElf;
+    case UnitTypes::PIKEMAN:
+      return pikemanElf;
+    default:
+      return infantryElf;
   }
 }
 
 std::string UpgradeManager::TitleOf(UnitTypes type) {
   switch (type) {
-    case UnitTypes::ARCHER: return "Archer Upgrades";
-    case UnitTypes::CAVALRY: return "Cavalry Upgrades";
-    case UnitTypes::PIKEMAN: return "Pikeman Upgrades";
-    default: return "Infantry Upgrades";
+    case UnitTypes::ARCHER:
+      return "Archer Upgrades";
+    case UnitTypes::CAVALRY:
+      return "Cavalry Upgrades";
+    case UnitTypes::PIKEMAN:
+      return "Pikeman Upgrades";
+    default:
+      return "Infantry Upgrades";
   }
 }
 

@@ -2,10 +2,9 @@
 // progress, and raising one level of a property.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 #include "core/GameData.h"
 #include "core/ILoadData.h"

@@ -3,4 +3,10 @@
 
 #include <cstdint>
 
-enum class UpgradeTypes : int32_t { ATTACK_DAMAGE = 0, ATTACK_SPEED = 1, ATTACK_RANGE = 2, HEALT = 3, MOVEMENT_SPEED = 4 };
+enum class UpgradeTypes : int32_t {
+  ATTACK_DAMAGE = 0,
+  ATTACK_SPEED = 1,
+  ATTACK_RANGE = 2,
+  HEALT = 3,
+  MOVEMENT_SPEED = 4
+};

@@ -49,22 +49,22 @@ void Body(MeshBuilder& mesh) {
   mesh.Box({-0.14f, 0.0f, -0.06f}, {-0.04f, 0.42f, 0.06f});
   mesh.Box({0.04f, 0.0f, -0.06f}, {0.14f, 0.42f, 0.06f});
   mesh.Paint(kSame);
-  mesh.Frustum({0.0f, 0.30f, 0.0f}, {0.0f, 0.58f, 0.0f}, 0.26f, 0.20f, 7);
-  mesh.Frustum({0.0f, 0.60f, 0.0f}, {0.0f, 0.93f, 0.0f}, 0.20f, 0.15f, 7);
+  mesh.Frustum({0.0f, 0.30f, 0.0f}, {0.0f, 0.58f, 0.0f}, 0.26f, 0.20f, 6);
+  mesh.Frustum({0.0f, 0.60f, 0.0f}, {0.0f, 0.93f, 0.0f}, 0.20f, 0.15f, 6);
   mesh.Paint(kBelt, false);
-  mesh.Frustum({0.0f, 0.56f, 0.0f}, {0.0f, 0.62f, 0.0f}, 0.207f, 0.203f, 7);
+  mesh.Frustum({0.0f, 0.56f, 0.0f}, {0.0f, 0.62f, 0.0f}, 0.207f, 0.203f, 6);
   mesh.Paint(glm::vec3(0.85f));
   for (float side : {-1.0f, 1.0f})
-    mesh.Frustum({0.19f * side, 0.88f, 0.0f}, {0.29f * side, 0.60f, 0.13f}, 0.055f, 0.045f, 5);
+    mesh.Frustum({0.19f * side, 0.88f, 0.0f}, {0.29f * side, 0.60f, 0.13f}, 0.055f, 0.045f, 4);
 }
 
 void Head(MeshBuilder& mesh) {
   mesh.Paint(kSame);
   mesh.Frustum({0.0f, -0.05f, 0.0f}, {0.0f, 0.04f, 0.0f}, 0.06f, 0.06f, 5);
-  mesh.Ball({0.0f, 0.14f, 0.0f}, {0.14f, 0.16f, 0.145f}, 8, 5);
+  mesh.Ball({0.0f, 0.14f, 0.0f}, {0.14f, 0.16f, 0.145f}, 7, 4);
   // Long pointed ears.
   for (float side : {-1.0f, 1.0f})
-    mesh.Frustum({0.11f * side, 0.15f, -0.01f}, {0.28f * side, 0.27f, -0.06f}, 0.035f, 0.0f, 4);
+    mesh.Frustum({0.11f * side, 0.15f, -0.01f}, {0.28f * side, 0.27f, -0.06f}, 0.035f, 0.0f, 3);
   mesh.Paint(kDark, false);
   for (float side : {-1.0f, 1.0f}) mesh.Box({0.03f * side, 0.14f, 0.115f}, {0.07f * side, 0.175f, 0.148f});
 }
@@ -78,7 +78,7 @@ void Hood(MeshBuilder& mesh) {
 void Skull(MeshBuilder& mesh) {
   mesh.Paint(kSame);
   mesh.Frustum({0.0f, -0.06f, 0.0f}, {0.0f, 0.03f, 0.0f}, 0.045f, 0.045f, 5);
-  mesh.Ball({0.0f, 0.15f, 0.0f}, {0.135f, 0.15f, 0.14f}, 8, 5);
+  mesh.Ball({0.0f, 0.15f, 0.0f}, {0.135f, 0.15f, 0.14f}, 7, 4);
   mesh.Paint(glm::vec3(0.85f));
   mesh.Box({-0.08f, -0.02f, 0.0f}, {0.08f, 0.05f, 0.13f});
   mesh.Paint(kDark, false);
@@ -88,12 +88,11 @@ void Skull(MeshBuilder& mesh) {
 // Drawn over the skull: a dome with two curved horns.
 void Helmet(MeshBuilder& mesh) {
   mesh.Paint(kSame);
-  mesh.Ball({0.0f, 0.21f, 0.0f}, {0.16f, 0.1f, 0.165f}, 8, 4);
+  mesh.Ball({0.0f, 0.21f, 0.0f}, {0.16f, 0.1f, 0.165f}, 7, 3);
   mesh.Paint(kIvory, false);
   for (float side : {-1.0f, 1.0f}) {
-    mesh.Frustum({0.12f * side, 0.22f, 0.0f}, {0.22f * side, 0.27f, 0.0f}, 0.045f, 0.035f, 5);
-    mesh.Frustum({0.22f * side, 0.27f, 0.0f}, {0.30f * side, 0.37f, 0.0f}, 0.035f, 0.022f, 5);
-    mesh.Frustum({0.30f * side, 0.37f, 0.0f}, {0.32f * side, 0.50f, 0.0f}, 0.022f, 0.0f, 5);
+    mesh.Frustum({0.12f * side, 0.22f, 0.0f}, {0.26f * side, 0.30f, 0.0f}, 0.045f, 0.03f, 4);
+    mesh.Frustum({0.26f * side, 0.30f, 0.0f}, {0.32f * side, 0.50f, 0.0f}, 0.03f, 0.0f, 4);
   }
 }
 
@@ -164,19 +163,17 @@ void Lance(MeshBuilder& mesh) {
 
 void Horse(MeshBuilder& mesh) {
   mesh.Paint(kSame);
-  mesh.Ball({0.0f, 0.78f, 0.0f}, {0.2f, 0.22f, 0.48f}, 8, 5);
-  mesh.Frustum({0.0f, 0.85f, 0.33f}, {0.0f, 1.2f, 0.55f}, 0.13f, 0.09f, 6);
-  mesh.Frustum({0.0f, 1.22f, 0.5f}, {0.0f, 1.0f, 0.82f}, 0.1f, 0.06f, 6);
+  mesh.Ball({0.0f, 0.78f, 0.0f}, {0.2f, 0.22f, 0.48f}, 7, 4);
+  mesh.Frustum({0.0f, 0.85f, 0.33f}, {0.0f, 1.2f, 0.55f}, 0.13f, 0.09f, 5);
+  mesh.Frustum({0.0f, 1.22f, 0.5f}, {0.0f, 1.0f, 0.82f}, 0.1f, 0.06f, 5);
   for (float side : {-1.0f, 1.0f})
-    mesh.Frustum({0.05f * side, 1.25f, 0.5f}, {0.06f * side, 1.37f, 0.47f}, 0.03f, 0.0f, 4);
+    mesh.Frustum({0.05f * side, 1.25f, 0.5f}, {0.06f * side, 1.37f, 0.47f}, 0.03f, 0.0f, 3);
   mesh.Paint(glm::vec3(0.9f));
   for (float x : {-0.12f, 0.12f})
-    for (float z : {-0.32f, 0.32f}) mesh.Frustum({x, 0.7f, z}, {x, 0.08f, z}, 0.055f, 0.04f, 5);
+    for (float z : {-0.32f, 0.32f}) mesh.Frustum({x, 0.7f, z}, {x, 0.0f, z}, 0.055f, 0.04f, 4);
   mesh.Paint(kMane, false);
-  for (float x : {-0.12f, 0.12f})
-    for (float z : {-0.32f, 0.32f}) mesh.Frustum({x, 0.08f, z}, {x, 0.0f, z}, 0.05f, 0.05f, 5);
   mesh.Frustum({0.0f, 0.9f, 0.25f}, {0.0f, 1.27f, 0.47f}, 0.05f, 0.03f, 4);
-  mesh.Frustum({0.0f, 0.9f, -0.45f}, {0.0f, 0.45f, -0.62f}, 0.06f, 0.025f, 5);
+  mesh.Frustum({0.0f, 0.9f, -0.45f}, {0.0f, 0.45f, -0.62f}, 0.06f, 0.025f, 4);
 }
 
 // Flies along +z.

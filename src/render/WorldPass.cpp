@@ -1,6 +1,8 @@
 #include "render/WorldPass.h"
 
 #include <GLES3/gl3.h>
+#include <chrono>
+#include <cstdio>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -127,14 +129,26 @@ WorldPass::~WorldPass() {
   glDeleteBuffers(1, &blobBuffer);
 }
 
+static double T[5]; static int N=0;
 void WorldPass::Draw(const DrawList& list, const MeshLibrary& meshes, const CameraView& view) {
-  DrawBackground(view);
+  auto now=[]{glFinish(); return std::chrono::steady_clock::now();};
+  auto t1=now();
   DrawMeshes(list, meshes, view);
+  auto t2=now();
+  DrawBackground(view);
+  auto t3=now();
   DrawBlobs(list, view);
+  auto t4=now();
+  T[1]+=std::chrono::duration<double,std::milli>(t2-t1).count();
+  T[2]+=std::chrono::duration<double,std::milli>(t3-t2).count();
+  T[3]+=std::chrono::duration<double,std::milli>(t4-t3).count();
+  if(++N%600==0){printf("meshes %.2f bg %.2f blobs %.2f\n",T[1]/600,T[2]/600,T[3]/600); T[1]=T[2]=T[3]=0;}
 }
 
+// After the meshes, on the far plane: the depth test skips every pixel they cover.
 void WorldPass::DrawBackground(const CameraView& view) {
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
   background->Use();

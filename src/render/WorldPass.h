@@ -1,5 +1,5 @@
-// Draws the world as the main camera sees it: the sky and the ground far away, the lit meshes with back faces
-// culled, and the shadow blobs on the ground.
+// Draws the world as the main camera sees it: the lit meshes with back faces culled, the sky and the ground far
+// away behind them, and the shadow blobs on the ground.
 #pragma once
 
 #include <memory>

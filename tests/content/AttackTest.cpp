@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "BattleGround.h"
-#include "battle/Arrow.h"
 #include "battle/BaseAnimationManager.h"
 #include "battle/HealthBar.h"
 #include "battle/TakeDamage.h"

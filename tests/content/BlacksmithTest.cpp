@@ -51,10 +51,14 @@ class BlacksmithTest : public testing::Test {
   const UnitManager& Base(UnitTypes kind) const {
     const content::UnitTemplateSet& units = game.parts.battlefield.board.units;
     switch (kind) {
-      case UnitTypes::ARCHER: return *units.archerElf->GetComponent<UnitManager>();
-      case UnitTypes::CAVALRY: return *units.cavalryElf->GetComponent<UnitManager>();
-      case UnitTypes::PIKEMAN: return *units.pikemanElf->GetComponent<UnitManager>();
-      default: return *units.infantryElf->GetComponent<UnitManager>();
+      case UnitTypes::ARCHER:
+        return *units.archerElf->GetComponent<UnitManager>();
+      case UnitTypes::CAVALRY:
+        return *units.cavalryElf->GetComponent<UnitManager>();
+      case UnitTypes::PIKEMAN:
+        return *units.pikemanElf->GetComponent<UnitManager>();
+      default:
+        return *units.infantryElf->GetComponent<UnitManager>();
     }
   }
   VoGameData::GameData Saved() const {

@@ -2,13 +2,12 @@
 // moves and releases go through the input queue, one frame each.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "LevelSketch.h"
 #include "ScratchFolder.h"
@@ -20,9 +19,9 @@
 #include "core/GameDataStatics.h"
 #include "economy/GoldManager.h"
 #include "economy/UIGold.h"
+#include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
-#include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/LogCapture.h"
 #include "platform/NullAudioBackend.h"

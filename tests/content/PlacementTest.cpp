@@ -23,10 +23,14 @@ class PlacementTest : public testing::Test {
 
   GameObject& Button(UnitTypes kind) const {
     switch (kind) {
-      case UnitTypes::ARCHER: return *selection.btArcher->GetGameObject();
-      case UnitTypes::CAVALRY: return *selection.btCavalry->GetGameObject();
-      case UnitTypes::PIKEMAN: return *selection.btPikeman->GetGameObject();
-      default: return *selection.btInfantary->GetGameObject();
+      case UnitTypes::ARCHER:
+        return *selection.btArcher->GetGameObject();
+      case UnitTypes::CAVALRY:
+        return *selection.btCavalry->GetGameObject();
+      case UnitTypes::PIKEMAN:
+        return *selection.btPikeman->GetGameObject();
+      default:
+        return *selection.btInfantary->GetGameObject();
     }
   }
   // A drag from the unit button through the tiles, dropped on the last.
@@ -167,12 +171,12 @@ TEST_F(PlacementTest, APlacedUnitDroppedOffTheBoardIsSoldForItsFullPriceWhatever
   game.parts.economy.upgradeManager->cavalryUpgrades->healthLevel = 4;
   game.Plan(Prices::cavalryPrice);
   Buy(UnitTypes::CAVALRY, 3, 3);
-  GameObject* unit = UnitOn(3, 3);
-  ASSERT_NE(unit, nullptr);
+  const platform::Ref<GameObject> unit = UnitOn(3, 3);
+  ASSERT_TRUE(unit);
   EXPECT_EQ(game.RedGoldText(), "0");
   game.Drag(game.ScreenOf(3, 3), {game.ScreenOf(2, 3), OffTheBoard()});
   EXPECT_EQ(UnitOn(3, 3), nullptr);
-  EXPECT_FALSE(unit->IsAlive());
+  EXPECT_FALSE(unit);
   EXPECT_EQ(game.AllyCount(), 0u);
   EXPECT_EQ(game.desk.redGoldForLevel, Prices::cavalryPrice);
   EXPECT_EQ(game.RedGoldText(), std::to_string(Prices::cavalryPrice));

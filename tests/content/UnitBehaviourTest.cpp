@@ -207,6 +207,7 @@ TEST(UnitBehaviour, AFallenUnitLeavesItsArmyAtOnceAndLosesItsFightingPartsAtTheE
     platform::GameObject& body = *unit.GetGameObject();
     unit.unitState = state;
     unit.isSelected = true;
+    unit.healthBar->GetGameObject()->SetActive(true);
     unit.health = state == UnitActionStates::DEATH ? 1 : -2;  // DEATH as a state runs the death step too
 
     unit.OnUpdate();

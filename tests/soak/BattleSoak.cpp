@@ -4,6 +4,7 @@
 //   battle_soak [BATTLES]    (200 by default)
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -21,8 +22,8 @@
 #include "content/Battlefield.h"
 #include "content/StoryLevels.h"
 #include "content/UnitStatistics.h"
-#include "core/UnitUpgrade.h"
 #include "core/LevelText.h"
+#include "core/UnitUpgrade.h"
 #include "platform/Navigation.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
@@ -39,8 +40,8 @@ constexpr bool kWatchMemory = false;
 #else
 constexpr bool kWatchMemory = true;
 #endif
-// Allocator slack: a leak of one unit per battle passes this within the full run.
-constexpr double kMemoryGrowthMegabytes = 4.0;
+// Room for the allocator's slack, which stays within a tenth of a megabyte over the full run.
+constexpr double kMemoryGrowthMegabytes = 2.0;
 
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
@@ -100,12 +101,9 @@ void PlaceArmy(DeskManager& desk, int battle, std::vector<std::weak_ptr<platform
   upgrade.attackRangeLevel = battle % 2;
   upgrade.attackSpeedLevel = battle % 5;
   std::vector<UnitTile*> free;
-  for (const auto& tile : desk.tilePoints) {
-    auto* tileComponent = tile->GetComponent<UnitTile>();
-    const TileData& record = *tileComponent->tileData;
-    if (record.tileType == TileTypes::NORMAL && record.teamType == TeamTypes::ONE && !tileComponent->unit)
+  for (const auto& tile : desk.tilePoints)
+    if (auto* tileComponent = tile->GetComponent<UnitTile>(); tileComponent->IsFreeAllyTile())
       free.push_back(tileComponent);
-  }
   const int size = 3 + battle % 6;
   for (int i = 0; i < size; ++i) {
     UnitTile& tile = *free[static_cast<std::size_t>(battle * 7 + i * 5) % free.size()];
