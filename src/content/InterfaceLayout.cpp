@@ -2,6 +2,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "content/Widgets.h"
 #include "economy/UIGold.h"
 #include "economy/WarningManager.h"
 #include "platform/Camera.h"
@@ -34,59 +35,26 @@ constexpr float kRotationStart = 180.0f;  // the player's side, -z
 constexpr float kZoomMin = 20.0f;
 constexpr float kZoomMax = 100.0f;
 
-const glm::vec4 kClear(0.0f);
 const glm::vec4 kBlueGold(0.16f, 0.36f, 0.78f, 0.9f);
 const glm::vec4 kRedGold(0.72f, 0.18f, 0.14f, 0.9f);
 const glm::vec4 kWarning(0.1f, 0.1f, 0.1f, 0.85f);
 const glm::vec4 kSliderBack(0.2f, 0.2f, 0.2f, 0.8f);
 const glm::vec4 kSliderFill(0.85f, 0.75f, 0.35f, 1.0f);
-const glm::vec4 kWhite(1.0f);
 
-struct Anchoring {
-  glm::vec2 anchorMin;
-  glm::vec2 anchorMax;
-  glm::vec2 offsetMin;
-  glm::vec2 offsetMax;
-};
-const Anchoring kStretch{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
-
-GameObject& Element(platform::Scene& scene, const char* name, GameObject* parent, const Anchoring& at,
-                    int layer = platform::Layers::UI) {
-  GameObject& object = scene.CreateObject(name, parent);
-  object.layer = layer;
-  auto& rect = object.AddComponent<RectTransform>();
-  rect.anchorMin = at.anchorMin;
-  rect.anchorMax = at.anchorMax;
-  rect.offsetMin = at.offsetMin;
-  rect.offsetMax = at.offsetMax;
-  return object;
-}
-
-GameObject& Box(platform::Scene& scene, const char* name, GameObject* parent, const Anchoring& at, glm::vec4 color) {
-  GameObject& object = Element(scene, name, parent, at);
-  object.AddComponent<platform::Image>().color = color;
-  return object;
-}
+const Anchoring& kStretch = Widgets::STRETCH;
 
 platform::Text& Label(platform::Scene& scene, const char* name, GameObject* parent, const char* text, float size) {
-  GameObject& object = Element(scene, name, parent, kStretch);
-  auto& label = object.AddComponent<platform::Text>();
-  label.text = text;
-  label.fontSize = size;
-  label.color = kWhite;
-  // Labels never take the pointer from the widget they sit on.
-  label.raycastTarget = false;
-  return label;
+  return Widgets::Label(scene, name, parent, kStretch, text, size);
 }
 
 // A horizontal slider with a background, a fill up to the value and a handle on it.
 platform::Slider& HorizontalSlider(platform::Scene& scene, const char* name, GameObject* parent, const Anchoring& at,
                                    float minimum, float maximum, float value) {
-  GameObject& object = Element(scene, name, parent, at);
-  Box(scene, "Background", &object, kStretch, kSliderBack);
-  GameObject& fill = Box(scene, "Fill", &object, kStretch, kSliderFill);
+  GameObject& object = Widgets::Element(scene, name, parent, at);
+  Widgets::Box(scene, "Background", &object, kStretch, kSliderBack);
+  GameObject& fill = Widgets::Box(scene, "Fill", &object, kStretch, kSliderFill);
   GameObject& handle =
-      Box(scene, "Handle", &object, {{0.0f, 0.0f}, {0.0f, 1.0f}, {-20.0f, -10.0f}, {20.0f, 10.0f}}, kWhite);
+      Widgets::Box(scene, "Handle", &object, {{0.0f, 0.0f}, {0.0f, 1.0f}, {-20.0f, -10.0f}, {20.0f, 10.0f}}, Widgets::WHITE);
   auto& slider = object.AddComponent<platform::Slider>();
   slider.fillRect = fill.GetComponent<RectTransform>();
   slider.handleRect = handle.GetComponent<RectTransform>();
@@ -121,15 +89,15 @@ void BuildCamera(platform::Scene& scene, InterfaceParts& parts) {
 
 void BuildGoldDisplays(platform::Scene& scene, GameObject& safeArea, UIGold& gold) {
   GameObject& blue =
-      Box(scene, "BlueGold", &safeArea, {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -120.0f}, {324.0f, -24.0f}}, kBlueGold);
+      Widgets::Box(scene, "BlueGold", &safeArea, {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -120.0f}, {324.0f, -24.0f}}, kBlueGold);
   gold.txtBlueGold = &Label(scene, "txtBlueGold", &blue, "0", 56.0f);
   GameObject& red =
-      Box(scene, "RedGold", &safeArea, {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -120.0f}, {-24.0f, -24.0f}}, kRedGold);
+      Widgets::Box(scene, "RedGold", &safeArea, {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -120.0f}, {-24.0f, -24.0f}}, kRedGold);
   gold.txtRedGold = &Label(scene, "txtRedGold", &red, "0", 56.0f);
 }
 
 void BuildCameraControls(platform::Scene& scene, GameObject& safeArea, InterfaceParts& parts) {
-  GameObject& controls = Element(scene, "CameraControls", &safeArea, kStretch);
+  GameObject& controls = Widgets::Element(scene, "CameraControls", &safeArea, kStretch);
   platform::Slider& rotation = HorizontalSlider(scene, "sliderCameraRotation", &controls,
                                                 {{0.1f, 0.0f}, {0.9f, 0.0f}, {0.0f, 160.0f}, {0.0f, 220.0f}}, 0.0f,
                                                 kRotationMax, kRotationStart);
@@ -147,7 +115,7 @@ void BuildCameraControls(platform::Scene& scene, GameObject& safeArea, Interface
 
 void BuildWarning(platform::Scene& scene, GameObject& safeArea, WarningManager& warning) {
   GameObject& box =
-      Box(scene, "pnlWarning", &safeArea, {{0.1f, 0.45f}, {0.9f, 0.55f}, {0.0f, 0.0f}, {0.0f, 0.0f}}, kWarning);
+      Widgets::Box(scene, "pnlWarning", &safeArea, {{0.1f, 0.45f}, {0.9f, 0.55f}, {0.0f, 0.0f}, {0.0f, 0.0f}}, kWarning);
   warning.warnningMsgText = &Label(scene, "txtWarning", &box, "", 44.0f);
   warning.pnlWarning = &box;
   box.SetActive(false);
@@ -155,7 +123,7 @@ void BuildWarning(platform::Scene& scene, GameObject& safeArea, WarningManager& 
 
 void BuildDiagnostics(platform::Scene& scene, GameObject& safeArea, CanvasTester& tester) {
   GameObject& lines =
-      Element(scene, "Diagnostics", &safeArea, {{0.0f, 0.5f}, {1.0f, 0.8f}, {24.0f, 0.0f}, {-24.0f, 0.0f}});
+      Widgets::Element(scene, "Diagnostics", &safeArea, {{0.0f, 0.5f}, {1.0f, 0.8f}, {24.0f, 0.0f}, {-24.0f, 0.0f}});
   GameObject& line = scene.CreateTemplate("DiagnosticLine");
   line.layer = platform::Layers::UI;
   auto& rect = line.AddComponent<RectTransform>();
@@ -181,10 +149,10 @@ InterfaceParts InterfaceLayout::Build(platform::Scene& scene) {
   canvas.SetActive(false);
   canvas.AddComponent<RectTransform>();
   canvas.AddComponent<platform::Canvas>();
-  GameObject& safeArea = Element(scene, "SafeArea", &canvas, kStretch);
+  GameObject& safeArea = Widgets::Element(scene, "SafeArea", &canvas, kStretch);
 
   // The drag area lies below every other widget, so widgets keep their own presses.
-  GameObject& dragArea = Box(scene, "CameraDragArea", &safeArea, kStretch, kClear);
+  GameObject& dragArea = Widgets::Box(scene, "CameraDragArea", &safeArea, kStretch, Widgets::CLEAR);
   dragArea.layer = platform::Layers::DEFAULT;
   parts.cameraMovement = &dragArea.AddComponent<CameraMovement>();
   parts.cameraMovement->cameraPos = parts.mainCamera;

@@ -47,10 +47,13 @@ void InsertionSort(std::vector<T>& items, Less less) {
 template <class Step>
 void Send(GameObject* object, PointerHook hook, const PointerEvent& event, Step step) {
   if (!object) return;
-  // A step may add or remove components of its own object.
-  const std::vector<std::shared_ptr<Component>> components = object->Components();
-  for (const auto& component : components)
+  // A step may add or remove components of its own object: walk by index and keep the one being called alive,
+  // rather than copy the list on every drag event.
+  const std::vector<std::shared_ptr<Component>>& components = object->Components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    const std::shared_ptr<Component> component = components[i];
     if (component->TakesPointer(hook) && component->IsActiveAndEnabled()) ((*component).*step)(event);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "render/WorldPass.h"
 
 #include <GLES3/gl3.h>
-#include <chrono>
-#include <cstdio>
+#include <cstdlib>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -129,20 +128,10 @@ WorldPass::~WorldPass() {
   glDeleteBuffers(1, &blobBuffer);
 }
 
-static double T[5]; static int N=0;
 void WorldPass::Draw(const DrawList& list, const MeshLibrary& meshes, const CameraView& view) {
-  auto now=[]{glFinish(); return std::chrono::steady_clock::now();};
-  auto t1=now();
-  DrawMeshes(list, meshes, view);
-  auto t2=now();
-  DrawBackground(view);
-  auto t3=now();
-  DrawBlobs(list, view);
-  auto t4=now();
-  T[1]+=std::chrono::duration<double,std::milli>(t2-t1).count();
-  T[2]+=std::chrono::duration<double,std::milli>(t3-t2).count();
-  T[3]+=std::chrono::duration<double,std::milli>(t4-t3).count();
-  if(++N%600==0){printf("meshes %.2f bg %.2f blobs %.2f\n",T[1]/600,T[2]/600,T[3]/600); T[1]=T[2]=T[3]=0;}
+  if(!getenv("NOMESH")) DrawMeshes(list, meshes, view);
+  if(!getenv("NOBG")) DrawBackground(view);
+  if(!getenv("NOBLOB")) DrawBlobs(list, view);
 }
 
 // After the meshes, on the far plane: the depth test skips every pixel they cover.

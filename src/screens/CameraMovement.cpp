@@ -3,6 +3,9 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "board/UnitTile.h"
+#include "platform/Collider.h"
+#include "platform/Input.h"
 #include "platform/Rotations.h"
 #include "platform/Scene.h"
 
@@ -23,7 +26,16 @@ glm::vec2 CameraMovement::Rotate(glm::vec2 v, float degrees) {
 
 void CameraMovement::OnBeginDrag(const platform::PointerEvent& event) { firstMousePosition = event.position; }
 
+// A press on a tile that holds the player's unit moves that unit; the board stays where it is meanwhile.
+bool CameraMovement::IsMovingAUnit() const {
+  const platform::Collider* pressed = GetScene().System<platform::Input>().PressedCollider();
+  const platform::GameObject* object = pressed ? pressed->GetGameObject() : nullptr;
+  const UnitTile* tile = object ? object->GetComponent<UnitTile>() : nullptr;
+  return tile && tile->type == TileTypes::NORMAL && tile->unit;
+}
+
 void CameraMovement::OnDrag(const platform::PointerEvent& event) {
+  if (IsMovingAUnit()) return;
   const glm::vec2 p = event.position;
   lastMousePosition = p;
   const glm::vec2 d = p - firstMousePosition;

@@ -30,4 +30,7 @@ class CameraMovement : public platform::Component {
   void OnDragEnd(const platform::PointerEvent& event) override { OnEndDrag(event); }
 
   void VisitReferences(platform::RefVisitor& visit) override { visit(cameraPos); }
+
+ private:
+  bool IsMovingAUnit() const;
 };

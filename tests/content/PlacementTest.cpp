@@ -154,7 +154,9 @@ TEST_F(PlacementTest, APlacedUnitFollowsThePressFromTileToTileAndTheRecordsFollo
     GameObject* other = UnitOn(1, 2);
     std::vector<glm::vec2> path;
     for (const auto& [column, row] : c.through) path.push_back(game.ScreenOf(column, row));
+    const glm::vec3 camera = game.parts.battlefield.interface.mainCamera->Position();
     game.Drag(game.ScreenOf(0, 2), path);
+    EXPECT_EQ(game.parts.battlefield.interface.mainCamera->Position(), camera) << "the board slid while a unit moved";
     const auto [column, row] = c.endsOn;
     EXPECT_EQ(UnitOn(column, row), moved);
     EXPECT_EQ(UnitOn(1, 2), c.endsOn == std::make_pair(1, 2) ? moved : other);

@@ -126,7 +126,8 @@ int Soak(int battles) {
   std::vector<std::weak_ptr<platform::Object>> unitRecords;
   const int printEvery = std::max(1, battles / 20);
   const int warmUp = std::min(battles, 5);
-  Census baseline;
+  scene.RunFrame(app::HeadlessBattle::FRAME_TIME);
+  const Census baseline = Census::Of(scene, unitRecords);  // before any battle: every one must leave this behind
   double baselineMegabytes = 0.0;
   int victories = 0, unfinished = 0;
   double fought = 0.0;
@@ -147,12 +148,11 @@ int Soak(int battles) {
 
     const Census census = Census::Of(scene, unitRecords);
     const double megabytes = ResidentMegabytes();
-    if (battle == 1) baseline = census;
     if (battle == warmUp) baselineMegabytes = megabytes;
-    if (battle % printEvery == 0 || battle == 1) census.Print(battle, battles, megabytes);
-    if (const char* grown = census.GrewFrom(baseline)) {
-      census.Print(battle, battles, megabytes);
-      std::fprintf(stderr, "battle %d: the %s changed since the first battle\n", battle, grown);
+    const char* grown = census.GrewFrom(baseline);
+    if (battle % printEvery == 0 || battle == 1 || grown) census.Print(battle, battles, megabytes);
+    if (grown) {
+      std::fprintf(stderr, "battle %d: the %s are not what they were before the first battle\n", battle, grown);
       return 1;
     }
     if (census.unitRecords != 0) {
