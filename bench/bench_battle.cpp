@@ -1,5 +1,6 @@
 // A battle frame measured while the armies fight: the whole frame (every step, no rendering) next to its bare
 // crowd update and sensing queries, and the whole frame as the armies grow.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,17 +25,16 @@ constexpr int kFightFrames = 600;   // timed before the battle is fought afresh,
 constexpr platform::LayerMask kUnitBodies = platform::LayerMask{1} << platform::Layers::IGNORE_RAYCAST;
 constexpr UnitTypes kKinds[] = {UnitTypes::INFANTRY, UnitTypes::ARCHER, UnitTypes::PIKEMAN, UnitTypes::CAVALRY};
 
-// A board with a unit on every tile: the player's half of the columns against the enemy's half.
+// Boards with a unit on every tile, the player's half of the columns against the enemy's half; the density of
+// the story board (56 units) at every size.
 struct Shape {
-  int columns, rows;
+  int units, columns, rows;
 };
+constexpr Shape kShapes[] = {{56, 8, 7}, {100, 10, 10}, {500, 20, 25}, {1000, 40, 25}};
 Shape ShapeFor(int units) {
-  switch (units) {
-    case 56: return {8, 7};  // the story board
-    case 100: return {10, 10};
-    case 500: return {20, 25};
-    default: return {40, 25};
-  }
+  for (const Shape& shape : kShapes)
+    if (shape.units == units) return shape;
+  std::abort();
 }
 
 std::shared_ptr<TableData> FullBoard(Shape shape) {

@@ -98,7 +98,7 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["units_left"] = static_cast<double>(desk.allyUnits->ChildCount() + desk.enemyUnits->ChildCount());
 }
 // Ten seconds of the battle after the armies met, fought afresh for every repetition.
-BENCHMARK(BM_BattleFrame)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)->Iterations(300)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 // The shipped executable started as a player starts it, offscreen, until it logs its first presented frame.
 void BM_ColdStartToFirstFrame(benchmark::State& state) {

@@ -19,7 +19,6 @@ struct FontAtlas::Font {
 namespace {
 
 constexpr int kAtlasWidth = 512;
-constexpr int kSolidSize = 4;  // a full square in the corner, for solid fills
 constexpr int kGap = 1;
 
 // Printable ASCII and the few marks a text may use: baking takes most of the start-up, so no more than that.
@@ -67,15 +66,14 @@ FontAtlas::FontAtlas(const std::string& fontPath) : font(std::make_unique<Font>(
   ascent = static_cast<float>(fontAscent) * font->scale;
   lineHeight = static_cast<float>(fontAscent - fontDescent + lineGap) * font->scale;
 
-  // Rows of glyphs, left to right, a new row when one is full; the solid square opens the first row.
+  // Rows of glyphs, left to right, a new row when one is full.
   struct Bitmap {
     unsigned char* pixels;
     int width, height;
   };
   std::vector<Bitmap> bitmaps;
   std::vector<glm::ivec2> places;
-  int x = kSolidSize + kGap, y = 0, rowHeight = kSolidSize;
-  const float onEdge = 128.0f;
+  int x = 0, y = 0, rowHeight = 0;
   for (char32_t codepoint : Codepoints()) {
     const int index = stbtt_FindGlyphIndex(&font->info, static_cast<int>(codepoint));
     if (index == 0 && codepoint != '?') continue;
@@ -86,8 +84,8 @@ FontAtlas::FontAtlas(const std::string& fontPath) : font(std::make_unique<Font>(
     stbtt_GetGlyphHMetrics(&font->info, index, &advance, &bearing);
     glyph.advance = static_cast<float>(advance) * font->scale;
     int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* pixels = stbtt_GetGlyphSDF(&font->info, font->scale, index, SPREAD, static_cast<unsigned char>(onEdge),
-                                              onEdge / SPREAD, &w, &h, &xoff, &yoff);
+    unsigned char* pixels = stbtt_GetGlyphSDF(&font->info, font->scale, index, SPREAD, ON_EDGE,
+                                              static_cast<float>(ON_EDGE) / SPREAD, &w, &h, &xoff, &yoff);
     if (x + w > kAtlasWidth) {
       x = 0;
       y += rowHeight + kGap;
@@ -105,11 +103,8 @@ FontAtlas::FontAtlas(const std::string& fontPath) : font(std::make_unique<Font>(
   height = 1;
   while (height < y + rowHeight) height *= 2;
   texels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-  for (int row = 0; row < kSolidSize; ++row)
-    std::fill_n(texels.begin() + row * width, kSolidSize, std::uint8_t{255});
   // Texel rows run from the top, and texture coordinates count rows the same way.
   const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
-  solidUv = glm::vec2(kSolidSize * 0.5f) / size;
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     const Bitmap& bitmap = bitmaps[i];
     for (int row = 0; row < bitmap.height; ++row)

@@ -21,6 +21,8 @@ class FontAtlas {
   static constexpr float BAKE_SIZE = 32.0f;
   // Distance the atlas records on each side of a glyph's outline, in baked pixels.
   static constexpr int SPREAD = 4;
+  // The texel value on an outline; it grows by ON_EDGE / SPREAD per baked pixel inwards.
+  static constexpr unsigned char ON_EDGE = 128;
 
   struct Quad {
     platform::Rect place;  // in the text's units, y up
@@ -36,10 +38,8 @@ class FontAtlas {
 
   int Width() const { return width; }
   int Height() const { return height; }
-  // One byte per texel, rows in the order of the texture's second coordinate: 128 on an outline, more inside.
+  // One byte per texel, rows in the order of the texture's second coordinate.
   const std::vector<std::uint8_t>& Texels() const { return texels; }
-  // A texel inside every shape: solid rectangles are drawn through it with the text's shader.
-  glm::vec2 SolidUv() const { return solidUv; }
 
   // `text` is UTF-8; characters without a glyph show as '?'. Appends one quad per visible glyph.
   void Layout(std::string_view text, float fontSize, const platform::Rect& rect, std::vector<Quad>& out) const;
@@ -73,7 +73,6 @@ class FontAtlas {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> texels;
-  glm::vec2 solidUv{0.0f};
 };
 
 }  // namespace render

@@ -36,9 +36,10 @@ void MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::ve
   if (glm::dot(normal, normal) < 1e-14f) return;  // the apex of a cone, a pole of a ball
   const glm::vec3 outwards = (pa + pb + pc) / 3.0f - Transform(placement, inside);
   const bool facesOut = glm::dot(normal, outwards) >= 0.0f;
-  vertices.push_back({pa, paint});
-  vertices.push_back({facesOut ? pb : pc, paint});
-  vertices.push_back({facesOut ? pc : pb, paint});
+  const glm::vec3 out = glm::normalize(facesOut ? normal : -normal);
+  vertices.push_back({pa, out, paint});
+  vertices.push_back({facesOut ? pb : pc, out, paint});
+  vertices.push_back({facesOut ? pc : pb, out, paint});
 }
 
 void MeshBuilder::Box(const glm::vec3& min, const glm::vec3& max) {

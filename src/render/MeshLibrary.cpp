@@ -16,6 +16,7 @@ constexpr GLuint kPosition = 0;
 constexpr GLuint kPaint = 1;
 constexpr GLuint kModel = 2;  // four columns: 2..5
 constexpr GLuint kColour = 6;
+constexpr GLuint kNormal = 7;
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes)); }
 
@@ -36,6 +37,8 @@ MeshLibrary::MeshLibrary() {
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(kPaint);
     glVertexAttribPointer(kPaint, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, paint)));
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
     for (GLuint column = 0; column < 4; ++column) {
       glEnableVertexAttribArray(kModel + column);
       glVertexAttribDivisor(kModel + column, 1);

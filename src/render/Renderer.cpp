@@ -1,7 +1,6 @@
 #include "render/Renderer.h"
 
 #include <GLES3/gl3.h>
-#include <cstdlib>
 
 #include "platform/Camera.h"
 #include "platform/Scene.h"
@@ -34,9 +33,9 @@ void Renderer::Render(platform::Scene& scene, int width, int height) {
   if (camera) {
     const CameraView view = CameraView::Of(*camera, width, height);
     world->Draw(*list, *meshes, view);
-    if(!getenv("NOWUI")) ui->DrawWorld(scene, list->worldCanvases, view.viewProjection, view.position);
+    ui->DrawWorld(scene, list->worldCanvases, view.viewProjection, view.position);
   }
-  if(!getenv("NOSUI")) ui->DrawScreen(scene, list->screenCanvases, width, height);
+  ui->DrawScreen(scene, list->screenCanvases, width, height);
 }
 
 }  // namespace render

@@ -37,7 +37,7 @@ void main() {
 )";
 
 // The atlas holds distances to the outline (0.5 on it): the edge is smoothed over about one screen pixel.
-const char* const kFragment = R"(#version 300 es
+const char* const kGlyphFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColour;
@@ -46,9 +46,17 @@ out vec4 oColour;
 void main() {
   float distance = texture(uAtlas, vUv).r;
   float width = max(fwidth(distance) * 0.7, 0.001);
-  float coverage = smoothstep(0.5 - width, 0.5 + width, distance);
-  oColour = vec4(vColour.rgb, vColour.a * coverage);
+  oColour = vec4(vColour.rgb, vColour.a * smoothstep(0.5 - width, 0.5 + width, distance));
 }
+)";
+
+// Solid rectangles have a shader of their own: sampling costs much on a software rasterizer.
+const char* const kSolidFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColour;
+out vec4 oColour;
+void main() { oColour = vColour; }
 )";
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes)); }
@@ -56,7 +64,9 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(sta
 }  // namespace
 
 UiPass::UiPass(const FontAtlas& atlasFont)
-    : font(atlasFont), shader(std::make_unique<ShaderProgram>("the user interface", kVertex, kFragment)) {
+    : font(atlasFont),
+      glyphShader(std::make_unique<ShaderProgram>("the user interface's texts", kVertex, kGlyphFragment)),
+      solidShader(std::make_unique<ShaderProgram>("the user interface's images", kVertex, kSolidFragment)) {
   glGenTextures(1, &atlas);
   glBindTexture(GL_TEXTURE_2D, atlas);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -115,12 +125,13 @@ void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& obj
     for (const auto& component : object.Components()) {
       if (!component->IsActiveAndEnabled()) continue;
       if (const auto* image = dynamic_cast<const platform::Image*>(component.get())) {
-        AddQuad(world, rect, font.SolidUv(), font.SolidUv(), image->color * ButtonShade(scene, object, rect, draw));
+        AddQuad(world, rect, glm::vec2(0.0f), glm::vec2(0.0f), image->color * ButtonShade(scene, object, rect, draw),
+                false);
       } else if (const auto* text = dynamic_cast<const platform::Text*>(component.get())) {
         glyphs.clear();
         font.Layout(text->text, text->fontSize, rect, glyphs);
         for (const FontAtlas::Quad& glyph : glyphs)
-          AddQuad(world, glyph.place, glyph.uvBottomLeft, glyph.uvTopRight, text->color);
+          AddQuad(world, glyph.place, glyph.uvBottomLeft, glyph.uvTopRight, text->color, true);
       }
     }
   }
@@ -143,8 +154,10 @@ glm::vec4 UiPass::ButtonShade(platform::Scene& scene, const platform::GameObject
 }
 
 void UiPass::AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
-                     const glm::vec4& colour) {
+                     const glm::vec4& colour, bool glyph) {
   if (colour.w <= 0.0f) return;
+  if (runs.empty() || runs.back().glyph != glyph) runs.push_back({glyph, vertices.size(), 0});
+  runs.back().count += 6;
   auto corner = [&](float x, float y, float u, float v) {
     vertices.push_back({glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)), {u, v}, colour});
   };
@@ -162,18 +175,25 @@ void UiPass::Flush(const glm::mat4& projection) {
   glEnable(GL_BLEND);
   // The picture's alpha stays opaque, so screenshots and the window show what was blended.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  shader->Use();
-  glUniformMatrix4fv(shader->Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
-  glUniform1i(shader->Uniform("uAtlas"), 0);
+  for (const ShaderProgram* shader : {glyphShader.get(), solidShader.get()}) {
+    shader->Use();
+    glUniformMatrix4fv(shader->Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+  }
+  glUniform1i(glyphShader->Uniform("uAtlas"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas);
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  // In drawing order, a shader switch between runs of texts and of images.
+  for (const Run& run : runs) {
+    (run.glyph ? glyphShader : solidShader)->Use();
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+  }
   glDisable(GL_BLEND);
   vertices.clear();
+  runs.clear();
 }
 
 }  // namespace render

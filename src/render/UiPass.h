@@ -1,5 +1,5 @@
-// Draws the user interface: every image and text of a canvas, in hierarchy order, through one shader that reads
-// the font atlas (solid rectangles use its solid texel). World canvases such as health bars stand in the world
+// Draws the user interface: every image and text of a canvas, in hierarchy order; texts through the font atlas,
+// images as solid rectangles. World canvases such as health bars stand in the world
 // behind what hides them; screen canvases lie on top of everything, in pixels.
 #pragma once
 
@@ -48,20 +48,28 @@ class UiPass {
     glm::vec2 uv;
     glm::vec4 colour;
   };
+  // Quads in a row that take the same shader.
+  struct Run {
+    bool glyph;
+    std::size_t first;
+    std::size_t count;
+  };
 
   void AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw);
   glm::vec4 ButtonShade(platform::Scene& scene, const platform::GameObject& object, const platform::Rect& rect,
                         const CanvasDraw& draw) const;
   void AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
-               const glm::vec4& colour);
+               const glm::vec4& colour, bool glyph);
   void Flush(const glm::mat4& projection);
 
   const FontAtlas& font;
-  std::unique_ptr<ShaderProgram> shader;
+  std::unique_ptr<ShaderProgram> glyphShader;
+  std::unique_ptr<ShaderProgram> solidShader;
   unsigned atlas = 0;
   unsigned vertexArray = 0;
   unsigned buffer = 0;
   std::vector<Vertex> vertices;
+  std::vector<Run> runs;
   std::vector<FontAtlas::Quad> glyphs;
 };
 

@@ -1,7 +1,6 @@
 #include "render/WorldPass.h"
 
 #include <GLES3/gl3.h>
-#include <cstdlib>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -21,29 +20,38 @@ const glm::vec3 kGroundLight(0.30f, 0.29f, 0.26f);
 constexpr float kBlobDarkness = 0.45f;
 constexpr float kBlobLift = 0.01f;
 
+constexpr int kBackgroundColumns = 8;
+constexpr int kBackgroundRows = 32;
+
+// A grid over the whole screen on the far plane, coloured at its corners by the direction that looks through
+// them: the per-pixel work is a blend, which matters on a software rasterizer. Rows are fine enough that the
+// horizon stays a thin haze.
 const char* const kBackgroundVertex = R"(#version 300 es
-out vec2 vScreen;
+uniform mat3 uRayBasis;
+uniform ivec2 uCells;
+out vec3 vColour;
 void main() {
-  // One triangle over the whole screen.
-  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vScreen = corner * 2.0 - 1.0;
-  gl_Position = vec4(vScreen, 1.0, 1.0);
+  const ivec2 kCorners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
+  int cell = gl_VertexID / 6;
+  ivec2 corner = ivec2(cell % uCells.x, cell / uCells.x) + kCorners[gl_VertexID % 6];
+  vec2 screen = vec2(corner) / vec2(uCells) * 2.0 - 1.0;
+  float up = normalize(uRayBasis * vec3(screen, 1.0)).y;
+  vec3 sky = mix(vec3(0.78, 0.86, 0.90), vec3(0.38, 0.58, 0.80), clamp(up * 2.5, 0.0, 1.0));
+  vec3 ground = mix(vec3(0.42, 0.50, 0.38), vec3(0.24, 0.33, 0.22), clamp(-up * 3.0, 0.0, 1.0));
+  vColour = up >= 0.0 ? sky : ground;
+  gl_Position = vec4(screen, 1.0, 1.0);
 }
 )";
 
 const char* const kBackgroundFragment = R"(#version 300 es
-precision highp float;
-in vec2 vScreen;
-uniform mat3 uRayBasis;
+precision mediump float;
+in vec3 vColour;
 out vec4 oColour;
-void main() {
-  float up = normalize(uRayBasis * vec3(vScreen, 1.0)).y;
-  vec3 sky = mix(vec3(0.78, 0.86, 0.90), vec3(0.38, 0.58, 0.80), clamp(up * 2.5, 0.0, 1.0));
-  vec3 ground = mix(vec3(0.42, 0.50, 0.38), vec3(0.24, 0.33, 0.22), clamp(-up * 3.0, 0.0, 1.0));
-  oColour = vec4(up >= 0.0 ? sky : ground, 1.0);
-}
+void main() { oColour = vec4(vColour, 1.0); }
 )";
 
+// Faces are flat, so each is lit once, at its corners, and filled with one colour. Normals turn with the model
+// through its cofactor matrix, which keeps them square to the faces under uneven scale too.
 const char* const kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aPaint;
@@ -52,34 +60,30 @@ layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColour;
+layout(location = 7) in vec3 aNormal;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec4 vColour;
-void main() {
-  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vColour = vec4(mix(aPaint.rgb, aPaint.rgb * aColour.rgb, aPaint.a), aColour.a);
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// Faces are flat: the normal comes from how the surface runs across the screen, whatever the model's scale. With
-// x right, y up and z forward, the cross product of the screen's y and x steps points out of the face.
-const char* const kLitFragment = R"(#version 300 es
-precision highp float;
-in vec3 vWorld;
-in vec4 vColour;
 uniform vec3 uTowardsSun;
 uniform vec3 uSun;
 uniform vec3 uSkyLight;
 uniform vec3 uGroundLight;
-out vec4 oColour;
+flat out vec4 vColour;
 void main() {
-  vec3 normal = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  mat3 turn = mat3(cross(aModel1.xyz, aModel2.xyz), cross(aModel2.xyz, aModel0.xyz), cross(aModel0.xyz, aModel1.xyz));
+  vec3 normal = normalize(turn * aNormal);
   vec3 ambient = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5);
   vec3 light = ambient + uSun * max(dot(normal, uTowardsSun), 0.0);
-  oColour = vec4(min(vColour.rgb * light, vec3(1.0)), 1.0);
+  vec3 paint = mix(aPaint.rgb, aPaint.rgb * aColour.rgb, aPaint.a);
+  vColour = vec4(min(paint * light, vec3(1.0)), 1.0);
+  gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
 }
+)";
+
+const char* const kLitFragment = R"(#version 300 es
+precision mediump float;
+flat in vec4 vColour;
+out vec4 oColour;
+void main() { oColour = vColour; }
 )";
 
 const char* const kBlobVertex = R"(#version 300 es
@@ -129,9 +133,9 @@ WorldPass::~WorldPass() {
 }
 
 void WorldPass::Draw(const DrawList& list, const MeshLibrary& meshes, const CameraView& view) {
-  if(!getenv("NOMESH")) DrawMeshes(list, meshes, view);
-  if(!getenv("NOBG")) DrawBackground(view);
-  if(!getenv("NOBLOB")) DrawBlobs(list, view);
+  DrawMeshes(list, meshes, view);
+  DrawBackground(view);
+  DrawBlobs(list, view);
 }
 
 // After the meshes, on the far plane: the depth test skips every pixel they cover.
@@ -142,8 +146,9 @@ void WorldPass::DrawBackground(const CameraView& view) {
   glDepthMask(GL_FALSE);
   background->Use();
   glUniformMatrix3fv(background->Uniform("uRayBasis"), 1, GL_FALSE, glm::value_ptr(view.rayBasis));
+  glUniform2i(background->Uniform("uCells"), kBackgroundColumns, kBackgroundRows);
   glBindVertexArray(emptyArray);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, 6 * kBackgroundColumns * kBackgroundRows);
 }
 
 void WorldPass::DrawMeshes(const DrawList& list, const MeshLibrary& meshes, const CameraView& view) {

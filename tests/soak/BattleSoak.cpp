@@ -24,6 +24,7 @@
 #include "content/UnitStatistics.h"
 #include "core/LevelText.h"
 #include "core/UnitUpgrade.h"
+#include "core/UpgradeConstants.h"
 #include "platform/Navigation.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
@@ -92,14 +93,15 @@ struct Census {
   }
 };
 
-// A different army every battle: its size, kinds, tiles and upgrades go round in cycles of their own.
+// A different army every battle: its size, kinds, tiles and upgrades go round in cycles of their own, the
+// strikes through every level the blacksmith sells, which also keeps the battles short.
 void PlaceArmy(DeskManager& desk, int battle, std::vector<std::weak_ptr<platform::Object>>& unitRecords) {
   VoGameData::UnitUpgrade upgrade;
-  upgrade.attackDamageLevel = battle % 4;
+  upgrade.attackDamageLevel = battle % (UpgradeConstants::maxPropertyLevel + 2);
   upgrade.healthLevel = (battle / 2) % 4;
   upgrade.movementSpeedLevel = battle % 3;
   upgrade.attackRangeLevel = battle % 2;
-  upgrade.attackSpeedLevel = battle % 5;
+  upgrade.attackSpeedLevel = (battle / 3) % (UpgradeConstants::maxPropertyLevel + 2);
   std::vector<UnitTile*> free;
   for (const auto& tile : desk.tilePoints)
     if (auto* tileComponent = tile->GetComponent<UnitTile>(); tileComponent->IsFreeAllyTile())
