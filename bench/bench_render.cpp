@@ -2,6 +2,7 @@
 // the full 28-against-28 battle at 1280x720, its update and its drawing, and the cold start of the shipped
 // executable to its first presented frame.
 #include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -14,8 +15,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "app/HeadlessBattle.h"
 #include "board/DeskManager.h"
@@ -68,8 +67,8 @@ void BM_BattleFrame(benchmark::State& state) {
   static render::Renderer renderer(ELVENGUARD_FONT);
   platform::Random::Seed(1);
   platform::Scene scene;
-  const content::BattlefieldParts parts = content::Battlefield::Build(
-      scene, content::UnitStatistics::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"));
+  const content::BattlefieldParts parts =
+      content::Battlefield::Build(scene, content::UnitStatistics::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"));
   DeskManager& desk = *parts.board.deskManager;
   desk.CreateLevel(FullBoard());
   std::vector<app::ArmyEntry> army;
@@ -98,7 +97,7 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["units_left"] = static_cast<double>(desk.allyUnits->ChildCount() + desk.enemyUnits->ChildCount());
 }
 // Ten seconds of the battle after the armies met, fought afresh for every repetition.
-BENCHMARK(BM_BattleFrame)->Iterations(300)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 // The shipped executable started as a player starts it, offscreen, until it logs its first presented frame.
 void BM_ColdStartToFirstFrame(benchmark::State& state) {

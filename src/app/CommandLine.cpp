@@ -131,7 +131,7 @@ std::string CommandLine::Usage() {
          "      the upgrades of the save file, which the battle never changes\n"
          "  elvenguard shot OUT.png [--frames N | SCRIPT] [--size WxH] [--data-dir DIR] [--seed S]\n"
          "      render one picture offscreen, with no display needed, and write it as a PNG file:\n"
-         "      what the window shows after N frames (default 1) at 1280x720, or after playing the\n"
+         "      what the window shows after N frames (default 1) at 720x1280, or after playing the\n"
          "      script as 'run' does, at the script's screen size (the headless phone unless --size)\n"
          "  elvenguard --help\n"
          "      show this text\n"

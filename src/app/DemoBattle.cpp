@@ -28,7 +28,7 @@ void DemoBattle::Prepare(GameSession& session) {
   desk.CreateLevel(LevelText::Parse(parts.levelManager->levels.front()));
   // The player's upgrades when the save was loaded, as a purchase would carry them.
   const auto progress = VoGameData::GameDataStatics::GAME_DATA ? VoGameData::GameDataStatics::GAME_DATA
-                                                                : VoGameData::GameData::CreateDefault();
+                                                               : VoGameData::GameData::CreateDefault();
   HeadlessBattle::PlaceArmy(desk, kArmy, *progress, "the demonstration army");
   startAt = session.GetScene().Time().time + START_DELAY;
   started = false;

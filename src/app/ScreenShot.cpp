@@ -34,9 +34,10 @@ int ScreenShot::Run(const CommandLine& commandLine) {
   render::Window window(render::WindowOptions{"Elvenguard", 1, 1, true, false});
   render::Renderer renderer(WindowedGame::FontPath());
 
-  // Scripts start on the headless phone, as the runner's do; plain shots show the window's default.
+  // Scripts start on the headless phone, as the runner's do; plain shots have the window's default size.
   platform::Screen::Reset();
-  if (!script) platform::Screen::SetResolution(DEFAULT_WIDTH, DEFAULT_HEIGHT);
+  const render::WindowOptions windowDefault;
+  if (!script) platform::Screen::SetResolution(windowDefault.width, windowDefault.height);
   if (commandLine.shotWidth > 0) platform::Screen::SetResolution(commandLine.shotWidth, commandLine.shotHeight);
   platform::LogCapture log;
   platform::NullAudioBackend sounds;

@@ -8,8 +8,6 @@ namespace app {
 
 class ScreenShot {
  public:
-  static constexpr int DEFAULT_WIDTH = 1280;
-  static constexpr int DEFAULT_HEIGHT = 720;
   static constexpr float FRAME_TIME = 1.0f / 60.0f;
 
   // 0 when the picture was written, 1 when a script's expectation failed. Throws UsageError for a script that

@@ -55,6 +55,8 @@ int WindowedGame::Run(const CommandLine& commandLine) {
   return 0;
 }
 
-std::string WindowedGame::FontPath() { return platform::Files::Join(GameSetup::AssetsFolder(), render::Renderer::FONT_FILE); }
+std::string WindowedGame::FontPath() {
+  return platform::Files::Join(GameSetup::AssetsFolder(), render::Renderer::FONT_FILE);
+}
 
 }  // namespace app

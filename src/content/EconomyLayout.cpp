@@ -8,6 +8,7 @@
 #include "board/DeskManager.h"
 #include "board/DummyUnitCreation.h"
 #include "board/UnitSelection.h"
+#include "content/SoundClips.h"
 #include "content/Widgets.h"
 #include "core/GameDataController.h"
 #include "economy/BlueGold.h"
@@ -17,7 +18,6 @@
 #include "economy/OnUpgrade.h"
 #include "economy/UIGold.h"
 #include "economy/UpgradeManager.h"
-#include "platform/AudioClip.h"
 #include "platform/BoxCollider.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
@@ -153,7 +153,7 @@ void BuildCollectEffect(platform::Scene& scene, GameObject& canvas, const UIGold
   auto& image = coin.AddComponent<platform::Image>();
   image.color = kCoin;
   image.raycastTarget = false;
-  coin.AddComponent<platform::SoundSource>().clip = platform::AudioClip::Tone("coin", 1318.5f, 0.12f, 0.4f);
+  coin.AddComponent<platform::SoundSource>().clip = SoundClips::Coin();
   coin.AddComponent<BlueGold>();
   effect.blueGoldPrefab = coin;
 }

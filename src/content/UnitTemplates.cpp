@@ -14,6 +14,7 @@
 #include "battle/UnitBattleStartObserver.h"
 #include "battle/UnitManager.h"
 #include "content/Palette.h"
+#include "content/SoundClips.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorController.h"
@@ -178,8 +179,7 @@ void AddDamageObject(platform::Scene& scene, GameObject& unit, UnitManager& mana
 }
 
 std::shared_ptr<const platform::AudioClip> AttackSound(const UnitStatistics& stats) {
-  if (stats.unitType == UnitTypes::ARCHER) return platform::AudioClip::NoiseBurst("bow shot", 0.08f, 0.5f, 17u);
-  return platform::AudioClip::NoiseBurst("sword strike", 0.12f, 0.7f, 29u);
+  return stats.unitType == UnitTypes::ARCHER ? SoundClips::BowShot() : SoundClips::SwordStrike();
 }
 
 GameObject& BuildArrow(platform::Scene& scene) {

@@ -20,7 +20,8 @@ void AudioMixer::Mix(float* out, std::size_t count) {
       voice.position += step;
     }
   }
-  std::erase_if(voices, [](const Voice& voice) { return voice.position >= static_cast<double>(voice.clip->samples.size()); });
+  std::erase_if(voices,
+                [](const Voice& voice) { return voice.position >= static_cast<double>(voice.clip->samples.size()); });
   for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 

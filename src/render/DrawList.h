@@ -2,10 +2,9 @@
 // and colour, the shadow blobs, and the canvases of both kinds.
 #pragma once
 
-#include <vector>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "platform/Scene.h"
 #include "render/InstanceData.h"

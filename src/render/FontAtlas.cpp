@@ -1,8 +1,9 @@
 #include "render/FontAtlas.h"
 
+#include <stb_truetype.h>
+
 #include <algorithm>
 #include <cmath>
-#include <stb_truetype.h>
 
 #include "platform/FileError.h"
 #include "platform/Files.h"
@@ -176,7 +177,8 @@ std::vector<std::u32string> FontAtlas::BreakLines(std::string_view text, float f
   return lines;
 }
 
-void FontAtlas::Layout(std::string_view text, float fontSize, const platform::Rect& rect, std::vector<Quad>& out) const {
+void FontAtlas::Layout(std::string_view text, float fontSize, const platform::Rect& rect,
+                       std::vector<Quad>& out) const {
   const float scale = fontSize / BAKE_SIZE;
   const std::vector<std::u32string> lines = BreakLines(text, fontSize, rect.width);
   const float step = lineHeight * scale;

@@ -4,12 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "platform/Rect.h"
 
@@ -25,7 +24,7 @@ class FontAtlas {
   static constexpr unsigned char ON_EDGE = 128;
 
   struct Quad {
-    platform::Rect place;  // in the text's units, y up
+    platform::Rect place;          // in the text's units, y up
     glm::vec2 uvBottomLeft{0.0f};  // texture coordinates of the place's corners
     glm::vec2 uvTopRight{0.0f};
   };
@@ -51,8 +50,8 @@ class FontAtlas {
  private:
   struct Glyph {
     char32_t codepoint = 0;
-    int index = 0;      // in the font
-    float advance = 0;  // baked pixels
+    int index = 0;           // in the font
+    float advance = 0;       // baked pixels
     glm::vec2 offset{0.0f};  // of the bitmap's top left from the pen, baked pixels, y down
     glm::vec2 size{0.0f};
     glm::vec2 uvTopLeft{0.0f};

@@ -24,7 +24,9 @@ float Jitter(std::uint32_t seed, std::uint32_t index) {
 
 }  // namespace
 
-void MeshBuilder::Paint(const glm::vec3& tint, bool objectColour) { paint = glm::vec4(tint, objectColour ? 1.0f : 0.0f); }
+void MeshBuilder::Paint(const glm::vec3& tint, bool objectColour) {
+  paint = glm::vec4(tint, objectColour ? 1.0f : 0.0f);
+}
 
 void MeshBuilder::Place(const glm::mat4& newPlacement) { placement = newPlacement; }
 
@@ -44,9 +46,7 @@ void MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::ve
 
 void MeshBuilder::Box(const glm::vec3& min, const glm::vec3& max) {
   const glm::vec3 centre = (min + max) * 0.5f;
-  auto corner = [&](int i) {
-    return glm::vec3(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z);
-  };
+  auto corner = [&](int i) { return glm::vec3(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z); };
   // Each face as two triangles of its four corners, listed around the face.
   constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
   for (const auto& face : kFaces) {
@@ -83,8 +83,8 @@ void MeshBuilder::Ball(const glm::vec3& centre, const glm::vec3& radii, int slic
     for (int slice = 0; slice < slices; ++slice) {
       const float around = kTau * (static_cast<float>(slice) + (stack % 2) * 0.5f) / static_cast<float>(slices);
       const bool pole = stack == 0 || stack == stacks;
-      const std::uint32_t index = pole ? static_cast<std::uint32_t>(stack) * 1000u
-                                       : static_cast<std::uint32_t>(stack * slices + slice);
+      const std::uint32_t index =
+          pole ? static_cast<std::uint32_t>(stack) * 1000u : static_cast<std::uint32_t>(stack * slices + slice);
       const float scale = 1.0f + roughness * Jitter(seed, index);
       const glm::vec3 unit(std::sin(polar) * std::cos(around), -std::cos(polar), std::sin(polar) * std::sin(around));
       points.push_back(centre + unit * radii * scale);

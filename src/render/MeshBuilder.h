@@ -3,10 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "render/MeshVertex.h"
 

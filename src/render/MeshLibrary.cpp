@@ -1,6 +1,7 @@
 #include "render/MeshLibrary.h"
 
 #include <GLES3/gl3.h>
+
 #include <cstdint>
 
 #include "render/InstanceData.h"

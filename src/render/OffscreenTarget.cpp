@@ -1,6 +1,7 @@
 #include "render/OffscreenTarget.h"
 
 #include <GLES3/gl3.h>
+
 #include <string>
 
 #include "render/RenderError.h"

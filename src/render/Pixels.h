@@ -3,10 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 namespace render {
 

@@ -24,7 +24,9 @@ const glm::vec3 kSame(1.0f);
 
 constexpr float kDegree = 0.017453292519943295f;
 
-glm::mat4 TurnedAboutY(float degrees) { return glm::rotate(glm::mat4(1.0f), degrees * kDegree, glm::vec3(0.0f, 1.0f, 0.0f)); }
+glm::mat4 TurnedAboutY(float degrees) {
+  return glm::rotate(glm::mat4(1.0f), degrees * kDegree, glm::vec3(0.0f, 1.0f, 0.0f));
+}
 
 // A top face a little inside a darker slab, so neighbouring tiles read as separate.
 void Slab(MeshBuilder& mesh) {

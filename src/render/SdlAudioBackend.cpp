@@ -1,6 +1,7 @@
 #include "render/SdlAudioBackend.h"
 
 #include <SDL.h>
+
 #include <string>
 
 #include "platform/SoundSource.h"

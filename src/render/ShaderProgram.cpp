@@ -1,6 +1,7 @@
 #include "render/ShaderProgram.h"
 
 #include <GLES3/gl3.h>
+
 #include <string>
 
 #include "render/RenderError.h"
@@ -32,8 +33,8 @@ GLuint Compile(const char* name, GLenum stage, const char* source) {
   if (compiled == GL_TRUE) return shader;
   const std::string log = InfoLog(shader, false);
   glDeleteShader(shader);
-  throw RenderError(std::string("the ") + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader of " +
-                    name + " does not compile: " + log);
+  throw RenderError(std::string("the ") + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader of " + name +
+                    " does not compile: " + log);
 }
 
 }  // namespace

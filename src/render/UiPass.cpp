@@ -1,6 +1,7 @@
 #include "render/UiPass.h"
 
 #include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <glm/geometric.hpp>
@@ -70,8 +71,7 @@ UiPass::UiPass(const FontAtlas& atlasFont)
   glGenTextures(1, &atlas);
   glBindTexture(GL_TEXTURE_2D, atlas);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.Width(), font.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-               font.Texels().data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.Width(), font.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, font.Texels().data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -148,8 +148,9 @@ glm::vec4 UiPass::ButtonShade(platform::Scene& scene, const platform::GameObject
   if (scene.System<platform::EventSystem>().PressTarget() != &object) return glm::vec4(1.0f);
   glm::vec2 point;
   float distance;
-  const bool over = draw.canvas->ScreenToCanvasPoint(scene.System<platform::Input>().PointerPosition(), point, distance) &&
-                    rect.Contains(point);
+  const bool over =
+      draw.canvas->ScreenToCanvasPoint(scene.System<platform::Input>().PointerPosition(), point, distance) &&
+      rect.Contains(point);
   return over ? glm::vec4(glm::vec3(PRESSED_SHADE), 1.0f) : glm::vec4(1.0f);
 }
 

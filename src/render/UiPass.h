@@ -3,13 +3,12 @@
 // behind what hides them; screen canvases lie on top of everything, in pixels.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
 
 #include "platform/Rect.h"
 #include "render/DrawList.h"
@@ -18,7 +17,7 @@
 namespace platform {
 class GameObject;
 class Scene;
-}
+}  // namespace platform
 
 namespace render {
 

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Input.h"
@@ -26,17 +28,35 @@ bool IsPhone() {
   return std::strcmp(platform, "Android") == 0 || std::strcmp(platform, "iOS") == 0;
 }
 
-}  // namespace
-
-Window::Window(const WindowOptions& options) : handles(std::make_unique<Handles>()) {
+// SDL's video and its EGL library stay up for the rest of the process once started: Mesa's EGL does not free all
+// it allocated when SDL unloads it, which the sanitizer build's leak checker would count. So the first window of a
+// process also chooses the video driver for any later one.
+void StartVideo(bool offscreen) {
+  static bool started = false;
+  if (started) return;
   // EGL on X11 as well, the same path as on phones and the offscreen driver.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   // Fingers come as touch events only, so the first finger is not also a mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL's video");
+  // Without a display SDL falls back to drawing nowhere; a window nobody sees is only wanted when asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (invisible && !offscreen && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw RenderError("there is no display to open a window on (SDL_VIDEODRIVER=offscreen runs the window unseen)");
+  }
+  if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("cannot load OpenGL ES through EGL");
+  started = true;
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) : handles(std::make_unique<Handles>()) {
+  StartVideo(options.offscreen);
   try {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -47,8 +67,17 @@ Window::Window(const WindowOptions& options) : handles(std::make_unique<Handles>
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    handles->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags);
+    int width = options.width, height = options.height;
+    // A smaller desktop gets the same shape, smaller.
+    SDL_Rect usable;
+    if (!options.offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+      const float scale = std::min({1.0f, 0.9f * static_cast<float>(usable.w) / static_cast<float>(width),
+                                    0.9f * static_cast<float>(usable.h) / static_cast<float>(height)});
+      width = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
+      height = std::max(1, static_cast<int>(static_cast<float>(height) * scale));
+    }
+    handles->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!handles->window) Fail("cannot open a window");
     handles->context = SDL_GL_CreateContext(handles->window);
     if (!handles->context) Fail("cannot make an OpenGL ES 3.0 context");
@@ -59,7 +88,6 @@ Window::Window(const WindowOptions& options) : handles(std::make_unique<Handles>
   } catch (...) {
     if (handles->context) SDL_GL_DeleteContext(handles->context);
     if (handles->window) SDL_DestroyWindow(handles->window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw;
   }
   UpdateScreen();
@@ -69,7 +97,6 @@ Window::~Window() {
   SDL_GL_MakeCurrent(handles->window, nullptr);
   SDL_GL_DeleteContext(handles->context);
   SDL_DestroyWindow(handles->window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::UpdateScreen() {
@@ -80,11 +107,20 @@ void Window::UpdateScreen() {
   // A phone tells which way it is turned; a desktop window only has its shape.
   if (!phone) return;
   switch (SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(handles->window))) {
-    case SDL_ORIENTATION_LANDSCAPE: platform::Screen::SetOrientation(platform::ScreenOrientation::LANDSCAPE_LEFT); break;
-    case SDL_ORIENTATION_LANDSCAPE_FLIPPED: platform::Screen::SetOrientation(platform::ScreenOrientation::LANDSCAPE_RIGHT); break;
-    case SDL_ORIENTATION_PORTRAIT: platform::Screen::SetOrientation(platform::ScreenOrientation::PORTRAIT); break;
-    case SDL_ORIENTATION_PORTRAIT_FLIPPED: platform::Screen::SetOrientation(platform::ScreenOrientation::PORTRAIT_UPSIDE_DOWN); break;
-    default: break;
+    case SDL_ORIENTATION_LANDSCAPE:
+      platform::Screen::SetOrientation(platform::ScreenOrientation::LANDSCAPE_LEFT);
+      break;
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
+      platform::Screen::SetOrientation(platform::ScreenOrientation::LANDSCAPE_RIGHT);
+      break;
+    case SDL_ORIENTATION_PORTRAIT:
+      platform::Screen::SetOrientation(platform::ScreenOrientation::PORTRAIT);
+      break;
+    case SDL_ORIENTATION_PORTRAIT_FLIPPED:
+      platform::Screen::SetOrientation(platform::ScreenOrientation::PORTRAIT_UPSIDE_DOWN);
+      break;
+    default:
+      break;
   }
 }
 
@@ -126,7 +162,8 @@ WindowEvents Window::PumpEvents(platform::Input& input) {
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID || finger >= 0) break;
         mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
-        QueuePointer(input, mouseDown ? DOWN : UP, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        QueuePointer(input, mouseDown ? DOWN : UP, static_cast<float>(event.button.x),
+                     static_cast<float>(event.button.y));
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || finger >= 0) break;

@@ -14,10 +14,12 @@ namespace render {
 
 struct WindowOptions {
   std::string title = "Elvenguard";
-  int width = 1280;  // in the desktop's units; the drawable may have more pixels
-  int height = 720;
-  bool offscreen = false;
-  bool vsync = true;  // where the driver offers it
+  // A phone held upright, in the desktop's units (the drawable may have more pixels); shrunk to fit a smaller
+  // desktop.
+  int width = 720;
+  int height = 1280;
+  bool offscreen = false;  // the first window of a process chooses the video driver for the process
+  bool vsync = true;       // where the driver offers it
 };
 
 // What the player did with the window itself since the last look.

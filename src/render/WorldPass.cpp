@@ -1,6 +1,7 @@
 #include "render/WorldPass.h"
 
 #include <GLES3/gl3.h>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -173,8 +174,7 @@ void WorldPass::DrawMeshes(const DrawList& list, const MeshLibrary& meshes, cons
   std::size_t first = 0;
   for (std::size_t mesh = 0; mesh < list.instances.size(); ++mesh) {
     const std::size_t count = list.instances[mesh].size();
-    if (count > 0)
-      meshes.DrawInstances(static_cast<int>(mesh), first * sizeof(InstanceData), static_cast<int>(count));
+    if (count > 0) meshes.DrawInstances(static_cast<int>(mesh), first * sizeof(InstanceData), static_cast<int>(count));
     first += count;
   }
   glDisable(GL_CULL_FACE);

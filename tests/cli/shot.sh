@@ -11,7 +11,7 @@ png_size() {
 }
 
 expect_exit 0 "$game" shot "$scratch/first.png" "${data[@]}"
-[ "$(png_size "$scratch/first.png")" = "1280x720" ] || fail "the default picture is $(png_size "$scratch/first.png")"
+[ "$(png_size "$scratch/first.png")" = "720x1280" ] || fail "the default picture is $(png_size "$scratch/first.png")"
 
 expect_exit 0 "$game" shot "$scratch/small.png" --frames 3 --size 320x480 "${data[@]}"
 [ "$(png_size "$scratch/small.png")" = "320x480" ] || fail "--size 320x480 gave $(png_size "$scratch/small.png")"

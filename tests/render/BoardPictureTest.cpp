@@ -19,14 +19,16 @@ struct TileLook {
   const char* name;
   glm::vec4 colour;
 };
-const TileLook kLooks[] = {
-    {"ally", content::Palette::ALLY_TILE}, {"enemy", content::Palette::ENEMY_TILE}, {"obstacle", content::Palette::OBSTACLE}};
+const TileLook kLooks[] = {{"ally", content::Palette::ALLY_TILE},
+                           {"enemy", content::Palette::ENEMY_TILE},
+                           {"obstacle", content::Palette::OBSTACLE}};
 
 // The look whose colour is nearest to what was drawn.
 const TileLook& Nearest(const glm::vec4& drawn) {
   const TileLook* best = &kLooks[0];
   for (const TileLook& look : kLooks)
-    if (glm::distance(glm::vec3(drawn), glm::vec3(look.colour)) < glm::distance(glm::vec3(drawn), glm::vec3(best->colour)))
+    if (glm::distance(glm::vec3(drawn), glm::vec3(look.colour)) <
+        glm::distance(glm::vec3(drawn), glm::vec3(best->colour)))
       best = &look;
   return *best;
 }
@@ -36,8 +38,8 @@ const TileLook& Nearest(const glm::vec4& drawn) {
 TEST(BoardPictureTest, TilesShowTheColourOfTheirSide) {
   platform::Scene scene;
   const content::BattlefieldParts parts = content::Battlefield::Build(scene, testing_support::ShippedStatistics());
-  auto level = testing_support::SketchLevel({"..#....", ".......", ".......", ".......",
-                                             "-------", "---#---", "-------", "-------"});
+  auto level = testing_support::SketchLevel(
+      {"..#....", ".......", ".......", ".......", "-------", "---#---", "-------", "-------"});
   level->tableData[1]->columnData[4]->tileType = TileTypes::HEAL;
   level->tableData[2]->columnData[0]->tileType = TileTypes::DAMAGE;
   parts.board.deskManager->CreateLevel(level);

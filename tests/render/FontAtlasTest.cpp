@@ -20,7 +20,8 @@ class FontAtlasTest : public ::testing::Test {
     std::vector<std::pair<float, std::vector<platform::Rect>>> rows;
     for (const auto& quad : quads) {
       const float middle = quad.place.y + quad.place.height * 0.5f;
-      auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return std::abs(r.first - middle) < 15.0f; });
+      auto row =
+          std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return std::abs(r.first - middle) < 15.0f; });
       if (row == rows.end()) row = rows.insert(rows.end(), {middle, {}});
       row->second.push_back(quad.place);
     }

@@ -36,17 +36,30 @@ struct Solid {
 // Each solid is closed and wound outwards, wherever it stands and however it is stretched.
 TEST(MeshTest, SolidsAreClosedAndFaceOutwards) {
   const Solid solids[] = {
-      {"box", [](render::MeshBuilder& m) { m.Box({1.0f, 2.0f, 3.0f}, {3.0f, 5.0f, 7.0f}); }, 24.0f},
+      {"box",
+       [](render::MeshBuilder& m) {
+         m.Box({1.0f, 2.0f, 3.0f}, {3.0f, 5.0f, 7.0f});
+       },
+       24.0f},
       {"hexagonal prism along x",
-       [](render::MeshBuilder& m) { m.Frustum({-1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 6); },
+       [](render::MeshBuilder& m) {
+         m.Frustum({-1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 6);
+       },
        3.0f * 3.0f * std::sqrt(3.0f) / 2.0f},
       {"square cone, slanted",
-       [](render::MeshBuilder& m) { m.Frustum({0.0f, 0.0f, 0.0f}, {0.0f, 3.0f, 4.0f}, 1.0f, 0.0f, 4); },
+       [](render::MeshBuilder& m) {
+         m.Frustum({0.0f, 0.0f, 0.0f}, {0.0f, 3.0f, 4.0f}, 1.0f, 0.0f, 4);
+       },
        2.0f * 5.0f / 3.0f},
-      {"ball", [](render::MeshBuilder& m) { m.Ball({1.0f, 1.0f, 1.0f}, glm::vec3(1.0f), 24, 16); }, 4.0f / 3.0f * kPi},
+      {"ball",
+       [](render::MeshBuilder& m) {
+         m.Ball({1.0f, 1.0f, 1.0f}, glm::vec3(1.0f), 24, 16);
+       },
+       4.0f / 3.0f * kPi},
       {"stretched box",
        [](render::MeshBuilder& m) {
-         m.Place(glm::mat4(glm::vec4(2.0f, 0, 0, 0), glm::vec4(0, 1.0f, 0, 0), glm::vec4(0, 0, 0.5f, 0), glm::vec4(0, 0, 0, 1)));
+         m.Place(glm::mat4(glm::vec4(2.0f, 0, 0, 0), glm::vec4(0, 1.0f, 0, 0), glm::vec4(0, 0, 0.5f, 0),
+                           glm::vec4(0, 0, 0, 1)));
          m.Box(glm::vec3(0.0f), glm::vec3(1.0f));
        },
        1.0f},

@@ -16,7 +16,7 @@
 namespace render {
 class Renderer;
 class Window;
-}
+}  // namespace render
 
 namespace testing_support {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <stb_truetype.h>
 
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <stb_truetype.h>
 #include <string>
 #include <vector>
 
@@ -39,7 +39,8 @@ glm::ivec4 Bounds(const Ink& ink) {
   glm::ivec4 box(ink.width, ink.height, 0, 0);
   for (int y = 0; y < ink.height; ++y)
     for (int x = 0; x < ink.width; ++x)
-      if (ink.At(x, y)) box = glm::ivec4(std::min(box.x, x), std::min(box.y, y), std::max(box.z, x + 1), std::max(box.w, y + 1));
+      if (ink.At(x, y))
+        box = glm::ivec4(std::min(box.x, x), std::min(box.y, y), std::max(box.z, x + 1), std::max(box.w, y + 1));
   return box;
 }
 
@@ -80,11 +81,13 @@ Ink Reference(const std::string& text, float fontSize) {
     int advance, bearing;
     stbtt_GetCodepointHMetrics(&font, codepoint, &advance, &bearing);
     const int next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-    pen += (static_cast<float>(advance) + static_cast<float>(stbtt_GetCodepointKernAdvance(&font, codepoint, next))) * scale;
+    pen += (static_cast<float>(advance) + static_cast<float>(stbtt_GetCodepointKernAdvance(&font, codepoint, next))) *
+           scale;
   }
   ink.covered.resize(coverage.size());
   for (int y = 0; y < ink.height; ++y)
-    for (int x = 0; x < ink.width; ++x) ink.covered[y * ink.width + x] = coverage[(ink.height - 1 - y) * ink.width + x] >= 128;
+    for (int x = 0; x < ink.width; ++x)
+      ink.covered[y * ink.width + x] = coverage[(ink.height - 1 - y) * ink.width + x] >= 128;
   return ink;
 }
 
@@ -161,8 +164,8 @@ TEST(UiPictureTest, HealthBarsFaceTheCamera) {
   const content::UnitTemplateSet templates = content::UnitTemplates::Build(scene, testing_support::ShippedStatistics());
   const platform::Camera& camera = testing_support::AddCamera(scene, {2.0f, 3.0f, -4.0f}, {0.0f, 1.5f, 0.0f}, 40.0f);
   // Turned away from the camera: the bar must turn by itself.
-  platform::GameObject& unit = scene.Instantiate(*templates.infantryElf, glm::vec3(0.0f),
-                                                 platform::Rotations::LookRotation({1.0f, 0.0f, 1.0f}));
+  platform::GameObject& unit =
+      scene.Instantiate(*templates.infantryElf, glm::vec3(0.0f), platform::Rotations::LookRotation({1.0f, 0.0f, 1.0f}));
   HealthBar& bar = *unit.GetComponentInChildren<HealthBar>();
   bar.GetGameObject()->SetActive(true);
   bar.SetMaxHealth(100);
@@ -174,7 +177,10 @@ TEST(UiPictureTest, HealthBarsFaceTheCamera) {
   const float halfWidth = bar.GetComponent<platform::Canvas>()->worldSize.x * 0.5f;
   auto at = [&](float along) {
     return testing_support::MeanAround(
-        picture, testing_support::ScreenPixel(camera, glm::vec3(place * glm::vec4(-halfWidth + 2.0f * halfWidth * along, 0.0f, 0.0f, 1.0f))), 1);
+        picture,
+        testing_support::ScreenPixel(
+            camera, glm::vec3(place * glm::vec4(-halfWidth + 2.0f * halfWidth * along, 0.0f, 0.0f, 1.0f))),
+        1);
   };
   const glm::vec4 fill = bar.fill->color;
   EXPECT_LT(glm::distance(glm::vec3(at(0.12f)), glm::vec3(fill)), 0.08f) << "the filled quarter";

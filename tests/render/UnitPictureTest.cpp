@@ -104,7 +104,8 @@ TEST(UnitPictureTest, EveryKindHasItsOwnSilhouetteAndItsSidesColour) {
   // The closest pair, an elf and an undead of one kind, differ in about a fifth of their outline.
   for (std::size_t i = 0; i < shapes.size(); ++i)
     for (std::size_t j = i + 1; j < shapes.size(); ++j)
-      EXPECT_GT(Difference(shapes[i], shapes[j]), 0.12f) << kKinds[i].name << " and " << kKinds[j].name << " look alike";
+      EXPECT_GT(Difference(shapes[i], shapes[j]), 0.12f)
+          << kKinds[i].name << " and " << kKinds[j].name << " look alike";
 }
 
 }  // namespace
