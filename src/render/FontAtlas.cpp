@@ -144,8 +144,6 @@ float FontAtlas::LineWidth(std::string_view text, float fontSize) const {
   return Width(DecodeUtf8(text)) * fontSize / BAKE_SIZE;
 }
 
-float FontAtlas::LineHeight(float fontSize) const { return lineHeight * fontSize / BAKE_SIZE; }
-
 std::vector<std::u32string> FontAtlas::BreakLines(std::string_view text, float fontSize, float maxWidth) const {
   const float limit = maxWidth * BAKE_SIZE / std::max(fontSize, 1e-6f);
   std::vector<std::u32string> lines;

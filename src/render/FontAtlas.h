@@ -44,8 +44,6 @@ class FontAtlas {
   void Layout(std::string_view text, float fontSize, const platform::Rect& rect, std::vector<Quad>& out) const;
   // The width of one line of text at the size, without breaking it.
   float LineWidth(std::string_view text, float fontSize) const;
-  // From one baseline to the next, at the size.
-  float LineHeight(float fontSize) const;
 
  private:
   struct Glyph {

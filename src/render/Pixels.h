@@ -19,7 +19,6 @@ class Pixels {
   // 0..1 per channel; x and y in pixels from the bottom left, held inside the picture.
   glm::vec4 At(int x, int y) const;
   std::uint8_t* Data() { return bytes.data(); }
-  const std::uint8_t* Data() const { return bytes.data(); }
 
   // A PNG file of the picture, top row first, without its alpha channel; throws RenderError naming the path.
   void WritePng(const std::string& path) const;

@@ -45,12 +45,12 @@ class Window {
   int DrawableHeight() const { return drawableHeight; }
   // Binds the window's own framebuffer, where Present takes the picture from.
   void BindFramebuffer() const;
-  // Tells platform::Screen the drawable's size, its orientation and whether this is a phone.
-  void UpdateScreen();
 
  private:
   struct Handles;
 
+  // Tells platform::Screen the drawable's size, its orientation and whether this is a phone.
+  void UpdateScreen();
   void QueuePointer(platform::Input& input, int kind, float x, float y) const;
 
   std::unique_ptr<Handles> handles;

@@ -9,7 +9,6 @@
 
 #include "PictureHarness.h"
 #include "battle/HealthBar.h"
-#include "content/Palette.h"
 #include "content/UnitTemplates.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
