@@ -8,7 +8,7 @@
 
 class UnitManager;
 
-class Arrow : public platform::Component {
+class Arrow final : public platform::Component {
  public:
   static constexpr float LIFETIME_SECONDS = 3.0f;
 

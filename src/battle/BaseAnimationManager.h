@@ -9,7 +9,7 @@
 
 class UnitManager;
 
-class BaseAnimationManager : public platform::Component {
+class BaseAnimationManager final : public platform::Component {
  public:
   platform::Ref<UnitManager> unitManager;
   platform::Ref<platform::Animator> animator;

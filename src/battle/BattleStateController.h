@@ -11,7 +11,7 @@ class DeskManager;
 
 namespace BattleState {
 
-class BattleStateController : public platform::Component {
+class BattleStateController final : public platform::Component {
  public:
   platform::Ref<Subjects::BattleStateStartSubject> battleStateStartSubject;
   platform::Ref<Subjects::BattleStateEndSubject> battleStateEndSubject;

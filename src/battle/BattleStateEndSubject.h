@@ -6,7 +6,7 @@
 
 namespace BattleState::Subjects {
 
-class BattleStateEndSubject : public Subject {
+class BattleStateEndSubject final : public Subject {
  public:
   static inline Channel<OnEndBattle> onEndBattle;
   bool isVictory = false;  // the payload of the next notification

@@ -6,7 +6,7 @@
 
 namespace BattleState::Subjects {
 
-class BattleStateStartSubject : public Subject {
+class BattleStateStartSubject final : public Subject {
  public:
   static inline Channel<OnStartBattle> onStartBattle;
 

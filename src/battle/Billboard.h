@@ -4,7 +4,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
-class Billboard : public platform::Component {
+class Billboard final : public platform::Component {
  public:
   platform::Ref<platform::GameObject> cam;
 

@@ -5,7 +5,7 @@
 
 class UnitManager;
 
-class DamageCube : public platform::Component {
+class DamageCube final : public platform::Component {
  public:
   platform::Ref<UnitManager> unitManager;
 

@@ -6,7 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Slider.h"
 
-class HealthBar : public platform::Component {
+class HealthBar final : public platform::Component {
  public:
   platform::Ref<platform::Slider> slider;
   platform::Gradient gradient;

@@ -3,7 +3,7 @@
 
 #include "platform/Component.h"
 
-class Rotater : public platform::Component {
+class Rotater final : public platform::Component {
  public:
   bool isReverse = false;
 

@@ -5,7 +5,7 @@
 
 class UnitManager;
 
-class TakeDamage : public platform::Component {
+class TakeDamage final : public platform::Component {
  public:
   platform::Ref<UnitManager> unitManager;
 

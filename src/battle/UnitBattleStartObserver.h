@@ -6,7 +6,7 @@
 
 class UnitManager;
 
-class UnitBattleStartObserver : public platform::Component, public BattleState::Interfaces::IBattleStart {
+class UnitBattleStartObserver final : public platform::Component, public BattleState::Interfaces::IBattleStart {
  public:
   platform::Ref<UnitManager> unitManager;
 

@@ -23,7 +23,7 @@ class BaseAnimationManager;
 class HealthBar;
 enum class BaseAnimationStates : int;
 
-class UnitManager : public platform::Component {
+class UnitManager final : public platform::Component {
  public:
   platform::Ref<platform::GameObject> allyWarriorsParent;
   platform::Ref<platform::GameObject> enemyWarriorsParent;

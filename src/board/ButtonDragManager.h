@@ -6,7 +6,7 @@
 
 class DummyUnitCreation;
 
-class ButtonDragManager : public platform::Component {
+class ButtonDragManager final : public platform::Component {
  public:
   platform::Ref<DummyUnitCreation> dummyUnitCreation;
   UnitTypes unitType = UnitTypes::NONE;

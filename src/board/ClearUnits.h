@@ -3,7 +3,7 @@
 
 #include "platform/Component.h"
 
-class ClearUnits : public platform::Component {
+class ClearUnits final : public platform::Component {
  public:
   void ClearUnitsImmediateIn();
   void ClearUnitsIn();

@@ -15,7 +15,7 @@ class UnitTile;
 class UpgradeManager;
 class WarningManager;
 
-class DeskManager : public platform::Component {
+class DeskManager final : public platform::Component {
  public:
   platform::Ref<UpgradeManager> upgradeManager;
   platform::Ref<platform::GameObject> allyUnits;

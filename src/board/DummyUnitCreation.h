@@ -14,7 +14,7 @@
 class DeskManager;
 class UnitTile;
 
-class DummyUnitCreation : public platform::Component {
+class DummyUnitCreation final : public platform::Component {
  public:
   static constexpr float MOVED_UNIT_RAY_LENGTH = 200.0f;
 

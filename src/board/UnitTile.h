@@ -16,7 +16,7 @@ class Scene;
 class DummyUnitCreation;
 class UnitSelection;
 
-class UnitTile : public platform::Component, public BattleState::Interfaces::IBattleStart {
+class UnitTile final : public platform::Component, public BattleState::Interfaces::IBattleStart {
  public:
   TileTypes type = TileTypes::NORMAL;  // set on the tile templates, not taken from the record
   platform::Ref<UnitSelection> unitSelection;

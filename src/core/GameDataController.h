@@ -10,7 +10,7 @@ class LevelManager;
 
 namespace VoGameData {
 
-class GameDataController : public platform::Component {
+class GameDataController final : public platform::Component {
  public:
   platform::Ref<LevelManager> levelManager;
   platform::Ref<Subjects::GameDataLoadSubject> loadSubject;

@@ -6,7 +6,7 @@
 
 namespace VoGameData::Subjects {
 
-class GameDataLoadSubject : public Subject {
+class GameDataLoadSubject final : public Subject {
  public:
   static inline Channel<Delegates::OnLoadData> onLoadData;
 

@@ -6,7 +6,7 @@
 
 namespace VoGameData::Subjects {
 
-class GameDataResetSubject : public Subject {
+class GameDataResetSubject final : public Subject {
  public:
   static inline Channel<Delegates::OnResetData> onResetData;
 

@@ -7,7 +7,7 @@
 
 namespace VoGameData::Subjects {
 
-class GameDataSaveSubject : public Subject, public Interfaces::IResetData {
+class GameDataSaveSubject final : public Subject, public Interfaces::IResetData {
  public:
   static inline Channel<Delegates::OnSaveData> onSaveData;
 

@@ -9,7 +9,7 @@
 
 class GoldManager;
 
-class BlueGold : public platform::Component {
+class BlueGold final : public platform::Component {
  public:
   static constexpr float MIN_SPEED = 20.0f;
   static constexpr float MAX_SPEED = 35.0f;

@@ -7,7 +7,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
-class EffectManageer : public platform::Component {
+class EffectManageer final : public platform::Component {
  public:
   platform::Ref<platform::GameObject> canvasEffectParent;
   platform::Ref<platform::GameObject> blueGoldPrefab;

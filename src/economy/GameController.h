@@ -6,7 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Text.h"
 
-class GameController : public platform::Component {
+class GameController final : public platform::Component {
  public:
   platform::Ref<platform::Text> txtBlueGold;
   int32_t blueGold = 0;

@@ -13,7 +13,7 @@ namespace VoGameData {
 class GameDataController;
 }
 
-class GoldManager : public platform::Component, public VoGameData::Interfaces::ILoadData {
+class GoldManager final : public platform::Component, public VoGameData::Interfaces::ILoadData {
  public:
   platform::Ref<VoGameData::GameDataController> gameDataController;
   platform::Ref<platform::Text> txtBlueGold;

@@ -8,7 +8,7 @@
 
 class UpgradeManager;
 
-class OnDragArea : public platform::Component {
+class OnDragArea final : public platform::Component {
  public:
   // Pixels of pointer distance from the drag's start per degree of turn in each drag event.
   static constexpr float PIXELS_PER_DEGREE = 125.0f;

@@ -16,7 +16,7 @@ class UnitManager;
 class UpgradeManager;
 class WarningManager;
 
-class OnUpgrade : public platform::Component {
+class OnUpgrade final : public platform::Component {
  public:
   platform::Ref<UpgradeManager> upgradeManager;
   platform::Ref<WarningManager> warningManager;

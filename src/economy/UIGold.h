@@ -7,7 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Text.h"
 
-class UIGold : public platform::Component {
+class UIGold final : public platform::Component {
  public:
   // Each text's parent object is its display.
   platform::Ref<platform::Text> txtBlueGold;

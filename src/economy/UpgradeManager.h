@@ -20,7 +20,7 @@ class GameDataController;
 class GoldManager;
 class OnUpgrade;
 
-class UpgradeManager : public platform::Component, public VoGameData::Interfaces::ILoadData {
+class UpgradeManager final : public platform::Component, public VoGameData::Interfaces::ILoadData {
  public:
   platform::Ref<VoGameData::GameDataController> gameDataController;
   platform::Ref<GoldManager> goldManager;

@@ -8,7 +8,7 @@
 #include "platform/Routine.h"
 #include "platform/Text.h"
 
-class WarningManager : public platform::Component {
+class WarningManager final : public platform::Component {
  public:
   static constexpr float DEFAULT_SHOW_DURATION = 1.5f;
 

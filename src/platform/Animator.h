@@ -14,7 +14,7 @@ namespace platform {
 
 class GameObject;
 
-class Animator : public Component {
+class Animator final : public Component {
  public:
   std::shared_ptr<const AnimatorController> controller;
   float speed = 1.0f;  // multiplies the speed of every state

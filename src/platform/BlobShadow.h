@@ -6,7 +6,7 @@
 
 namespace platform {
 
-class BlobShadow : public Component {
+class BlobShadow final : public Component {
  public:
   float radius = 0.4f;
 };

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
  public:
   glm::vec3 center{0.0f};
   glm::vec3 size{1.0f};

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-class Button : public Component {
+class Button final : public Component {
  public:
   bool interactable = true;
   Listeners<> onClick;

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-class Camera : public Component {
+class Camera final : public Component {
  public:
   static constexpr float DEFAULT_FIELD_OF_VIEW = 60.0f;
 

@@ -13,7 +13,7 @@ namespace platform {
 
 enum class CanvasRenderMode { SCREEN_SPACE, WORLD_SPACE };
 
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   CanvasRenderMode renderMode = CanvasRenderMode::SCREEN_SPACE;
   // Among screen canvases, a higher order lies on top; with equal orders the one enabled later does.

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-class CapsuleCollider : public Collider {
+class CapsuleCollider final : public Collider {
  public:
   glm::vec3 center{0.0f};
   float radius = 0.5f;

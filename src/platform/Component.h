@@ -17,6 +17,10 @@ class Collider;
 class GameObject;
 class Scene;
 
+// One address per component type: lookups of final types compare it instead of casting.
+template <class T>
+inline constexpr char ComponentTypeKey = 0;
+
 class Component : public Object {
  public:
   ~Component() override = default;
@@ -87,6 +91,7 @@ class Component : public Object {
 
   GameObject* gameObject = nullptr;
   Cloner cloner = nullptr;
+  const void* concreteType = nullptr;  // ComponentTypeKey of the type AddComponent made
   bool enabled = true;
   bool created = false;
   bool started = false;

@@ -87,6 +87,7 @@ T& GameObject::AddComponent(Args&&... args) {
   component->cloner = [](const Component& original) -> std::shared_ptr<Component> {
     return std::make_shared<T>(static_cast<const T&>(original));
   };
+  component->concreteType = &ComponentTypeKey<T>;
   T& result = *component;
   Attach(std::move(component));
   return result;
@@ -94,9 +95,16 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  for (const auto& component : components)
-    if (component->IsAlive())
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+  for (const auto& component : components) {
+    if (!component->IsAlive()) continue;
+    // Nothing derives from a final type, so its own key identifies it; lookups in the battle's inner loops
+    // stay free of casts.
+    if constexpr (std::is_final_v<T>) {
+      if (component->concreteType == &ComponentTypeKey<T>) return static_cast<T*>(component.get());
+    } else if (auto* typed = dynamic_cast<T*>(component.get())) {
+      return typed;
+    }
+  }
   return nullptr;
 }
 

@@ -5,6 +5,6 @@
 
 namespace platform {
 
-class Image : public Graphic {};
+class Image final : public Graphic {};
 
 }  // namespace platform

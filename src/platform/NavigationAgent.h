@@ -9,7 +9,7 @@ namespace platform {
 
 class Navigation;
 
-class NavigationAgent : public Component {
+class NavigationAgent final : public Component {
  public:
   float speed = 3.5f;          // world units per second
   float acceleration = 8.0f;   // world units per second squared

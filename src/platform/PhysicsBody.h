@@ -5,6 +5,6 @@
 
 namespace platform {
 
-class PhysicsBody : public Component {};
+class PhysicsBody final : public Component {};
 
 }  // namespace platform

@@ -12,7 +12,7 @@ namespace platform {
 
 class Canvas;
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};

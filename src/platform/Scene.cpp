@@ -97,6 +97,7 @@ std::shared_ptr<GameObject> Scene::CloneTree(const GameObject& original, bool in
     if (!component->IsAlive()) continue;
     auto copy = component->cloner(*component);
     copy->cloner = component->cloner;
+    copy->concreteType = component->concreteType;
     copy->gameObject = clone.get();
     clone->components.push_back(copy);
     clones.emplace_back(component.get(), std::move(copy));

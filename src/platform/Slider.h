@@ -10,7 +10,7 @@ namespace platform {
 
 class RectTransform;
 
-class Slider : public Component {
+class Slider final : public Component {
  public:
   // Kept in step with the value for drawing: the fill reaches from the left to the value, the handle stands on it.
   Ref<RectTransform> fillRect;

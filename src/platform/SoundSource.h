@@ -8,7 +8,7 @@
 
 namespace platform {
 
-class SoundSource : public Component {
+class SoundSource final : public Component {
  public:
   std::shared_ptr<const AudioClip> clip;
   float volume = 1.0f;

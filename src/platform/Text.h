@@ -7,7 +7,7 @@
 
 namespace platform {
 
-class Text : public Graphic {
+class Text final : public Graphic {
  public:
   std::string text;
   float fontSize = 40.0f;  // canvas units

@@ -10,7 +10,7 @@
 #include "core/TableData.h"
 #include "platform/Component.h"
 
-class LevelManager : public platform::Component, public VoGameData::Interfaces::ILoadData {
+class LevelManager final : public platform::Component, public VoGameData::Interfaces::ILoadData {
  public:
   bool isAutoLevel = false;
   std::vector<std::string> levels;

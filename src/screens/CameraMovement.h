@@ -7,7 +7,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
-class CameraMovement : public platform::Component {
+class CameraMovement final : public platform::Component {
  public:
   platform::Ref<platform::GameObject> cameraPos;
   float movementSpeed = 10.0f;  // world units per second

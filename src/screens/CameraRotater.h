@@ -6,7 +6,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
-class CameraRotater : public platform::Component {
+class CameraRotater final : public platform::Component {
  public:
   static constexpr float BASE_POINT_HEIGHT = -0.8f;
 

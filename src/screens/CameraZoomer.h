@@ -4,7 +4,7 @@
 #include "platform/Camera.h"
 #include "platform/Component.h"
 
-class CameraZoomer : public platform::Component {
+class CameraZoomer final : public platform::Component {
  public:
   static constexpr float DEFAULT_FIELD_OF_VIEW = 60.0f;
 

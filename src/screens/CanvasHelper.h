@@ -12,7 +12,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 
-class CanvasHelper : public platform::Component {
+class CanvasHelper final : public platform::Component {
  public:
   // Class-wide: they live for the whole run and survive every canvas.
   static std::vector<CanvasHelper*> helpers;

@@ -6,7 +6,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
-class CanvasTester : public platform::Component {
+class CanvasTester final : public platform::Component {
  public:
   platform::Ref<platform::GameObject> textObj;  // template of a line; carries a text
   platform::Ref<platform::GameObject> textObjParent;

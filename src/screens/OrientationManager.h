@@ -3,4 +3,4 @@
 
 #include "platform/Component.h"
 
-class OrientationManager : public platform::Component {};
+class OrientationManager final : public platform::Component {};

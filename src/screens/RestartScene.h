@@ -3,7 +3,7 @@
 
 #include "platform/Component.h"
 
-class RestartScene : public platform::Component {
+class RestartScene final : public platform::Component {
  public:
   RestartScene();
 
