@@ -30,7 +30,7 @@ struct Battlefield {
       tile.AddComponent<platform::BoxCollider>().size = {1.0f, 0.2f, 1.0f};
       platform::GameObject& unit = scene.CreateObject("unit");
       unit.localPosition = at;
-      unit.layer = platform::Layers::IGNORE_RAYCAST;
+      unit.SetLayer(platform::Layers::IGNORE_RAYCAST);
       unit.AddComponent<platform::PhysicsBody>();
       auto& body = unit.AddComponent<platform::CapsuleCollider>();
       body.center = {0.0f, 1.0f, 0.0f};

@@ -44,8 +44,8 @@ const char* OrientationName(platform::ScreenOrientation orientation) {
 Json ObjectJson(const platform::GameObject& object) {
   Json node = Json::object();
   node["@tag"] = object.tag;
-  const std::string layer = platform::Layers::LayerToName(object.layer);
-  node["@layer"] = layer.empty() ? Json(object.layer) : Json(layer);
+  const std::string layer = platform::Layers::LayerToName(object.Layer());
+  node["@layer"] = layer.empty() ? Json(object.Layer()) : Json(layer);
   node["@active"] = object.ActiveSelf();
   // A widget's place is its rectangle; its transform says nothing.
   if (const auto* rect = object.GetComponent<platform::RectTransform>()) {

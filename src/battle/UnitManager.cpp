@@ -34,7 +34,7 @@ const std::string kUnitTag = "Unit";
 
 void UnitManager::OnCreate() {
   platform::GameObject& self = *GetGameObject();
-  self.layer = platform::Layers::IGNORE_RAYCAST;
+  self.SetLayer(platform::Layers::IGNORE_RAYCAST);
   platform::Scene& scene = GetScene();
   deathWarriors = scene.FindWithTag("DestroyedUnits");
   allyWarriorsParent = scene.FindWithTag("AllyUnits");

@@ -21,7 +21,7 @@ bool UnitTile::IsPointerOverUIObject(platform::Scene& scene) {
   static std::vector<platform::UiRaycastResult> results;
   scene.System<platform::EventSystem>().RaycastAll(scene.System<platform::Input>().PointerPosition(), results);
   for (const platform::UiRaycastResult& result : results)
-    if (result.gameObject->layer == platform::Layers::UIX) return true;
+    if (result.gameObject->Layer() == platform::Layers::UIX) return true;
   return false;
 }
 

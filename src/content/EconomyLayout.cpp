@@ -145,7 +145,7 @@ void BuildCollectEffect(platform::Scene& scene, GameObject& canvas, const UIGold
         Widgets::Element(scene, "BlueGoldPoint", &flights, Anchoring::Fractions(x, 0.5f, x, 0.5f)));
 
   GameObject& coin = scene.CreateTemplate("BlueGoldCoin");
-  coin.layer = Layers::UI;
+  coin.SetLayer(Layers::UI);
   auto& rect = coin.AddComponent<platform::RectTransform>();
   rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
   rect.offsetMin = {-24.0f, -24.0f};

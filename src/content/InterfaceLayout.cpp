@@ -125,7 +125,7 @@ void BuildDiagnostics(platform::Scene& scene, GameObject& safeArea, CanvasTester
   GameObject& lines =
       Widgets::Element(scene, "Diagnostics", &safeArea, {{0.0f, 0.5f}, {1.0f, 0.8f}, {24.0f, 0.0f}, {-24.0f, 0.0f}});
   GameObject& line = scene.CreateTemplate("DiagnosticLine");
-  line.layer = platform::Layers::UI;
+  line.SetLayer(platform::Layers::UI);
   auto& rect = line.AddComponent<RectTransform>();
   rect.anchorMin = {0.0f, 1.0f};
   rect.anchorMax = {1.0f, 1.0f};
@@ -145,7 +145,7 @@ InterfaceParts InterfaceLayout::Build(platform::Scene& scene) {
 
   GameObject& canvas = scene.CreateObject("Canvas");
   canvas.tag = "Canvas";
-  canvas.layer = platform::Layers::UI;
+  canvas.SetLayer(platform::Layers::UI);
   canvas.SetActive(false);
   canvas.AddComponent<RectTransform>();
   canvas.AddComponent<platform::Canvas>();
@@ -153,7 +153,7 @@ InterfaceParts InterfaceLayout::Build(platform::Scene& scene) {
 
   // The drag area lies below every other widget, so widgets keep their own presses.
   GameObject& dragArea = Widgets::Box(scene, "CameraDragArea", &safeArea, kStretch, Widgets::CLEAR);
-  dragArea.layer = platform::Layers::DEFAULT;
+  dragArea.SetLayer(platform::Layers::DEFAULT);
   parts.cameraMovement = &dragArea.AddComponent<CameraMovement>();
   parts.cameraMovement->cameraPos = parts.mainCamera;
 

@@ -135,7 +135,7 @@ std::shared_ptr<const AnimatorController> MakeAnimations(const UnitStatistics& s
 platform::Ref<HealthBar> AddHealthBar(platform::Scene& scene, GameObject& unit) {
   GameObject& bar = scene.CreateObject("HealthBar", &unit);
   bar.localPosition = {0.0f, kHealthBarHeight, 0.0f};
-  bar.layer = platform::Layers::UI;
+  bar.SetLayer(platform::Layers::UI);
   auto& canvas = bar.AddComponent<platform::Canvas>();
   canvas.renderMode = platform::CanvasRenderMode::WORLD_SPACE;
   canvas.worldSize = {0.9f, 0.1f};
@@ -144,7 +144,7 @@ platform::Ref<HealthBar> AddHealthBar(platform::Scene& scene, GameObject& unit) 
   back.color = Palette::HEALTH_BACK;
   back.raycastTarget = false;
   GameObject& fill = scene.CreateObject("Fill", &bar);
-  fill.layer = platform::Layers::UI;
+  fill.SetLayer(platform::Layers::UI);
   auto& fillRect = fill.AddComponent<platform::RectTransform>();
   fillRect.anchorMin = {0.0f, 0.0f};
   fillRect.anchorMax = {1.0f, 1.0f};

@@ -10,7 +10,7 @@ const Anchoring Widgets::STRETCH = Anchoring::Fractions(0.0f, 0.0f, 1.0f, 1.0f);
 platform::GameObject& Widgets::Element(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                        const Anchoring& at, int layer) {
   platform::GameObject& object = scene.CreateObject(name, parent);
-  object.layer = layer;
+  object.SetLayer(layer);
   auto& rect = object.AddComponent<platform::RectTransform>();
   rect.anchorMin = at.anchorMin;
   rect.anchorMax = at.anchorMax;

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-int Collider::Layer() const { return GetGameObject()->layer; }
+int Collider::Layer() const { return GetGameObject()->Layer(); }
 
 PhysicsBody* Collider::AttachedBody() const {
   for (const GameObject* object = GetGameObject(); object; object = object->Parent())

@@ -68,6 +68,12 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
   }
 }
 
+void GameObject::SetLayer(int value) {
+  if (value == layer) return;
+  layer = value;
+  ++scene->layerChanges;
+}
+
 glm::mat4 GameObject::LocalToWorld() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
   local = glm::scale(local, localScale);

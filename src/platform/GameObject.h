@@ -21,7 +21,6 @@ class GameObject final : public Object {
  public:
   std::string name;
   std::string tag = "Untagged";
-  int layer = 0;
   glm::vec3 localPosition{0.0f};
   glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale{1.0f};
@@ -33,6 +32,9 @@ class GameObject final : public Object {
   Scene& GetScene() const { return *scene; }
   // Templates live outside the scene: nothing of theirs runs.
   bool IsInScene() const { return inScene; }
+
+  int Layer() const { return layer; }
+  void SetLayer(int value);
 
   bool ActiveSelf() const { return activeSelf; }
   bool ActiveInHierarchy() const;
@@ -74,6 +76,7 @@ class GameObject final : public Object {
 
   Scene* scene;
   bool inScene;
+  int layer = 0;
   bool activeSelf = true;
   GameObject* parent = nullptr;
   std::vector<std::shared_ptr<GameObject>> children;

@@ -1,6 +1,7 @@
 #include "platform/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/Collider.h"
@@ -38,7 +39,8 @@ void Physics::Unregister(Collider& collider) {
 }
 
 const std::vector<Physics::Entry>& Physics::Snapshot() {
-  if (!stale && snapshotFrame == scene.Time().frameCount) return entries;
+  if (!stale && snapshotFrame == scene.Time().frameCount && snapshotLayerChanges == scene.LayerChanges())
+    return entries;
   if (holes) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
@@ -54,16 +56,27 @@ const std::vector<Physics::Entry>& Physics::Snapshot() {
   }
   entries.clear();
   entryBounds.clear();
+  for (auto& members : bucketEntries) members.clear();
   for (std::size_t i = 0; i < colliders.size(); ++i) {
     const ColliderShape shape = colliders[i]->WorldShape();
     entries.push_back({colliders[i], shape, colliders[i]->AttachedBody(), serials[i]});
     entryBounds.push_back(shape.WorldBounds());
+    const int layer = colliders[i]->Layer();
+    const int bucket = layer >= 0 && layer < Layers::COUNT ? layer : BUCKETS - 1;
+    bucketEntries[static_cast<std::size_t>(bucket)].push_back(static_cast<int>(i));
   }
-  grid.Build(entryBounds, cellSize);
+  occupied = 0;
+  for (int bucket = 0; bucket < BUCKETS; ++bucket) {
+    const auto& members = bucketEntries[static_cast<std::size_t>(bucket)];
+    if (members.empty() && grids[static_cast<std::size_t>(bucket)].Empty()) continue;
+    grids[static_cast<std::size_t>(bucket)].Build(entryBounds, members, cellSize);
+    if (!members.empty()) occupied |= BucketMask{1} << bucket;
+  }
   stamps.assign(entries.size(), 0);
   queryStamp = 0;
   stale = false;
   snapshotFrame = scene.Time().frameCount;
+  snapshotLayerChanges = scene.LayerChanges();
   return entries;
 }
 
@@ -82,28 +95,37 @@ bool Physics::FirstVisit(int index, std::uint32_t stamp) {
   return true;
 }
 
-bool Physics::Accepts(const Entry& entry, LayerMask mask) const {
-  return Layers::InMask(entry.collider->Layer(), mask) && (queriesHitTriggers || !entry.collider->isTrigger);
+bool Physics::Accepts(const Entry& entry) const { return queriesHitTriggers || !entry.collider->isTrigger; }
+
+template <class Visit>
+void Physics::ForEachGrid(BucketMask buckets, const Visit& visit) const {
+  for (BucketMask left = buckets & occupied; left != 0; left &= left - 1)
+    visit(grids[static_cast<std::size_t>(std::countr_zero(left))]);
 }
 
 template <class Visit>
-void Physics::ForEachNear(const Bounds& box, const Visit& visit) {
+void Physics::ForEachNear(const Bounds& box, BucketMask buckets, const Visit& visit) {
   const std::uint32_t stamp = NextStamp();
-  grid.Query(box, [&](int index) {
-    if (FirstVisit(index, stamp) && entryBounds[static_cast<std::size_t>(index)].Intersects(box)) visit(index);
+  ForEachGrid(buckets, [&](const UniformGrid& grid) {
+    grid.Query(box, [&](int index) {
+      if (FirstVisit(index, stamp) && entryBounds[static_cast<std::size_t>(index)].Intersects(box)) visit(index);
+    });
   });
 }
 
 template <class Offer, class Farthest>
-void Physics::ForEachAlongRay(const Ray& ray, float maxDistance, const Offer& offer, const Farthest& farthest) {
+void Physics::ForEachAlongRay(const Ray& ray, float maxDistance, LayerMask mask, const Offer& offer,
+                              const Farthest& farthest) {
   const std::uint32_t stamp = NextStamp();
-  for (int index : grid.Oversized())
-    if (FirstVisit(index, stamp)) offer(index);
-  grid.Traverse(ray, maxDistance, [&](const int* first, const int* last, float enterDistance) {
-    if (enterDistance > farthest()) return false;
-    for (const int* item = first; item != last; ++item)
-      if (FirstVisit(*item, stamp)) offer(*item);
-    return true;
+  ForEachGrid(mask, [&](const UniformGrid& grid) {
+    for (int index : grid.Oversized())
+      if (FirstVisit(index, stamp)) offer(index);
+    grid.Traverse(ray, maxDistance, [&](const int* first, const int* last, float enterDistance) {
+      if (enterDistance > farthest()) return false;
+      for (const int* item = first; item != last; ++item)
+        if (FirstVisit(*item, stamp)) offer(*item);
+      return true;
+    });
   });
 }
 
@@ -123,12 +145,12 @@ int Physics::RaycastNonAlloc(const Ray& ray, RaycastHit* results, int capacity, 
   };
   const auto farthest = [&] { return count < capacity ? maxDistance : results[capacity - 1].distance; };
   ForEachAlongRay(
-      unit, maxDistance,
+      unit, maxDistance, mask,
       [&](int index) {
         const Entry& entry = snapshot[static_cast<std::size_t>(index)];
         float distance;
         glm::vec3 normal;
-        if (!Accepts(entry, mask) || !entry.shape.Raycast(unit, maxDistance, distance, normal)) return;
+        if (!Accepts(entry) || !entry.shape.Raycast(unit, maxDistance, distance, normal)) return;
         if (count == capacity && !before(distance, entry.collider, results[capacity - 1])) return;
         int place = count < capacity ? count++ : capacity - 1;
         for (; place > 0 && before(distance, entry.collider, results[place - 1]); --place)
@@ -141,9 +163,9 @@ int Physics::RaycastNonAlloc(const Ray& ray, RaycastHit* results, int capacity, 
 
 void Physics::OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& out, LayerMask mask) {
   const auto& snapshot = Snapshot();
-  ForEachNear({center - radius, center + radius}, [&](int index) {
+  ForEachNear({center - radius, center + radius}, mask, [&](int index) {
     const Entry& entry = snapshot[static_cast<std::size_t>(index)];
-    if (Accepts(entry, mask) && entry.shape.OverlapsSphere(center, radius)) out.push_back(entry.collider);
+    if (Accepts(entry) && entry.shape.OverlapsSphere(center, radius)) out.push_back(entry.collider);
   });
 }
 
@@ -153,7 +175,7 @@ void Physics::FindContacts(std::vector<Contact>& out) {
   for (std::size_t i = 0; i < snapshot.size(); ++i) {
     const Entry& trigger = snapshot[i];
     if (!trigger.collider->isTrigger) continue;
-    ForEachNear(entryBounds[i], [&](int index) {
+    ForEachNear(entryBounds[i], ALL_BUCKETS, [&](int index) {
       const Entry& other = snapshot[static_cast<std::size_t>(index)];
       // Two triggers meet once, from the earlier; parts of one body never meet each other.
       if (other.collider == trigger.collider || (other.collider->isTrigger && other.serial < trigger.serial)) return;

@@ -1,6 +1,7 @@
 // The scene's physics queries (sphere overlap, ray casts) and trigger contacts over its colliders.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -27,7 +28,8 @@ class Scene;
 // Queries see the colliders where they stood at the first query of the current stretch of the frame
 // (a new frame, each fixed step, the per-frame steps after agents moved) or after any collider was
 // added, removed, shown or hidden; code that moves colliders and queries them again within one
-// stretch calls SyncTransforms in between. Layers and trigger flags are always read as they are now.
+// stretch calls SyncTransforms in between. A change of layer is seen at once; trigger flags are read as
+// they are now.
 class Physics final : public SceneSystem {
  public:
   // Whether queries also find trigger volumes.
@@ -63,6 +65,11 @@ class Physics final : public SceneSystem {
     PhysicsBody* body;
     std::uint64_t serial;
   };
+  // Colliders are sorted into one broad phase per layer, so a query visits only the layers it asks
+  // for; the last bucket holds objects on numbers outside the layers, which only trigger contacts see.
+  static constexpr int BUCKETS = Layers::COUNT + 1;
+  using BucketMask = std::uint64_t;
+  static constexpr BucketMask ALL_BUCKETS = (BucketMask{1} << BUCKETS) - 1;
   struct Contact {
     std::uint64_t first;
     std::uint64_t second;
@@ -77,16 +84,19 @@ class Physics final : public SceneSystem {
   void Register(Collider& collider);
   void Unregister(Collider& collider);
   const std::vector<Entry>& Snapshot();
-  bool Accepts(const Entry& entry, LayerMask mask) const;
+  bool Accepts(const Entry& entry) const;
   std::uint32_t NextStamp();
   bool FirstVisit(int index, std::uint32_t stamp);
-  // Entries the broad phase finds in the box, each once.
+  // Calls `visit` with the grid of every occupied bucket in `buckets`.
   template <class Visit>
-  void ForEachNear(const Bounds& box, const Visit& visit);
-  // Offers each entry the ray reaches within `maxDistance`, cell by cell; `farthest` says how far
-  // hits still matter, so the walk stops early.
+  void ForEachGrid(BucketMask buckets, const Visit& visit) const;
+  // Entries of the buckets that the broad phase finds in the box, each once.
+  template <class Visit>
+  void ForEachNear(const Bounds& box, BucketMask buckets, const Visit& visit);
+  // Offers each entry of the layers in `mask` that the ray reaches within `maxDistance`, cell by cell;
+  // `farthest` says how far hits still matter, so the walk stops early.
   template <class Offer, class Farthest>
-  void ForEachAlongRay(const Ray& ray, float maxDistance, const Offer& offer, const Farthest& farthest);
+  void ForEachAlongRay(const Ray& ray, float maxDistance, LayerMask mask, const Offer& offer, const Farthest& farthest);
   void FindContacts(std::vector<Contact>& out);
   void ReportContacts();
 
@@ -101,9 +111,12 @@ class Physics final : public SceneSystem {
   std::vector<Bounds> entryBounds;
   std::vector<std::uint32_t> stamps;  // per entry: the query that last saw it
   std::uint32_t queryStamp = 0;
-  UniformGrid grid;
+  std::array<std::vector<int>, BUCKETS> bucketEntries;
+  std::array<UniformGrid, BUCKETS> grids;
+  BucketMask occupied = 0;
   bool stale = true;
   std::int64_t snapshotFrame = -1;
+  std::uint64_t snapshotLayerChanges = 0;
 
   std::vector<Contact> contacts;  // overlapping pairs after the last fixed step
   std::vector<Contact> nextContacts;

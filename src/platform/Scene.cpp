@@ -296,7 +296,7 @@ void Scene::RunFrame(float deltaTime) {
   ++time.frameCount;
   time.deltaTime = delta;
   time.time += delta;
-  for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->OnFrameBegin(time);
+  for (std::size_t i = 0; i < systems.size(); ++i) systems[i].second->OnFrameBegin(time);
 
   // Tolerance so that frame times that add up to a whole step count as one.
   constexpr double kStepTolerance = 1e-6;
@@ -305,10 +305,10 @@ void Scene::RunFrame(float deltaTime) {
     fixedAccumulator -= GameTime::FIXED_DELTA_TIME;
     time.fixedTime += GameTime::FIXED_DELTA_TIME;
     RunStep<&Component::OnFixedUpdate>();
-    for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->OnAfterFixedStep(time);
+    for (std::size_t i = 0; i < systems.size(); ++i) systems[i].second->OnAfterFixedStep(time);
   }
   RunStarts();
-  for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->OnBeforeUpdate(time);
+  for (std::size_t i = 0; i < systems.size(); ++i) systems[i].second->OnBeforeUpdate(time);
   RunStep<&Component::OnUpdate>();
   routines.ResumeDue(time);
   RunStep<&Component::OnLateUpdate>();

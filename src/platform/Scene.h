@@ -1,10 +1,12 @@
 // The one scene: owns every object and template, runs the frame and destroys what goes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -50,6 +52,8 @@ class Scene {
   void RunFrame(float deltaTime);
   const GameTime& Time() const { return time; }
   RoutineScheduler& Routines() { return routines; }
+  // Grows whenever an object in the scene changes layer: what caches layers knows when to look again.
+  std::uint64_t LayerChanges() const { return layerChanges; }
 
   // The scene's one service of type T, made on first use from the scene (`T(Scene&)`); services
   // outlive every object, so components may leave them while they are destroyed.
@@ -87,7 +91,8 @@ class Scene {
   template <void (Component::*Step)()>
   void RunStep();
 
-  std::vector<std::unique_ptr<SceneSystem>> systems;  // declared first: destroyed after the objects
+  // Declared first: destroyed after the objects.
+  std::vector<std::pair<const void*, std::unique_ptr<SceneSystem>>> systems;
   std::vector<std::shared_ptr<GameObject>> roots;
   std::vector<std::shared_ptr<GameObject>> templates;
   std::vector<Component*> components;  // created components in creation order; null where one went
@@ -97,16 +102,18 @@ class Scene {
   RoutineScheduler routines;
   GameTime time;
   double fixedAccumulator = 0.0;
+  std::uint64_t layerChanges = 0;
 };
 
 template <class T>
 T& Scene::System() {
   static_assert(std::is_base_of_v<SceneSystem, T>, "scene services derive from platform::SceneSystem");
-  for (const auto& system : systems)
-    if (auto* typed = dynamic_cast<T*>(system.get())) return *typed;
+  static constexpr char key = 0;  // one per service type
+  for (const auto& [type, system] : systems)
+    if (type == &key) return static_cast<T&>(*system);
   auto made = std::make_unique<T>(*this);
   T& result = *made;
-  systems.push_back(std::move(made));
+  systems.emplace_back(&key, std::move(made));
   return result;
 }
 

@@ -14,11 +14,11 @@ namespace platform {
 
 class UniformGrid {
  public:
-  // Sorts the boxes into cells; memory is kept for the next build. Boxes that would cover too
-  // many cells are kept apart and offered to every query.
-  void Build(const std::vector<Bounds>& boxes, float cellSize);
+  // Sorts the boxes named by `members` (indices into `boxes`) into cells; memory is kept for the next
+  // build. Boxes that would cover too many cells are kept apart and offered to every query.
+  void Build(const std::vector<Bounds>& boxes, const std::vector<int>& members, float cellSize);
 
-  // The indices of the boxes in every cell the box touches; an index may come more than once.
+  // The indices (into the built boxes) in every cell the box touches; an index may come more than once.
   template <class Visit>
   void Query(const Bounds& box, const Visit& visit) const;
   // The cells the ray crosses in order, each with the ray distance where it enters the cell:
@@ -53,7 +53,7 @@ class UniformGrid {
   std::vector<std::uint32_t> cursor;   // per cell, while placing
   std::vector<int> items;
   std::vector<int> oversized;
-  std::vector<std::uint8_t> isOversized;
+  std::vector<std::uint8_t> isOversized;  // per member
 };
 
 

@@ -221,7 +221,7 @@ TEST_F(PlacementTest, APressThatBeganOverAUiXElementNeverTakesTheUnitBelowIt) {
   GameObject* unit = UnitOn(0, 2);
   // A "UiX" element over the unit's tile; elements on other layers block nothing.
   GameObject& cover = game.scene.CreateObject("Cover", game.parts.battlefield.interface.canvas);
-  cover.layer = platform::Layers::UIX;
+  cover.SetLayer(platform::Layers::UIX);
   auto& rect = cover.AddComponent<platform::RectTransform>();
   rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
   rect.offsetMin = game.ScreenOf(0, 2) - glm::vec2(20.0f);
@@ -232,7 +232,7 @@ TEST_F(PlacementTest, APressThatBeganOverAUiXElementNeverTakesTheUnitBelowIt) {
   EXPECT_EQ(UnitOn(2, 3), nullptr);
   EXPECT_TRUE(game.StandsOn(*unit, 0, 2));
 
-  cover.layer = platform::Layers::UI;
+  cover.SetLayer(platform::Layers::UI);
   game.Drag(game.ScreenOf(0, 2), {game.ScreenOf(2, 3)});
   EXPECT_EQ(UnitOn(2, 3), unit);
 }

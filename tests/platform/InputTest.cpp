@@ -66,7 +66,7 @@ class PressOnColliders : public testing::Test {
   GameObject& Box(const char* name, glm::vec3 at, int layer = platform::Layers::DEFAULT) {
     GameObject& object = scene.CreateObject(name);
     object.localPosition = at;
-    object.layer = layer;
+    object.SetLayer(layer);
     object.AddComponent<platform::BoxCollider>();
     return object;
   }

@@ -44,7 +44,7 @@ BoxCollider& AddTile(Scene& scene, const glm::vec3& position, const char* name =
 CapsuleCollider& AddUnit(Scene& scene, const glm::vec3& position) {
   GameObject& unit = scene.CreateObject("unit");
   unit.localPosition = position;
-  unit.layer = Layers::IGNORE_RAYCAST;
+  unit.SetLayer(Layers::IGNORE_RAYCAST);
   unit.AddComponent<PhysicsBody>();
   auto& capsule = unit.AddComponent<CapsuleCollider>();
   capsule.center = {0.0f, 1.0f, 0.0f};
@@ -146,6 +146,13 @@ TEST(PhysicsOverlap, FindsEveryShapeTouchingTheSphereOnAllLayersAndOnlyWhatIsAct
   physics.OverlapSphere({1.0f, 0.5f, 0.0f}, 1.75f, found, Layers::DEFAULT_RAYCAST);
   EXPECT_THAT(found, ElementsAre(&tile));
 
+  // A change of layer counts at once, within the same stretch of the frame.
+  unit.GetGameObject()->SetLayer(Layers::DEFAULT);
+  found.clear();
+  physics.OverlapSphere({1.0f, 0.5f, 0.0f}, 1.75f, found, Layers::DEFAULT_RAYCAST);
+  EXPECT_THAT(found, UnorderedElementsAre(&tile, &unit));
+  unit.GetGameObject()->SetLayer(Layers::IGNORE_RAYCAST);
+
   unit.GetGameObject()->SetActive(false);
   tile.SetEnabled(false);
   found.clear();
@@ -185,15 +192,18 @@ TEST(PhysicsOverlap, TestsShapesExactlyNotByTheirBoundingBoxes) {
   }
 }
 
-// The grid must find exactly what testing every collider finds, wherever queries fall.
+// The grid must find exactly what testing every collider finds, wherever queries fall and whatever layers
+// they ask for.
 TEST(PhysicsBroadPhase, AgreesWithTestingEveryColliderForOverlapsAndRays) {
   Scene scene;
   std::mt19937 random(7);
   std::uniform_real_distribution<float> spread(-40.0f, 40.0f);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   std::vector<Collider*> all;
+  const int layers[] = {Layers::DEFAULT, Layers::IGNORE_RAYCAST, Layers::UI, 9, Layers::COUNT + 3};
   for (int i = 0; i < 400; ++i) {
     GameObject& object = scene.CreateObject("body");
+    object.SetLayer(layers[i % 5]);
     object.localPosition = {spread(random), unit(random) * 2.0f, spread(random)};
     object.localRotation = glm::angleAxis(unit(random) * 6.28f, glm::normalize(glm::vec3(unit(random), 1, 0.3f)));
     Collider* collider = nullptr;
@@ -212,14 +222,18 @@ TEST(PhysicsBroadPhase, AgreesWithTestingEveryColliderForOverlapsAndRays) {
 
   Physics& physics = scene.System<Physics>();
   std::vector<Collider*> found;
+  const platform::LayerMask masks[] = {Layers::ALL, Layers::DEFAULT_RAYCAST, Layers::GetMask({"Ignore Raycast"}),
+                                       Layers::GetMask({"Default", "UI"})};
   for (int q = 0; q < 200; ++q) {
+    const platform::LayerMask mask = masks[q % 4];
     const glm::vec3 center{spread(random), unit(random) * 2.0f, spread(random)};
     const float radius = 0.5f + unit(random) * 10.0f;
     std::vector<Collider*> expected;
     for (Collider* collider : all)
-      if (collider->WorldShape().OverlapsSphere(center, radius)) expected.push_back(collider);
+      if (Layers::InMask(collider->Layer(), mask) && collider->WorldShape().OverlapsSphere(center, radius))
+        expected.push_back(collider);
     found.clear();
-    physics.OverlapSphere(center, radius, found);
+    physics.OverlapSphere(center, radius, found, mask);
     ASSERT_THAT(found, UnorderedElementsAreArray(expected)) << "query " << q;
 
     const Ray ray{{spread(random), 5.0f, spread(random)},
@@ -229,13 +243,14 @@ TEST(PhysicsBroadPhase, AgreesWithTestingEveryColliderForOverlapsAndRays) {
     for (Collider* collider : all) {
       float distance;
       glm::vec3 normal;
-      if (collider->WorldShape().Raycast(ray, 1e9f, distance, normal) && distance < nearest) {
+      if (Layers::InMask(collider->Layer(), mask) && collider->WorldShape().Raycast(ray, 1e9f, distance, normal) &&
+          distance < nearest) {
         nearest = distance;
         nearestCollider = collider;
       }
     }
     RaycastHit hit;
-    ASSERT_EQ(physics.Raycast(ray, hit), nearestCollider != nullptr) << "ray " << q;
+    ASSERT_EQ(physics.RaycastNonAlloc(ray, &hit, 1, 1e9f, mask) == 1, nearestCollider != nullptr) << "ray " << q;
     if (nearestCollider) {
       EXPECT_EQ(hit.collider, nearestCollider) << "ray " << q;
     }
