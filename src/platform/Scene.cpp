@@ -35,6 +35,17 @@ void ForEachInTree(GameObject& object, const Visit& visit) {
   for (std::size_t i = 0; i < object.ChildCount(); ++i) ForEachInTree(object.Child(i), visit);
 }
 
+// The active objects of the tree in hierarchy order until `visit` returns true; inactive branches are
+// skipped whole. The object found, or null.
+template <class Visit>
+GameObject* FindActiveInTree(GameObject& object, const Visit& visit) {
+  if (!object.ActiveSelf()) return nullptr;
+  if (visit(object)) return &object;
+  for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    if (GameObject* found = FindActiveInTree(object.Child(i), visit)) return found;
+  return nullptr;
+}
+
 }  // namespace
 
 Scene::~Scene() {
@@ -230,20 +241,16 @@ void Scene::Retire(Component& component) {
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-  GameObject* found = nullptr;
-  for (const auto& root : roots) {
-    ForEachInTree(*root, [&](GameObject& o) {
-      if (!found && o.tag == tag && o.ActiveInHierarchy()) found = &o;
-    });
-    if (found) break;
-  }
-  return found;
+  for (const auto& root : roots)
+    if (GameObject* found = FindActiveInTree(*root, [&](const GameObject& o) { return o.tag == tag; })) return found;
+  return nullptr;
 }
 
 void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
   for (const auto& root : roots)
-    ForEachInTree(*root, [&](GameObject& o) {
-      if (o.tag == tag && o.ActiveInHierarchy()) out.push_back(&o);
+    FindActiveInTree(*root, [&](GameObject& o) {
+      if (o.tag == tag) out.push_back(&o);
+      return false;
     });
 }
 
