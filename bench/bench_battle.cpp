@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 120;  // the armies have met
-constexpr int kFightFrames = 600;   // timed before the battle is fought afresh, so the armies stay engaged
+constexpr int kFightFrames = 240;   // timed before the battle is fought afresh, so the armies stay engaged
 constexpr platform::LayerMask kUnitBodies = platform::LayerMask{1} << platform::Layers::IGNORE_RAYCAST;
 constexpr UnitTypes kKinds[] = {UnitTypes::INFANTRY, UnitTypes::ARCHER, UnitTypes::PIKEMAN, UnitTypes::CAVALRY};
 
