@@ -21,7 +21,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 120;  // the armies have met
-constexpr int kFightFrames = 240;   // timed before the battle is fought afresh, so the armies stay engaged
+// Timed before the battle is fought afresh: short enough that the armies keep nearly all their units (the
+// counter "fighting" shows how many), so a frame of N units is measured with about N.
+constexpr int kFightFrames = 60;
 constexpr platform::LayerMask kUnitBodies = platform::LayerMask{1} << platform::Layers::IGNORE_RAYCAST;
 constexpr UnitTypes kKinds[] = {UnitTypes::INFANTRY, UnitTypes::ARCHER, UnitTypes::PIKEMAN, UnitTypes::CAVALRY};
 
