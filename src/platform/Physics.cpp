@@ -108,7 +108,7 @@ void Physics::ForEachNear(const Bounds& box, BucketMask buckets, const Visit& vi
   const std::uint32_t stamp = NextStamp();
   ForEachGrid(buckets, [&](const UniformGrid& grid) {
     grid.Query(box, [&](int index) {
-      if (FirstVisit(index, stamp) && entryBounds[static_cast<std::size_t>(index)].Intersects(box)) visit(index);
+      if (FirstVisit(index, stamp)) visit(index);
     });
   });
 }
@@ -118,12 +118,12 @@ void Physics::ForEachAlongRay(const Ray& ray, float maxDistance, LayerMask mask,
                               const Farthest& farthest) {
   const std::uint32_t stamp = NextStamp();
   ForEachGrid(mask, [&](const UniformGrid& grid) {
-    for (int index : grid.Oversized())
-      if (FirstVisit(index, stamp)) offer(index);
-    grid.Traverse(ray, maxDistance, [&](const int* first, const int* last, float enterDistance) {
+    for (const UniformGrid::Item& item : grid.Oversized())
+      if (FirstVisit(item.index, stamp)) offer(item.index);
+    grid.Traverse(ray, maxDistance, [&](const UniformGrid::Item* first, const UniformGrid::Item* last, float enterDistance) {
       if (enterDistance > farthest()) return false;
-      for (const int* item = first; item != last; ++item)
-        if (FirstVisit(*item, stamp)) offer(*item);
+      for (const UniformGrid::Item* item = first; item != last; ++item)
+        if (FirstVisit(item->index, stamp)) offer(item->index);
       return true;
     });
   });

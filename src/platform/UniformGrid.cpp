@@ -38,7 +38,7 @@ void UniformGrid::Build(const std::vector<Bounds>& boxes, const std::vector<int>
     CellRange(box(m), x0, z0, x1, z1);
     if ((x1 - x0 + 1) * (z1 - z0 + 1) > MAX_CELLS_PER_BOX) {
       isOversized[m] = 1;
-      oversized.push_back(members[m]);
+      oversized.push_back({box(m), members[m]});
       continue;
     }
     for (int z = z0; z <= z1; ++z)
@@ -52,7 +52,7 @@ void UniformGrid::Build(const std::vector<Bounds>& boxes, const std::vector<int>
     int x0, z0, x1, z1;
     CellRange(box(m), x0, z0, x1, z1);
     for (int z = z0; z <= z1; ++z)
-      for (int x = x0; x <= x1; ++x) items[cursor[Cell(x, z)]++] = members[m];
+      for (int x = x0; x <= x1; ++x) items[cursor[Cell(x, z)]++] = {box(m), members[m]};
   }
 }
 

@@ -18,15 +18,22 @@ class UniformGrid {
   // build. Boxes that would cover too many cells are kept apart and offered to every query.
   void Build(const std::vector<Bounds>& boxes, const std::vector<int>& members, float cellSize);
 
-  // The indices (into the built boxes) in every cell the box touches; an index may come more than once.
+  // A box in a cell: its index into the built boxes, with a copy of the box so that queries read the
+  // cell's boxes one after another.
+  struct Item {
+    Bounds box;
+    int index;
+  };
+
+  // The indices (into the built boxes) of the boxes that intersect the box; an index may come more than once.
   template <class Visit>
   void Query(const Bounds& box, const Visit& visit) const;
   // The cells the ray crosses in order, each with the ray distance where it enters the cell:
-  // `visitCell(first, last, enterDistance)` returns false to stop.
+  // `visitCell(first, last, enterDistance)` with a range of items returns false to stop.
   template <class VisitCell>
   void Traverse(const Ray& ray, float maxDistance, const VisitCell& visitCell) const;
 
-  const std::vector<int>& Oversized() const { return oversized; }
+  const std::vector<Item>& Oversized() const { return oversized; }
   const Bounds& Extent() const { return extent; }
   bool Empty() const { return cellCount == 0; }
 
@@ -40,8 +47,8 @@ class UniformGrid {
     const float index = std::floor((coordinate - origin) / cell);
     return index <= 0.0f ? 0 : index >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(index);
   }
-  const int* CellBegin(int x, int z) const { return items.data() + offsets[Cell(x, z)]; }
-  const int* CellEnd(int x, int z) const { return items.data() + offsets[Cell(x, z) + 1]; }
+  const Item* CellBegin(int x, int z) const { return items.data() + offsets[Cell(x, z)]; }
+  const Item* CellEnd(int x, int z) const { return items.data() + offsets[Cell(x, z) + 1]; }
   std::size_t Cell(int x, int z) const { return static_cast<std::size_t>(z) * columns + static_cast<std::size_t>(x); }
 
   Bounds extent;
@@ -51,15 +58,16 @@ class UniformGrid {
   std::size_t cellCount = 0;
   std::vector<std::uint32_t> offsets;  // cellCount + 1 starts into `items`
   std::vector<std::uint32_t> cursor;   // per cell, while placing
-  std::vector<int> items;
-  std::vector<int> oversized;
+  std::vector<Item> items;
+  std::vector<Item> oversized;
   std::vector<std::uint8_t> isOversized;  // per member
 };
 
 
 template <class Visit>
 void UniformGrid::Query(const Bounds& box, const Visit& visit) const {
-  for (int index : oversized) visit(index);
+  for (const Item& item : oversized)
+    if (item.box.Intersects(box)) visit(item.index);
   if (cellCount == 0 || box.max.x < extent.min.x || box.min.x > extent.max.x || box.max.z < extent.min.z ||
       box.min.z > extent.max.z)
     return;
@@ -67,7 +75,8 @@ void UniformGrid::Query(const Bounds& box, const Visit& visit) const {
   CellRange(box, x0, z0, x1, z1);
   for (int z = z0; z <= z1; ++z)
     for (int x = x0; x <= x1; ++x)
-      for (const int* item = CellBegin(x, z); item != CellEnd(x, z); ++item) visit(*item);
+      for (const Item* item = CellBegin(x, z), *end = CellEnd(x, z); item != end; ++item)
+        if (item->box.Intersects(box)) visit(item->index);
 }
 
 template <class VisitCell>
