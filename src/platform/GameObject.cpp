@@ -74,22 +74,45 @@ void GameObject::SetLayer(int value) {
   ++scene->layerChanges;
 }
 
+// Containers usually sit at the origin unturned and unscaled; skipping them leaves every result exactly as
+// the full product would give it and spares a matrix product per level.
+bool GameObject::PlacedAtOrigin() const {
+  return localPosition == glm::vec3(0.0f) && localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+         localScale == glm::vec3(1.0f);
+}
+
+const GameObject* GameObject::PlacedAncestor() const {
+  const GameObject* ancestor = parent;
+  while (ancestor && ancestor->PlacedAtOrigin()) ancestor = ancestor->parent;
+  return ancestor;
+}
+
 glm::mat4 GameObject::LocalToWorld() const {
+  const GameObject* ancestor = PlacedAncestor();
+  if (PlacedAtOrigin()) return ancestor ? ancestor->LocalToWorld() : glm::mat4(1.0f);
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
   local = glm::scale(local, localScale);
-  return parent ? parent->LocalToWorld() * local : local;
+  return ancestor ? ancestor->LocalToWorld() * local : local;
 }
 
-glm::vec3 GameObject::Position() const { return parent ? glm::vec3(parent->LocalToWorld() * glm::vec4(localPosition, 1.0f)) : localPosition; }
+glm::vec3 GameObject::Position() const {
+  const GameObject* ancestor = PlacedAncestor();
+  return ancestor ? glm::vec3(ancestor->LocalToWorld() * glm::vec4(localPosition, 1.0f)) : localPosition;
+}
 
 void GameObject::SetPosition(const glm::vec3& position) {
-  localPosition = parent ? glm::vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(position, 1.0f)) : position;
+  const GameObject* ancestor = PlacedAncestor();
+  localPosition = ancestor ? glm::vec3(glm::inverse(ancestor->LocalToWorld()) * glm::vec4(position, 1.0f)) : position;
 }
 
-glm::quat GameObject::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+glm::quat GameObject::Rotation() const {
+  const GameObject* ancestor = PlacedAncestor();
+  return ancestor ? ancestor->Rotation() * localRotation : localRotation;
+}
 
 void GameObject::SetRotation(const glm::quat& rotation) {
-  localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation;
+  const GameObject* ancestor = PlacedAncestor();
+  localRotation = ancestor ? glm::normalize(glm::inverse(ancestor->Rotation()) * rotation) : rotation;
 }
 
 }  // namespace platform

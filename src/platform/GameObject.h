@@ -73,6 +73,9 @@ class GameObject final : public Object {
  private:
   friend class Scene;
   void Attach(std::shared_ptr<Component> component);
+  bool PlacedAtOrigin() const;
+  // The nearest ancestor that moves, turns or scales what it holds.
+  const GameObject* PlacedAncestor() const;
 
   Scene* scene;
   bool inScene;
