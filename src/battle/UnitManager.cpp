@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "battle/ArmyPresence.h"
 #include "battle/Arrow.h"
 #include "battle/BaseAnimationManager.h"
 #include "battle/BaseAnimationStates.h"
@@ -158,8 +159,11 @@ void UnitManager::CheckEnemyInSensingArea() {
 }
 
 UnitManager* UnitManager::NearestEnemyInSphere(float radius) {
+  const glm::vec3 center = Position();
+  platform::Scene& scene = GetScene();
+  if (!scene.System<ArmyPresence>().MayHoldEnemyOf(teamType, center, radius, kUnitBodies)) return nullptr;
   sensed.clear();
-  GetScene().System<platform::Physics>().OverlapSphere(Position(), radius, sensed, kUnitBodies);
+  scene.System<platform::Physics>().OverlapSphere(center, radius, sensed, kUnitBodies);
   UnitManager* first = nullptr;
   UnitManager* best = nullptr;
   float bestDistance = 10000.0f;

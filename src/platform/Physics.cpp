@@ -75,9 +75,15 @@ const std::vector<Physics::Entry>& Physics::Snapshot() {
   stamps.assign(entries.size(), 0);
   queryStamp = 0;
   stale = false;
+  ++snapshotVersion;
   snapshotFrame = scene.Time().frameCount;
   snapshotLayerChanges = scene.LayerChanges();
   return entries;
+}
+
+std::uint64_t Physics::PlacementsVersion() {
+  Snapshot();
+  return snapshotVersion;
 }
 
 std::uint32_t Physics::NextStamp() {

@@ -50,6 +50,13 @@ class Physics final : public SceneSystem {
   // The following queries take the colliders' current placements.
   void SyncTransforms() { stale = true; }
 
+  // Which placements the queries read now: a number that changes whenever they start to read others, so
+  // what is derived from them knows when to derive it again.
+  std::uint64_t PlacementsVersion();
+  // Every collider on the layers of `mask` with its bounds, as the queries see them now.
+  template <class Visit>
+  void ForEachCollider(LayerMask mask, const Visit& visit);
+
   // Colliders that are enabled on active objects: the ones queries can find.
   std::size_t ColliderCount() const { return registered; }
 
@@ -115,6 +122,7 @@ class Physics final : public SceneSystem {
   std::array<UniformGrid, BUCKETS> grids;
   BucketMask occupied = 0;
   bool stale = true;
+  std::uint64_t snapshotVersion = 0;
   std::int64_t snapshotFrame = -1;
   std::uint64_t snapshotLayerChanges = 0;
 
@@ -123,5 +131,15 @@ class Physics final : public SceneSystem {
   std::vector<Began> began;
   std::vector<std::shared_ptr<Component>> receivers;
 };
+
+template <class Visit>
+void Physics::ForEachCollider(LayerMask mask, const Visit& visit) {
+  const auto& snapshot = Snapshot();
+  for (int layer = 0; layer < Layers::COUNT; ++layer) {
+    if (!Layers::InMask(layer, mask)) continue;
+    for (int index : bucketEntries[static_cast<std::size_t>(layer)])
+      visit(*snapshot[static_cast<std::size_t>(index)].collider, entryBounds[static_cast<std::size_t>(index)]);
+  }
+}
 
 }  // namespace platform

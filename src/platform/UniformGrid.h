@@ -27,7 +27,16 @@ class UniformGrid {
 
   // The indices (into the built boxes) of the boxes that intersect the box; an index may come more than once.
   template <class Visit>
-  void Query(const Bounds& box, const Visit& visit) const;
+  void Query(const Bounds& box, const Visit& visit) const {
+    Search(box, [&](int index) {
+      visit(index);
+      return false;
+    });
+  }
+  // Whether any built box intersects the box.
+  bool Any(const Bounds& box) const {
+    return Search(box, [](int) { return true; });
+  }
   // The cells the ray crosses in order, each with the ray distance where it enters the cell:
   // `visitCell(first, last, enterDistance)` with a range of items returns false to stop.
   template <class VisitCell>
@@ -41,6 +50,9 @@ class UniformGrid {
   static constexpr int MAX_CELLS_PER_AXIS = 256;
   static constexpr int MAX_CELLS_PER_BOX = 64;
 
+  // Offers the boxes that intersect the box until `found` answers true; whether it did.
+  template <class Found>
+  bool Search(const Bounds& box, const Found& found) const;
   void CellRange(const Bounds& box, int& x0, int& z0, int& x1, int& z1) const;
   // Clamped in floating point first: far or infinite coordinates must not overflow the conversion.
   int CellIndex(float coordinate, float origin, int count) const {
@@ -64,19 +76,20 @@ class UniformGrid {
 };
 
 
-template <class Visit>
-void UniformGrid::Query(const Bounds& box, const Visit& visit) const {
+template <class Found>
+bool UniformGrid::Search(const Bounds& box, const Found& found) const {
   for (const Item& item : oversized)
-    if (item.box.Intersects(box)) visit(item.index);
+    if (item.box.Intersects(box) && found(item.index)) return true;
   if (cellCount == 0 || box.max.x < extent.min.x || box.min.x > extent.max.x || box.max.z < extent.min.z ||
       box.min.z > extent.max.z)
-    return;
+    return false;
   int x0, z0, x1, z1;
   CellRange(box, x0, z0, x1, z1);
   for (int z = z0; z <= z1; ++z)
     for (int x = x0; x <= x1; ++x)
       for (const Item* item = CellBegin(x, z), *end = CellEnd(x, z); item != end; ++item)
-        if (item->box.Intersects(box)) visit(item->index);
+        if (item->box.Intersects(box) && found(item->index)) return true;
+  return false;
 }
 
 template <class VisitCell>

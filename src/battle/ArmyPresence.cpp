@@ -1,0 +1,47 @@
+#include "battle/ArmyPresence.h"
+
+#include "battle/UnitManager.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/Physics.h"
+#include "platform/Scene.h"
+
+namespace {
+constexpr float kCellSize = 2.0f;
+}
+
+std::size_t ArmyPresence::SideOf(TeamTypes team) {
+  const auto value = static_cast<std::int64_t>(team);
+  return value >= 0 && value < static_cast<std::int64_t>(SIDES) - 1 ? static_cast<std::size_t>(value) : SIDES - 1;
+}
+
+bool ArmyPresence::MayHoldEnemyOf(TeamTypes team, const glm::vec3& center, float radius, platform::LayerMask bodies) {
+  auto& physics = scene.System<platform::Physics>();
+  const std::uint64_t version = physics.PlacementsVersion();
+  if (!built || version != builtFrom || bodies != builtFor) Rebuild(bodies);
+  const platform::Bounds box{center - radius, center + radius};
+  const std::size_t own = SideOf(team);
+  for (std::size_t side = 0; side < SIDES; ++side) {
+    // Units of the catch-all side may differ from each other, so it never counts as one's own.
+    if (side == own && side != SIDES - 1) continue;
+    if (sides[side].Any(box)) return true;
+  }
+  return false;
+}
+
+void ArmyPresence::Rebuild(platform::LayerMask bodies) {
+  auto& physics = scene.System<platform::Physics>();
+  boxes.clear();
+  for (auto& side : members) side.clear();
+  physics.ForEachCollider(bodies, [&](platform::Collider& collider, const platform::Bounds& bounds) {
+    const platform::GameObject* object = collider.GetGameObject();
+    const UnitManager* unit = object ? object->GetComponent<UnitManager>() : nullptr;
+    if (!unit) return;
+    members[SideOf(unit->teamType)].push_back(static_cast<int>(boxes.size()));
+    boxes.push_back(bounds);
+  });
+  for (std::size_t side = 0; side < SIDES; ++side) sides[side].Build(boxes, members[side], kCellSize);
+  built = true;
+  builtFrom = physics.PlacementsVersion();
+  builtFor = bodies;
+}

@@ -1,0 +1,43 @@
+// Where the unit bodies of each side stand, as the physics queries see them: an idle unit far from every
+// enemy learns from a few empty cells that its sensing query would find none, and skips it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "core/TeamTypes.h"
+#include "platform/Bounds.h"
+#include "platform/Layers.h"
+#include "platform/SceneSystem.h"
+#include "platform/UniformGrid.h"
+
+namespace platform {
+class Scene;
+}
+
+class ArmyPresence final : public platform::SceneSystem {
+ public:
+  explicit ArmyPresence(platform::Scene& scene) : scene(scene) {}
+
+  // False only when no body on the layers of `bodies` whose object carries a UnitManager of another side
+  // than `team` reaches into the sphere's box: a sensing query there would find no enemy.
+  bool MayHoldEnemyOf(TeamTypes team, const glm::vec3& center, float radius, platform::LayerMask bodies);
+
+ private:
+  // One broad phase per side; the last takes the sides outside the named teams, which may be enemies
+  // of anyone.
+  static constexpr std::size_t SIDES = 9;
+  static std::size_t SideOf(TeamTypes team);
+  void Rebuild(platform::LayerMask bodies);
+
+  platform::Scene& scene;
+  bool built = false;
+  std::uint64_t builtFrom = 0;  // placements version of the physics queries
+  platform::LayerMask builtFor = 0;
+  std::vector<platform::Bounds> boxes;
+  std::array<std::vector<int>, SIDES> members;
+  std::array<platform::UniformGrid, SIDES> sides;
+};
