@@ -24,6 +24,14 @@ namespace {
 constexpr int kMaxSearchNodes = 2048;
 constexpr float kTeleport = 1e-4f;  // an object moved further than this by someone else was put there
 
+// No separation: it pushes with up to its weight in units per second from every agent within the query
+// range, so an agent slower than that stops short of another standing at its destination. An agent without
+// a destination stands its ground rather than steer around others: it is still pushed aside when touched.
+unsigned char UpdateFlags(bool walking) {
+  return DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+         (walking ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+}
+
 using Heightfield = Owned<rcHeightfield, rcFreeHeightField>;
 using CompactHeightfield = Owned<rcCompactHeightfield, rcFreeCompactHeightfield>;
 using ContourSet = Owned<rcContourSet, rcFreeContourSet>;
@@ -265,10 +273,7 @@ bool Navigation::Join(NavigationAgent& agent) {
   params.maxSpeed = agent.speed;
   params.collisionQueryRange = params.radius * 12.0f;
   params.pathOptimizationRange = params.radius * 30.0f;
-  // No separation: it pushes with up to its weight in units per second from every agent within the query
-  // range, so an agent slower than that stops short of another standing at its destination.
-  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                       DT_CROWD_OBSTACLE_AVOIDANCE;
+  params.updateFlags = UpdateFlags(agent.walking);
   const float at[3] = {position.x, position.y, position.z};
   const int index = mesh->crowd->addAgent(at, &params);
   if (index < 0) return false;
@@ -279,6 +284,7 @@ bool Navigation::Join(NavigationAgent& agent) {
   link.appliedAcceleration = agent.acceleration;
   link.appliedRadius = agent.radius;
   link.appliedHeight = agent.height;
+  link.appliedWalking = agent.walking;
   if (agent.walking) agent.SetDestination(agent.destination);
   return true;
 }
@@ -310,17 +316,20 @@ void Navigation::Step(float deltaTime) {
       continue;
     }
     if (link.appliedSpeed != agent->speed || link.appliedAcceleration != agent->acceleration ||
-        link.appliedRadius != agent->radius || link.appliedHeight != agent->height) {
+        link.appliedRadius != agent->radius || link.appliedHeight != agent->height ||
+        link.appliedWalking != agent->walking) {
       dtCrowdAgentParams params = crowd.getAgent(link.crowdIndex)->params;
       params.maxSpeed = agent->speed;
       params.maxAcceleration = agent->acceleration;
       params.radius = std::min(agent->radius, settings.maxAgentRadius);
       params.height = agent->height;
+      params.updateFlags = UpdateFlags(agent->walking);
       crowd.updateAgentParameters(link.crowdIndex, &params);
       link.appliedSpeed = agent->speed;
       link.appliedAcceleration = agent->acceleration;
       link.appliedRadius = agent->radius;
       link.appliedHeight = agent->height;
+      link.appliedWalking = agent->walking;
     }
   }
   crowd.update(deltaTime, nullptr);

@@ -47,6 +47,7 @@ class NavigationAgent final : public Component {
     int crowdIndex = -1;
     glm::vec3 placed{0.0f};  // where the crowd last put the object: any other position is a teleport
     float appliedSpeed = -1.0f, appliedAcceleration = -1.0f, appliedRadius = -1.0f, appliedHeight = -1.0f;
+    bool appliedWalking = false;
     CrowdLink() = default;
     CrowdLink(const CrowdLink&) {}
     CrowdLink& operator=(const CrowdLink&) { return *this; }
