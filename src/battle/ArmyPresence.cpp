@@ -17,7 +17,7 @@ std::size_t ArmyPresence::SideOf(TeamTypes team) {
 
 bool ArmyPresence::MayHoldEnemyOf(TeamTypes team, const glm::vec3& center, float radius, platform::LayerMask bodies) {
   auto& physics = scene.System<platform::Physics>();
-  const std::uint64_t version = physics.PlacementsVersion();
+  const std::uint64_t version = physics.PlacementsVersion(bodies);
   if (!built || version != builtFrom || bodies != builtFor) Rebuild(bodies);
   const platform::Bounds box{center - radius, center + radius};
   const std::size_t own = SideOf(team);
@@ -42,6 +42,6 @@ void ArmyPresence::Rebuild(platform::LayerMask bodies) {
   });
   for (std::size_t side = 0; side < SIDES; ++side) sides[side].Build(boxes, members[side], kCellSize);
   built = true;
-  builtFrom = physics.PlacementsVersion();
+  builtFrom = physics.PlacementsVersion(bodies);
   builtFor = bodies;
 }

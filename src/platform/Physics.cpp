@@ -26,7 +26,7 @@ void Physics::Register(Collider& collider) {
   colliders.push_back(&collider);
   serials.push_back(nextSerial++);
   ++registered;
-  stale = true;
+  entriesStale = true;
 }
 
 void Physics::Unregister(Collider& collider) {
@@ -35,12 +35,23 @@ void Physics::Unregister(Collider& collider) {
   collider.slot = -1;
   --registered;
   holes = true;
-  stale = true;
+  entriesStale = true;
 }
 
-const std::vector<Physics::Entry>& Physics::Snapshot() {
-  if (!stale && snapshotFrame == scene.Time().frameCount && snapshotLayerChanges == scene.LayerChanges())
-    return entries;
+const std::vector<Physics::Entry>& Physics::Snapshot(BucketMask buckets) {
+  if (entriesStale || entriesLayerChanges != scene.LayerChanges()) RebuildEntries();
+  if (stretchFrame != scene.Time().frameCount) {
+    stretchFrame = scene.Time().frameCount;
+    ++stretch;
+  }
+  for (BucketMask left = buckets; left != 0; left &= left - 1) {
+    const auto bucket = static_cast<std::size_t>(std::countr_zero(left));
+    if (bucket < BUCKETS && bucketStretch[bucket] != stretch) RefreshBucket(bucket);
+  }
+  return entries;
+}
+
+void Physics::RebuildEntries() {
   if (holes) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
@@ -55,35 +66,42 @@ const std::vector<Physics::Entry>& Physics::Snapshot() {
     holes = false;
   }
   entries.clear();
-  entryBounds.clear();
   for (auto& members : bucketEntries) members.clear();
+  occupied = 0;
   for (std::size_t i = 0; i < colliders.size(); ++i) {
-    const ColliderShape shape = colliders[i]->WorldShape();
-    entries.push_back({colliders[i], shape, colliders[i]->AttachedBody(), serials[i]});
-    entryBounds.push_back(shape.WorldBounds());
+    entries.push_back({colliders[i], {}, nullptr, serials[i]});
     const int layer = colliders[i]->Layer();
     const int bucket = layer >= 0 && layer < Layers::COUNT ? layer : BUCKETS - 1;
     bucketEntries[static_cast<std::size_t>(bucket)].push_back(static_cast<int>(i));
+    occupied |= BucketMask{1} << bucket;
   }
-  occupied = 0;
-  for (int bucket = 0; bucket < BUCKETS; ++bucket) {
-    const auto& members = bucketEntries[static_cast<std::size_t>(bucket)];
-    if (members.empty() && grids[static_cast<std::size_t>(bucket)].Empty()) continue;
-    grids[static_cast<std::size_t>(bucket)].Build(entryBounds, members, cellSize);
-    if (!members.empty()) occupied |= BucketMask{1} << bucket;
-  }
+  entryBounds.resize(entries.size());
   stamps.assign(entries.size(), 0);
   queryStamp = 0;
-  stale = false;
-  ++snapshotVersion;
-  snapshotFrame = scene.Time().frameCount;
-  snapshotLayerChanges = scene.LayerChanges();
-  return entries;
+  bucketStretch.fill(0);
+  entriesStale = false;
+  entriesLayerChanges = scene.LayerChanges();
 }
 
-std::uint64_t Physics::PlacementsVersion() {
-  Snapshot();
-  return snapshotVersion;
+void Physics::RefreshBucket(std::size_t bucket) {
+  const auto& members = bucketEntries[bucket];
+  for (int index : members) {
+    Entry& entry = entries[static_cast<std::size_t>(index)];
+    entry.shape = entry.collider->WorldShape();
+    entry.body = entry.collider->AttachedBody();
+    entryBounds[static_cast<std::size_t>(index)] = entry.shape.WorldBounds();
+  }
+  if (!members.empty() || !grids[bucket].Empty()) grids[bucket].Build(entryBounds, members, cellSize);
+  bucketStretch[bucket] = stretch;
+  bucketVersion[bucket] = ++versions;
+}
+
+std::uint64_t Physics::PlacementsVersion(LayerMask mask) {
+  Snapshot(mask);
+  std::uint64_t newest = 0;
+  for (LayerMask left = mask; left != 0; left &= left - 1)
+    newest = std::max(newest, bucketVersion[static_cast<std::size_t>(std::countr_zero(left))]);
+  return newest;
 }
 
 std::uint32_t Physics::NextStamp() {
@@ -143,7 +161,7 @@ int Physics::RaycastNonAlloc(const Ray& ray, RaycastHit* results, int capacity, 
   const float length = glm::length(ray.direction);
   if (capacity <= 0 || !(length > 0.0f) || !(maxDistance >= 0.0f)) return 0;
   const Ray unit{ray.origin, ray.direction / length};
-  const auto& snapshot = Snapshot();
+  const auto& snapshot = Snapshot(mask);
   int count = 0;
   // Hits tie on distance in the order the colliders were enabled, so results do not depend on the grid.
   const auto before = [](float distance, const Collider* collider, const RaycastHit& other) {
@@ -168,7 +186,7 @@ int Physics::RaycastNonAlloc(const Ray& ray, RaycastHit* results, int capacity, 
 }
 
 void Physics::OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& out, LayerMask mask) {
-  const auto& snapshot = Snapshot();
+  const auto& snapshot = Snapshot(mask);
   ForEachNear({center - radius, center + radius}, mask, [&](int index) {
     const Entry& entry = snapshot[static_cast<std::size_t>(index)];
     if (Accepts(entry) && entry.shape.OverlapsSphere(center, radius)) out.push_back(entry.collider);
@@ -177,7 +195,7 @@ void Physics::OverlapSphere(const glm::vec3& center, float radius, std::vector<C
 
 void Physics::FindContacts(std::vector<Contact>& out) {
   out.clear();
-  const auto& snapshot = Snapshot();
+  const auto& snapshot = Snapshot(ALL_BUCKETS);
   for (std::size_t i = 0; i < snapshot.size(); ++i) {
     const Entry& trigger = snapshot[i];
     if (!trigger.collider->isTrigger) continue;
@@ -197,7 +215,7 @@ void Physics::OnAfterFixedStep(const GameTime&) {
   SyncTransforms();
   FindContacts(nextContacts);
   began.clear();
-  const auto& snapshot = Snapshot();
+  const auto& snapshot = Snapshot(ALL_BUCKETS);
   const auto colliderOf = [&](std::uint64_t serial) {
     const auto at = std::lower_bound(snapshot.begin(), snapshot.end(), serial,
                                      [](const Entry& e, std::uint64_t s) { return e.serial < s; });

@@ -25,11 +25,11 @@ class Component;
 class PhysicsBody;
 class Scene;
 
-// Queries see the colliders where they stood at the first query of the current stretch of the frame
-// (a new frame, each fixed step, the per-frame steps after agents moved) or after any collider was
-// added, removed, shown or hidden; code that moves colliders and queries them again within one
-// stretch calls SyncTransforms in between. A change of layer is seen at once; trigger flags are read as
-// they are now.
+// Queries see a collider where it stood at the first query of the current stretch of the frame (a new
+// frame, each fixed step, the per-frame steps after agents moved) that looked at its layer, or after any
+// collider was added, removed, shown or hidden; code that moves colliders and queries them again within
+// one stretch calls SyncTransforms in between. A change of layer is seen at once; trigger flags are read
+// as they are now.
 class Physics final : public SceneSystem {
  public:
   // Whether queries also find trigger volumes.
@@ -48,11 +48,11 @@ class Physics final : public SceneSystem {
   // Appends every collider overlapping the sphere (touching counts), in an order fixed by the scene's history.
   void OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& out, LayerMask mask = Layers::ALL);
   // The following queries take the colliders' current placements.
-  void SyncTransforms() { stale = true; }
+  void SyncTransforms() { ++stretch; }
 
-  // Which placements the queries read now: a number that changes whenever they start to read others, so
-  // what is derived from them knows when to derive it again.
-  std::uint64_t PlacementsVersion();
+  // Which placements the queries on the layers of `mask` read now: a number that changes whenever they
+  // start to read others, so what is derived from them knows when to derive it again.
+  std::uint64_t PlacementsVersion(LayerMask mask);
   // Every collider on the layers of `mask` with its bounds, as the queries see them now.
   template <class Visit>
   void ForEachCollider(LayerMask mask, const Visit& visit);
@@ -90,7 +90,10 @@ class Physics final : public SceneSystem {
 
   void Register(Collider& collider);
   void Unregister(Collider& collider);
-  const std::vector<Entry>& Snapshot();
+  // The entries, with the placements of the buckets in `buckets` brought up to the current stretch.
+  const std::vector<Entry>& Snapshot(BucketMask buckets);
+  void RebuildEntries();
+  void RefreshBucket(std::size_t bucket);
   bool Accepts(const Entry& entry) const;
   std::uint32_t NextStamp();
   bool FirstVisit(int index, std::uint32_t stamp);
@@ -114,17 +117,21 @@ class Physics final : public SceneSystem {
   std::size_t registered = 0;
   bool holes = false;
 
-  std::vector<Entry> entries;  // the snapshot the queries use
+  std::vector<Entry> entries;  // the snapshot the queries use, parallel to `colliders` once rebuilt
   std::vector<Bounds> entryBounds;
   std::vector<std::uint32_t> stamps;  // per entry: the query that last saw it
   std::uint32_t queryStamp = 0;
+  bool entriesStale = true;  // colliders came or went since the entries were made
+  std::uint64_t entriesLayerChanges = 0;
   std::array<std::vector<int>, BUCKETS> bucketEntries;
   std::array<UniformGrid, BUCKETS> grids;
   BucketMask occupied = 0;
-  bool stale = true;
-  std::uint64_t snapshotVersion = 0;
-  std::int64_t snapshotFrame = -1;
-  std::uint64_t snapshotLayerChanges = 0;
+  // Stretches of the frame: placements read in an earlier one are out of date.
+  std::uint64_t stretch = 1;
+  std::int64_t stretchFrame = -1;
+  std::array<std::uint64_t, BUCKETS> bucketStretch{};  // when each bucket's placements were read
+  std::array<std::uint64_t, BUCKETS> bucketVersion{};
+  std::uint64_t versions = 0;
 
   std::vector<Contact> contacts;  // overlapping pairs after the last fixed step
   std::vector<Contact> nextContacts;
@@ -134,7 +141,7 @@ class Physics final : public SceneSystem {
 
 template <class Visit>
 void Physics::ForEachCollider(LayerMask mask, const Visit& visit) {
-  const auto& snapshot = Snapshot();
+  const auto& snapshot = Snapshot(mask);
   for (int layer = 0; layer < Layers::COUNT; ++layer) {
     if (!Layers::InMask(layer, mask)) continue;
     for (int index : bucketEntries[static_cast<std::size_t>(layer)])
