@@ -21,6 +21,9 @@ class Scene;
 template <class T>
 inline constexpr char ComponentTypeKey = 0;
 
+// The repeating steps a component type takes, so the frame visits only the components that take each.
+enum ComponentSteps : unsigned char { FIXED_STEP = 1, UPDATE_STEP = 2, LATE_STEP = 4 };
+
 class Component : public Object {
  public:
   ~Component() override = default;
@@ -92,6 +95,7 @@ class Component : public Object {
   GameObject* gameObject = nullptr;
   Cloner cloner = nullptr;
   const void* concreteType = nullptr;  // ComponentTypeKey of the type AddComponent made
+  unsigned char steps = FIXED_STEP | UPDATE_STEP | LATE_STEP;  // ComponentSteps its type overrides
   bool enabled = true;
   bool created = false;
   bool started = false;

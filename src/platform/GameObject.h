@@ -86,6 +86,18 @@ class GameObject final : public Object {
   std::vector<std::shared_ptr<Component>> components;
 };
 
+// A step is taken when the type or one of its bases below Component declares it: only then does naming
+// it through T give a member of another class than Component.
+template <class T>
+constexpr unsigned char StepsTakenBy() {
+  using Step = void (Component::*)();
+  unsigned char steps = 0;
+  if constexpr (!std::is_same_v<decltype(&T::OnFixedUpdate), Step>) steps |= FIXED_STEP;
+  if constexpr (!std::is_same_v<decltype(&T::OnUpdate), Step>) steps |= UPDATE_STEP;
+  if constexpr (!std::is_same_v<decltype(&T::OnLateUpdate), Step>) steps |= LATE_STEP;
+  return steps;
+}
+
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from platform::Component");
@@ -94,6 +106,7 @@ T& GameObject::AddComponent(Args&&... args) {
     return std::make_shared<T>(static_cast<const T&>(original));
   };
   component->concreteType = &ComponentTypeKey<T>;
+  component->steps = StepsTakenBy<T>();
   T& result = *component;
   Attach(std::move(component));
   return result;

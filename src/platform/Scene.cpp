@@ -109,6 +109,7 @@ std::shared_ptr<GameObject> Scene::CloneTree(const GameObject& original, bool in
     auto copy = component->cloner(*component);
     copy->cloner = component->cloner;
     copy->concreteType = component->concreteType;
+    copy->steps = component->steps;
     copy->gameObject = clone.get();
     clone->components.push_back(copy);
     clones.emplace_back(component.get(), std::move(copy));
@@ -146,6 +147,7 @@ void Scene::Wake(Component& component) {
   component.created = true;
   component.slot = components.size();
   components.push_back(&component);
+  componentSteps.push_back(component.steps);
   component.OnCreate();
 }
 
@@ -254,11 +256,12 @@ void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) 
     });
 }
 
-template <void (Component::*Step)()>
+template <void (Component::*Step)(), unsigned char Taken>
 void Scene::RunStep() {
   // Components created during the step join from the next frame on.
   const std::size_t count = components.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (!(componentSteps[i] & Taken)) continue;
     Component* component = components[i];
     if (component && component->activeInScene && component->started) (component->*Step)();
   }
@@ -293,8 +296,16 @@ void Scene::RunDueDestruction() {
 
 void Scene::CompactComponents() {
   if (componentHoles == 0) return;
-  components.erase(std::remove(components.begin(), components.end(), nullptr), components.end());
-  for (std::size_t i = 0; i < components.size(); ++i) components[i]->slot = i;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (!components[i]) continue;
+    components[kept] = components[i];
+    componentSteps[kept] = componentSteps[i];
+    components[kept]->slot = kept;
+    ++kept;
+  }
+  components.resize(kept);
+  componentSteps.resize(kept);
   componentHoles = 0;
 }
 
@@ -311,14 +322,14 @@ void Scene::RunFrame(float deltaTime) {
   while (fixedAccumulator + kStepTolerance >= GameTime::FIXED_DELTA_TIME) {
     fixedAccumulator -= GameTime::FIXED_DELTA_TIME;
     time.fixedTime += GameTime::FIXED_DELTA_TIME;
-    RunStep<&Component::OnFixedUpdate>();
+    RunStep<&Component::OnFixedUpdate, FIXED_STEP>();
     for (std::size_t i = 0; i < systems.size(); ++i) systems[i].second->OnAfterFixedStep(time);
   }
   RunStarts();
   for (std::size_t i = 0; i < systems.size(); ++i) systems[i].second->OnBeforeUpdate(time);
-  RunStep<&Component::OnUpdate>();
+  RunStep<&Component::OnUpdate, UPDATE_STEP>();
   routines.ResumeDue(time);
-  RunStep<&Component::OnLateUpdate>();
+  RunStep<&Component::OnLateUpdate, LATE_STEP>();
   routines.ResumeEndOfFrame(time);
   RunDueDestruction();
   CompactComponents();

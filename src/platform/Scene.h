@@ -88,7 +88,7 @@ class Scene {
   void RunStarts();
   void RunDueDestruction();
   void CompactComponents();
-  template <void (Component::*Step)()>
+  template <void (Component::*Step)(), unsigned char Taken>
   void RunStep();
 
   // Declared first: destroyed after the objects.
@@ -96,6 +96,7 @@ class Scene {
   std::vector<std::shared_ptr<GameObject>> roots;
   std::vector<std::shared_ptr<GameObject>> templates;
   std::vector<Component*> components;  // created components in creation order; null where one went
+  std::vector<unsigned char> componentSteps;  // parallel to `components`: the steps each takes
   std::size_t componentHoles = 0;
   std::vector<Component*> pendingStarts;
   std::vector<PendingDestruction> pendingDestruction;
