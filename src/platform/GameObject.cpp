@@ -62,6 +62,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
 void GameObject::Attach(std::shared_ptr<Component> component) {
   component->gameObject = this;
   components.push_back(component);
+  componentTypes.push_back(component->concreteType);
   if (inScene && ActiveInHierarchy()) {
     scene->Wake(*component);
     scene->Refresh(*component);

@@ -84,6 +84,7 @@ class GameObject final : public Object {
   GameObject* parent = nullptr;
   std::vector<std::shared_ptr<GameObject>> children;
   std::vector<std::shared_ptr<Component>> components;
+  std::vector<const void*> componentTypes;  // parallel to `components`: their ComponentTypeKey
 };
 
 // A step is taken when the type or one of its bases below Component declares it: only then does naming
@@ -114,15 +115,16 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  for (const auto& component : components) {
-    if (!component->IsAlive()) continue;
-    // Nothing derives from a final type, so its own key identifies it; lookups in the battle's inner loops
-    // stay free of casts.
-    if constexpr (std::is_final_v<T>) {
-      if (component->concreteType == &ComponentTypeKey<T>) return static_cast<T*>(component.get());
-    } else if (auto* typed = dynamic_cast<T*>(component.get())) {
-      return typed;
-    }
+  if constexpr (std::is_final_v<T>) {
+    // Nothing derives from a final type, so its own key identifies it: lookups in the battle's inner loops
+    // read the keys side by side and touch only the component they find.
+    for (std::size_t i = 0; i < componentTypes.size(); ++i)
+      if (componentTypes[i] == &ComponentTypeKey<T> && components[i]->IsAlive())
+        return static_cast<T*>(components[i].get());
+  } else {
+    for (const auto& component : components)
+      if (component->IsAlive())
+        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
   }
   return nullptr;
 }

@@ -112,6 +112,7 @@ std::shared_ptr<GameObject> Scene::CloneTree(const GameObject& original, bool in
     copy->steps = component->steps;
     copy->gameObject = clone.get();
     clone->components.push_back(copy);
+    clone->componentTypes.push_back(copy->concreteType);
     clones.emplace_back(component.get(), std::move(copy));
   }
   for (const auto& child : original.children) {
@@ -222,8 +223,10 @@ void Scene::DestroyComponentNow(Component& component) {
   if (component.created) component.OnDestroy();
   Retire(component);
   auto& list = object.components;
-  list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }),
-             list.end());
+  const auto at = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+  if (at == list.end()) return;
+  object.componentTypes.erase(object.componentTypes.begin() + (at - list.begin()));
+  list.erase(at);
 }
 
 void Scene::Retire(Component& component) {
