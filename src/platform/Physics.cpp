@@ -69,7 +69,7 @@ void Physics::RebuildEntries() {
   for (auto& members : bucketEntries) members.clear();
   occupied = 0;
   for (std::size_t i = 0; i < colliders.size(); ++i) {
-    entries.push_back({colliders[i], {}, nullptr, serials[i]});
+    entries.push_back({colliders[i], {}, serials[i]});
     const int layer = colliders[i]->Layer();
     const int bucket = layer >= 0 && layer < Layers::COUNT ? layer : BUCKETS - 1;
     bucketEntries[static_cast<std::size_t>(bucket)].push_back(static_cast<int>(i));
@@ -88,7 +88,6 @@ void Physics::RefreshBucket(std::size_t bucket) {
   for (int index : members) {
     Entry& entry = entries[static_cast<std::size_t>(index)];
     entry.shape = entry.collider->WorldShape();
-    entry.body = entry.collider->AttachedBody();
     entryBounds[static_cast<std::size_t>(index)] = entry.shape.WorldBounds();
   }
   if (!members.empty() || !grids[bucket].Empty()) grids[bucket].Build(entryBounds, members, cellSize);
@@ -199,13 +198,15 @@ void Physics::FindContacts(std::vector<Contact>& out) {
   for (std::size_t i = 0; i < snapshot.size(); ++i) {
     const Entry& trigger = snapshot[i];
     if (!trigger.collider->isTrigger) continue;
+    const PhysicsBody* triggerBody = trigger.collider->AttachedBody();
     ForEachNear(entryBounds[i], ALL_BUCKETS, [&](int index) {
       const Entry& other = snapshot[static_cast<std::size_t>(index)];
       // Two triggers meet once, from the earlier; parts of one body never meet each other.
       if (other.collider == trigger.collider || (other.collider->isTrigger && other.serial < trigger.serial)) return;
-      if ((!trigger.body && !other.body) || trigger.body == other.body) return;
-      if (trigger.shape.Overlaps(other.shape))
-        out.push_back({std::min(trigger.serial, other.serial), std::max(trigger.serial, other.serial)});
+      if (!trigger.shape.Overlaps(other.shape)) return;
+      const PhysicsBody* otherBody = other.collider->AttachedBody();
+      if ((!triggerBody && !otherBody) || triggerBody == otherBody) return;
+      out.push_back({std::min(trigger.serial, other.serial), std::max(trigger.serial, other.serial)});
     });
   }
   std::sort(out.begin(), out.end());

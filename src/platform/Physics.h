@@ -69,7 +69,6 @@ class Physics final : public SceneSystem {
   struct Entry {
     Collider* collider;
     ColliderShape shape;
-    PhysicsBody* body;
     std::uint64_t serial;
   };
   // Colliders are sorted into one broad phase per layer, so a query visits only the layers it asks
