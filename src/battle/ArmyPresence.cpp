@@ -7,7 +7,8 @@
 #include "platform/Scene.h"
 
 namespace {
-constexpr float kCellSize = 2.0f;
+// Coarse: a sensing sphere spans a handful of cells, and a unit body seldom more than one.
+constexpr float kCellSize = 4.0f;
 }
 
 std::size_t ArmyPresence::SideOf(TeamTypes team) {
