@@ -43,7 +43,7 @@ const char* OrientationName(platform::ScreenOrientation orientation) {
 
 Json ObjectJson(const platform::GameObject& object) {
   Json node = Json::object();
-  node["@tag"] = object.tag;
+  node["@tag"] = object.Tag();
   const std::string layer = platform::Layers::LayerToName(object.Layer());
   node["@layer"] = layer.empty() ? Json(object.Layer()) : Json(layer);
   node["@active"] = object.ActiveSelf();

@@ -36,7 +36,7 @@ void Arrow::OnUpdate() {
 
 void Arrow::OnTriggerBegin(platform::Collider& other) {
   platform::GameObject* object = other.GetGameObject();
-  if (!object || object->tag != "Unit") return;
+  if (!object || object->Tag() != "Unit") return;
   const UnitManager* unit = object->GetComponent<UnitManager>();
   if (unit && target == unit) GetScene().Destroy(*GetGameObject());
 }

@@ -9,7 +9,7 @@ void TakeDamage::OnCreate() { unitManager = GetComponent<UnitManager>(); }
 
 void TakeDamage::OnTriggerBegin(platform::Collider& other) {
   platform::GameObject* object = other.GetGameObject();
-  if (!object || (object->tag != "DamageCube" && object->tag != "Arrow")) return;
+  if (!object || (object->Tag() != "DamageCube" && object->Tag() != "Arrow")) return;
   const auto* damageCube = object->GetComponent<DamageCube>();
   if (!damageCube || !unitManager) return;
   // A dead attacker's record still counts: its arrows in flight hit with its damage and its last target.

@@ -135,7 +135,7 @@ void UnitManager::UpdateDeath(float) {
   isSelected = false;
   isDeath = true;
   platform::GameObject& self = *GetGameObject();
-  self.tag = "DestroyedUnits";
+  self.SetTag("DestroyedUnits");
   self.SetParent(deathWarriors.Get());
   // No hits from a corpse: a strike under way when the unit fell ends here.
   if (damageObject) damageObject->SetActive(false);
@@ -169,7 +169,7 @@ UnitManager* UnitManager::NearestEnemyInSphere(float radius) {
   float bestDistance = 10000.0f;
   for (platform::Collider* body : sensed) {
     platform::GameObject* object = body->GetGameObject();
-    if (!object || object->tag != kUnitTag) continue;
+    if (!object || object->Tag() != kUnitTag) continue;
     UnitManager* unit = object->GetComponent<UnitManager>();
     if (!unit || unit->teamType == teamType) continue;
     if (!first) first = unit;
@@ -228,7 +228,7 @@ void UnitManager::TellAttackingToAlly(const glm::vec3& point) {
   const std::vector<platform::Collider*> bodies = sensed;
   for (platform::Collider* body : bodies) {
     platform::GameObject* object = body->GetGameObject();
-    if (!object || object->tag != kUnitTag) continue;
+    if (!object || object->Tag() != kUnitTag) continue;
     UnitManager* unit = object->GetComponent<UnitManager>();
     if (unit && unit->teamType == teamType) unit->SetMovementDestination(point);
   }

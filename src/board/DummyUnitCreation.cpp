@@ -143,7 +143,7 @@ bool DummyUnitCreation::DefaultRaycast(glm::vec2 point, platform::RaycastHit& hi
 
 UnitTile* DummyUnitCreation::TileOf(const platform::RaycastHit& hit) {
   platform::GameObject* object = hit.collider ? hit.collider->GetGameObject() : nullptr;
-  return object && object->tag == "Tile" ? object->GetComponent<UnitTile>() : nullptr;
+  return object && object->Tag() == "Tile" ? object->GetComponent<UnitTile>() : nullptr;
 }
 
 void DummyUnitCreation::PlaceOn(platform::GameObject& unit, const UnitTile& tile) {

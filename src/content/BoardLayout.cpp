@@ -23,7 +23,7 @@ using platform::GameObject;
 // A tile's top lies at its object's height, so units placed on a tile stand on it.
 GameObject& BuildTile(platform::Scene& scene, std::string name, TileTypes type, const glm::vec4& colour, float height) {
   GameObject& tile = scene.CreateTemplate(std::move(name));
-  tile.tag = "Tile";
+  tile.SetTag("Tile");
   auto& box = tile.AddComponent<platform::BoxCollider>();
   box.size = {BoardLayout::TILE_SIZE, height, BoardLayout::TILE_SIZE};
   box.center = {0.0f, height / 2.0f - BoardLayout::TILE_THICKNESS, 0.0f};
@@ -36,7 +36,7 @@ GameObject& BuildTile(platform::Scene& scene, std::string name, TileTypes type, 
 
 GameObject& BuildContainer(platform::Scene& scene, GameObject& parent, std::string name, std::string tag) {
   GameObject& container = scene.CreateObject(std::move(name), &parent);
-  container.tag = std::move(tag);
+  container.SetTag(std::move(tag));
   container.AddComponent<ClearUnits>();
   return container;
 }
@@ -50,7 +50,7 @@ BoardParts BoardLayout::Build(platform::Scene& scene, const InterfaceParts& inte
 
   GameObject& board = scene.CreateObject("Board");
   board.SetActive(false);
-  board.tag = "DeskManager";
+  board.SetTag("DeskManager");
   auto& desk = board.AddComponent<DeskManager>();
   parts.deskManager = &desk;
   desk.tileParent = scene.CreateObject("Tiles", &board);

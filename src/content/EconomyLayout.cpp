@@ -49,7 +49,7 @@ const glm::vec3 kBlacksmithStand(30.0f, 0.0f, 0.0f);
 
 GameObject& CreateInactive(platform::Scene& scene, const char* name, const char* tag = "Untagged") {
   GameObject& object = scene.CreateObject(name);
-  object.tag = tag;
+  object.SetTag(tag);
   object.SetActive(false);
   return object;
 }

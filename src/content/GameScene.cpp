@@ -13,7 +13,7 @@ namespace {
 // Objects are wired while inactive and switched on afterwards, in the order the start-up needs.
 platform::GameObject& CreateInactive(platform::Scene& scene, std::string name, std::string tag = "Untagged") {
   platform::GameObject& object = scene.CreateObject(std::move(name));
-  object.tag = std::move(tag);
+  object.SetTag(std::move(tag));
   object.SetActive(false);
   return object;
 }

@@ -66,7 +66,7 @@ platform::Slider& HorizontalSlider(platform::Scene& scene, const char* name, Gam
 
 void BuildCamera(platform::Scene& scene, InterfaceParts& parts) {
   GameObject& camera = scene.CreateObject("MainCamera");
-  camera.tag = "MainCamera";
+  camera.SetTag("MainCamera");
   camera.SetActive(false);
   camera.localPosition = kCameraStart;
   const glm::vec3 lookAt(0.0f, CameraRotater::BASE_POINT_HEIGHT, 0.0f);
@@ -144,7 +144,7 @@ InterfaceParts InterfaceLayout::Build(platform::Scene& scene) {
   BuildCamera(scene, parts);
 
   GameObject& canvas = scene.CreateObject("Canvas");
-  canvas.tag = "Canvas";
+  canvas.SetTag("Canvas");
   canvas.SetLayer(platform::Layers::UI);
   canvas.SetActive(false);
   canvas.AddComponent<RectTransform>();

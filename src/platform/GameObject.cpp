@@ -69,6 +69,13 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
   }
 }
 
+void GameObject::SetTag(std::string value) {
+  if (value == tag) return;
+  scene->ForgetTag(*this);
+  tag = std::move(value);
+  scene->RememberTag(*this);
+}
+
 void GameObject::SetLayer(int value) {
   if (value == layer) return;
   layer = value;

@@ -19,8 +19,9 @@ class Scene;
 
 class GameObject final : public Object {
  public:
+  static constexpr std::string_view UNTAGGED = "Untagged";
+
   std::string name;
-  std::string tag = "Untagged";
   glm::vec3 localPosition{0.0f};
   glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale{1.0f};
@@ -33,6 +34,9 @@ class GameObject final : public Object {
   // Templates live outside the scene: nothing of theirs runs.
   bool IsInScene() const { return inScene; }
 
+  const std::string& Tag() const { return tag; }
+  bool CompareTag(std::string_view other) const { return tag == other; }
+  void SetTag(std::string value);
   int Layer() const { return layer; }
   void SetLayer(int value);
 
@@ -79,6 +83,8 @@ class GameObject final : public Object {
 
   Scene* scene;
   bool inScene;
+  std::string tag{UNTAGGED};
+  std::size_t tagSlot = 0;  // place among the scene's objects with this tag
   int layer = 0;
   bool activeSelf = true;
   GameObject* parent = nullptr;

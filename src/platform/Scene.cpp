@@ -98,6 +98,7 @@ std::shared_ptr<GameObject> Scene::CloneTree(const GameObject& original, bool in
                                              std::vector<std::pair<const Object*, std::shared_ptr<Object>>>& clones) {
   auto clone = std::make_shared<GameObject>(*this, original.name, inScene);
   clone->tag = original.tag;
+  RememberTag(*clone);
   clone->layer = original.layer;
   clone->localPosition = original.localPosition;
   clone->localRotation = original.localRotation;
@@ -200,7 +201,10 @@ void Scene::DestroyObjectNow(GameObject& object) {
   if (!object.IsAlive()) return;
   const auto keep = object.shared_from_this();
   // Disable the whole tree first, then destroy: a component's destroy step may still read its siblings.
-  ForEachInTree(object, [](GameObject& o) { o.Object::alive = false; });
+  ForEachInTree(object, [this](GameObject& o) {
+    ForgetTag(o);
+    o.Object::alive = false;
+  });
   ForEachInTree(object, [this](GameObject& o) {
     for (std::size_t i = 0; i < o.components.size(); ++i) Refresh(*o.components[i]);
   });
@@ -245,7 +249,39 @@ void Scene::Retire(Component& component) {
   component.gameObject = nullptr;
 }
 
+void Scene::RememberTag(GameObject& object) {
+  if (!object.inScene || !object.IsAlive() || object.tag == GameObject::UNTAGGED) return;
+  auto& holders = tagged.try_emplace(object.tag).first->second;
+  object.tagSlot = holders.size();
+  holders.push_back(&object);
+}
+
+void Scene::ForgetTag(GameObject& object) {
+  if (!object.inScene || !object.IsAlive() || object.tag == GameObject::UNTAGGED) return;
+  const auto found = tagged.find(object.tag);
+  if (found == tagged.end()) return;
+  auto& holders = found->second;
+  holders[object.tagSlot] = holders.back();
+  holders[object.tagSlot]->tagSlot = object.tagSlot;
+  holders.pop_back();
+  if (holders.empty()) tagged.erase(found);
+}
+
 GameObject* Scene::FindWithTag(std::string_view tag) const {
+  if (tag != GameObject::UNTAGGED) {
+    const auto found = tagged.find(tag);
+    if (found == tagged.end()) return nullptr;
+    GameObject* only = nullptr;
+    bool several = false;
+    for (GameObject* holder : found->second) {
+      if (!holder->ActiveInHierarchy()) continue;
+      several = only != nullptr;
+      if (several) break;
+      only = holder;
+    }
+    if (!several) return only;
+  }
+  // Several hold it: the first in hierarchy order wins.
   for (const auto& root : roots)
     if (GameObject* found = FindActiveInTree(*root, [&](const GameObject& o) { return o.tag == tag; })) return found;
   return nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,9 @@ class Scene {
   std::shared_ptr<GameObject> CloneTree(const GameObject& original, bool inScene,
                                         std::vector<std::pair<const Object*, std::shared_ptr<Object>>>& clones);
   void Adopt(std::shared_ptr<GameObject> object, GameObject* parent);
+  // The index of tagged objects in the scene, which lets a lookup of a tag that one object carries skip the walk.
+  void RememberTag(GameObject& object);
+  void ForgetTag(GameObject& object);
   std::shared_ptr<GameObject> Release(GameObject& object);
   void RunStarts();
   void RunDueDestruction();
@@ -94,6 +98,7 @@ class Scene {
   // Declared first: destroyed after the objects.
   std::vector<std::pair<const void*, std::unique_ptr<SceneSystem>>> systems;
   std::vector<std::shared_ptr<GameObject>> roots;
+  std::map<std::string, std::vector<GameObject*>, std::less<>> tagged;
   std::vector<std::shared_ptr<GameObject>> templates;
   std::vector<Component*> components;  // created components in creation order; null where one went
   std::vector<unsigned char> componentSteps;  // parallel to `components`: the steps each takes

@@ -214,7 +214,7 @@ TEST(UnitBehaviour, AFallenUnitLeavesItsArmyAtOnceAndLosesItsFightingPartsAtTheE
     EXPECT_EQ(unit.unitState, UnitActionStates::DEATH);
     EXPECT_TRUE(unit.isDeath);
     EXPECT_FALSE(unit.isSelected);
-    EXPECT_EQ(body.tag, "DestroyedUnits");
+    EXPECT_EQ(body.Tag(), "DestroyedUnits");
     EXPECT_EQ(body.Parent(), ground.desk.destroyedUnits.Get());
     EXPECT_EQ(ground.desk.enemyUnits->ChildCount(), 1u) << "left its army at once";
     EXPECT_EQ(body.GetComponent<UnitManager>(), &unit) << "removed only at the end of the frame";

@@ -39,7 +39,7 @@ class WalletTest : public testing::Test {
     saved->blueGold = savedBlueGold;
     platform::Files::WriteAllText(GameDataStatics::PATH_NAME(), VoGameData::SaveText::Write(*saved));
     platform::GameObject& gold = scene.CreateObject("GoldManager");
-    gold.tag = "GoldManager";
+    gold.SetTag("GoldManager");
     gold.SetActive(false);
     wallet = &gold.AddComponent<GoldManager>();
     wallet->txtBlueGold = scene.CreateObject("txtBlueGold").AddComponent<platform::Text>();

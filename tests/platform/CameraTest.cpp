@@ -54,7 +54,7 @@ TEST(Camera, RaysThroughScreenPointsAndScreenPointsOfWorldPointsAgree) {
   platform::Screen::Reset();
   Scene scene;
   GameObject& object = scene.CreateObject("camera");
-  object.tag = "MainCamera";
+  object.SetTag("MainCamera");
   object.localPosition = {1, 2, 3};
   object.localRotation = Rotations::Euler({20, 130, 0});
   Camera& camera = object.AddComponent<Camera>();
@@ -78,7 +78,7 @@ TEST(Camera, RaysThroughScreenPointsAndScreenPointsOfWorldPointsAgree) {
   }
   EXPECT_LT(camera.WorldToScreenPoint(object.Position() - object.Forward()).z, 0.0f);
 
-  object.tag = "Untagged";
+  object.SetTag("Untagged");
   EXPECT_EQ(Camera::Main(scene), nullptr);
 }
 

@@ -124,7 +124,7 @@ TEST_F(EventSystemTest, APressThatBecomesADragOfAnotherObjectNoLongerClicks) {
 
 TEST_F(EventSystemTest, AWorldCanvasIsHitWhereTheMainCameraSeesIt) {
   GameObject& camera = scene.CreateObject("camera");
-  camera.tag = "MainCamera";
+  camera.SetTag("MainCamera");
   camera.AddComponent<platform::Camera>();
   GameObject& bar = scene.CreateObject("bar");
   bar.localPosition = {0.0f, 0.0f, 10.0f};

@@ -18,7 +18,7 @@ TEST(FrameAllocation, AFrameInWhichNothingHappensAllocatesNothing) {
   platform::Scene scene;
   for (int i = 0; i < 100; ++i) {
     platform::GameObject& object = scene.CreateObject("idle");
-    object.tag = "Unit";
+    object.SetTag("Unit");
     Idle& idle = object.AddComponent<Idle>();
     idle.StartRoutine([]() -> platform::Routine { co_await platform::WaitSeconds{1000.0f}; }());
   }

@@ -59,7 +59,7 @@ class PressOnColliders : public testing::Test {
   void SetUp() override {
     platform::Screen::Reset();
     GameObject& camera = scene.CreateObject("camera");
-    camera.tag = "MainCamera";
+    camera.SetTag("MainCamera");
     camera.AddComponent<platform::Camera>();
   }
 

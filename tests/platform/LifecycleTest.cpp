@@ -165,7 +165,7 @@ TEST(Lifecycle, FindByTagSeesOnlyActiveObjectsInHierarchyOrder) {
   GameObject& first = scene.CreateObject("first");
   GameObject& second = scene.CreateObject("second");
   GameObject& nested = scene.CreateObject("nested", &second);
-  for (GameObject* o : {&first, &second, &nested}) o->tag = "Unit";
+  for (GameObject* o : {&first, &second, &nested}) o->SetTag("Unit");
   first.SetActive(false);
   EXPECT_EQ(scene.FindWithTag("Unit"), &second);
   std::vector<GameObject*> all;
@@ -174,6 +174,35 @@ TEST(Lifecycle, FindByTagSeesOnlyActiveObjectsInHierarchyOrder) {
   EXPECT_EQ(scene.FindWithTag("Tile"), nullptr);
   EXPECT_EQ(second.Find("nested"), &nested);
   EXPECT_EQ(second.Find("nested/none"), nullptr);
+}
+
+// Lookups follow every way an object comes to hold a tag or stops holding it.
+TEST(Lifecycle, FindByTagFollowsRetaggingCloningAndDestruction) {
+  Scene scene;
+  GameObject& container = scene.CreateObject("container");
+  container.SetTag("Holder");
+  GameObject& unit = scene.CreateObject("unit", &container);
+  EXPECT_EQ(scene.FindWithTag("Holder"), &container);
+
+  // A second holder below the first: the first in hierarchy order is still the container.
+  unit.SetTag("Holder");
+  EXPECT_EQ(scene.FindWithTag("Holder"), &container);
+  container.SetTag("Box");
+  EXPECT_EQ(scene.FindWithTag("Holder"), &unit);
+  EXPECT_EQ(scene.FindWithTag("Box"), &container);
+
+  GameObject& original = scene.CreateTemplate("template");
+  original.SetTag("Cloned");
+  EXPECT_EQ(scene.FindWithTag("Cloned"), nullptr);  // templates are not in the scene
+  GameObject& clone = scene.Instantiate(original);
+  EXPECT_EQ(scene.FindWithTag("Cloned"), &clone);
+
+  scene.DestroyImmediate(container);
+  EXPECT_EQ(scene.FindWithTag("Holder"), nullptr);
+  EXPECT_EQ(scene.FindWithTag("Box"), nullptr);
+  scene.DestroyImmediate(clone);
+  EXPECT_EQ(scene.FindWithTag("Cloned"), nullptr);
+  EXPECT_EQ(scene.FindWithTag("Untagged"), nullptr);
 }
 
 TEST(Lifecycle, ReparentingKeepsTheWorldPlacement) {

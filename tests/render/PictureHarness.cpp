@@ -38,7 +38,7 @@ std::vector<content::UnitStatistics> ShippedStatistics() {
 platform::Camera& AddCamera(platform::Scene& scene, const glm::vec3& position, const glm::vec3& target,
                             float fieldOfView) {
   platform::GameObject& object = scene.CreateObject("MainCamera");
-  object.tag = "MainCamera";
+  object.SetTag("MainCamera");
   object.localPosition = position;
   object.localRotation = platform::Rotations::LookRotation(target - position);
   auto& camera = object.AddComponent<platform::Camera>();
