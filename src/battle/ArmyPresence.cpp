@@ -1,5 +1,8 @@
 #include "battle/ArmyPresence.h"
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
 #include "battle/UnitManager.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
@@ -20,12 +23,20 @@ bool ArmyPresence::MayHoldEnemyOf(TeamTypes team, const glm::vec3& center, float
   auto& physics = scene.System<platform::Physics>();
   const std::uint64_t version = physics.PlacementsVersion(bodies);
   if (!built || version != builtFrom || bodies != builtFor) Rebuild(bodies);
-  const platform::Bounds box{center - radius, center + radius};
+  // A body that overlaps the sphere has its box within reach; the margin covers the rounding of both tests.
+  const float reach = radius * 1.0001f + 1e-4f;
+  const platform::Bounds box{center - reach, center + reach};
+  const auto withinReach = [&](int index) {
+    const platform::Bounds& body = boxes[static_cast<std::size_t>(index)];
+    const glm::vec3 nearest = glm::clamp(center, body.min, body.max);
+    const glm::vec3 away = center - nearest;
+    return glm::dot(away, away) <= reach * reach;
+  };
   const std::size_t own = SideOf(team);
   for (std::size_t side = 0; side < SIDES; ++side) {
     // Units of the catch-all side may differ from each other, so it never counts as one's own.
     if (side == own && side != SIDES - 1) continue;
-    if (sides[side].Any(box)) return true;
+    if (sides[side].Any(box, withinReach)) return true;
   }
   return false;
 }

@@ -23,7 +23,7 @@ class ArmyPresence final : public platform::SceneSystem {
   explicit ArmyPresence(platform::Scene& scene) : scene(scene) {}
 
   // False only when no body on the layers of `bodies` whose object carries a UnitManager of another side
-  // than `team` reaches into the sphere's box: a sensing query there would find no enemy.
+  // than `team` can reach into the sphere: a sensing query there would find no enemy.
   bool MayHoldEnemyOf(TeamTypes team, const glm::vec3& center, float radius, platform::LayerMask bodies);
 
  private:

@@ -26,10 +26,12 @@ constexpr float kTeleport = 1e-4f;  // an object moved further than this by some
 
 // No separation: it pushes with up to its weight in units per second from every agent within the query
 // range, so an agent slower than that stops short of another standing at its destination. An agent without
-// a destination stands its ground rather than steer around others: it is still pushed aside when touched.
-unsigned char UpdateFlags(bool walking) {
-  return DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-         (walking ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+// a destination stands its ground rather than steer around others: it is only pushed aside when touched,
+// so the agents touching it are all the neighbours it needs.
+void ApplySteering(dtCrowdAgentParams& params, bool walking, float maxAgentRadius) {
+  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                       (walking ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+  params.collisionQueryRange = walking ? params.radius * 12.0f : params.radius + maxAgentRadius;
 }
 
 using Heightfield = Owned<rcHeightfield, rcFreeHeightField>;
@@ -271,9 +273,8 @@ bool Navigation::Join(NavigationAgent& agent) {
   params.height = agent.height;
   params.maxAcceleration = agent.acceleration;
   params.maxSpeed = agent.speed;
-  params.collisionQueryRange = params.radius * 12.0f;
   params.pathOptimizationRange = params.radius * 30.0f;
-  params.updateFlags = UpdateFlags(agent.walking);
+  ApplySteering(params, agent.walking, settings.maxAgentRadius);
   const float at[3] = {position.x, position.y, position.z};
   const int index = mesh->crowd->addAgent(at, &params);
   if (index < 0) return false;
@@ -323,7 +324,7 @@ void Navigation::Step(float deltaTime) {
       params.maxAcceleration = agent->acceleration;
       params.radius = std::min(agent->radius, settings.maxAgentRadius);
       params.height = agent->height;
-      params.updateFlags = UpdateFlags(agent->walking);
+      ApplySteering(params, agent->walking, settings.maxAgentRadius);
       crowd.updateAgentParameters(link.crowdIndex, &params);
       link.appliedSpeed = agent->speed;
       link.appliedAcceleration = agent->acceleration;

@@ -33,9 +33,10 @@ class UniformGrid {
       return false;
     });
   }
-  // Whether any built box intersects the box.
-  bool Any(const Bounds& box) const {
-    return Search(box, [](int) { return true; });
+  // Whether any built box intersects the box and passes `accept(index)`.
+  template <class Accept>
+  bool Any(const Bounds& box, const Accept& accept) const {
+    return Search(box, accept);
   }
   // The cells the ray crosses in order, each with the ray distance where it enters the cell:
   // `visitCell(first, last, enterDistance)` with a range of items returns false to stop.
