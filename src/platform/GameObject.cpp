@@ -98,8 +98,10 @@ const GameObject* GameObject::PlacedAncestor() const {
 glm::mat4 GameObject::LocalToWorld() const {
   const GameObject* ancestor = PlacedAncestor();
   if (PlacedAtOrigin()) return ancestor ? ancestor->LocalToWorld() : glm::mat4(1.0f);
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
-  local = glm::scale(local, localScale);
+  // Translation times rotation, written out: the product adds only zeros to the rotation's columns.
+  glm::mat4 local = glm::mat4_cast(localRotation);
+  local[3] = glm::vec4(localPosition, 1.0f);
+  if (localScale != glm::vec3(1.0f)) local = glm::scale(local, localScale);
   return ancestor ? ancestor->LocalToWorld() * local : local;
 }
 
