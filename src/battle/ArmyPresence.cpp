@@ -3,9 +3,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include "battle/UnitManager.h"
 #include "platform/Collider.h"
-#include "platform/GameObject.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 
@@ -14,9 +12,15 @@ namespace {
 constexpr float kCellSize = 4.0f;
 }
 
+int ArmyPresence::QueryGroupOf(TeamTypes team) { return static_cast<int>(team) + 1; }
+
 std::size_t ArmyPresence::SideOf(TeamTypes team) {
   const auto value = static_cast<std::int64_t>(team);
   return value >= 0 && value < static_cast<std::int64_t>(SIDES) - 1 ? static_cast<std::size_t>(value) : SIDES - 1;
+}
+
+std::size_t ArmyPresence::SideOfGroup(int group) {
+  return group >= 1 && group < static_cast<int>(SIDES) ? static_cast<std::size_t>(group - 1) : SIDES - 1;
 }
 
 bool ArmyPresence::MayHoldEnemyOf(TeamTypes team, const glm::vec3& center, float radius, platform::LayerMask bodies) {
@@ -45,11 +49,8 @@ void ArmyPresence::Rebuild(platform::LayerMask bodies) {
   auto& physics = scene.System<platform::Physics>();
   boxes.clear();
   for (auto& side : members) side.clear();
-  physics.ForEachCollider(bodies, [&](platform::Collider& collider, const platform::Bounds& bounds) {
-    const platform::GameObject* object = collider.GetGameObject();
-    const UnitManager* unit = object ? object->GetComponent<UnitManager>() : nullptr;
-    if (!unit) return;
-    members[SideOf(unit->teamType)].push_back(static_cast<int>(boxes.size()));
+  physics.ForEachCollider(bodies, [&](platform::Collider&, const platform::Bounds& bounds, int group) {
+    members[SideOfGroup(group)].push_back(static_cast<int>(boxes.size()));
     boxes.push_back(bounds);
   });
   for (std::size_t side = 0; side < SIDES; ++side) sides[side].Build(boxes, members[side], kCellSize);

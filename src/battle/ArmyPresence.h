@@ -1,5 +1,7 @@
 // Where the unit bodies of each side stand, as the physics queries see them: an idle unit far from every
-// enemy learns from a few empty cells that its sensing query would find none, and skips it.
+// enemy learns from a few empty cells that its sensing query would find none, and skips it. A unit marks
+// its own colliders with its side's query group when it is created (its side never changes after); a body
+// of one's own side is never an enemy, every other body may be one.
 #pragma once
 
 #include <array>
@@ -22,8 +24,11 @@ class ArmyPresence final : public platform::SceneSystem {
  public:
   explicit ArmyPresence(platform::Scene& scene) : scene(scene) {}
 
-  // False only when no body on the layers of `bodies` whose object carries a UnitManager of another side
-  // than `team` can reach into the sphere: a sensing query there would find no enemy.
+  // The query group of the bodies of a unit of the side; never 0, the group of everything else.
+  static int QueryGroupOf(TeamTypes team);
+
+  // False only when no body on the layers of `bodies` outside the side of `team` can reach into the sphere:
+  // a sensing query there would find no enemy.
   bool MayHoldEnemyOf(TeamTypes team, const glm::vec3& center, float radius, platform::LayerMask bodies);
 
  private:
@@ -31,6 +36,7 @@ class ArmyPresence final : public platform::SceneSystem {
   // of anyone.
   static constexpr std::size_t SIDES = 9;
   static std::size_t SideOf(TeamTypes team);
+  static std::size_t SideOfGroup(int group);
   void Rebuild(platform::LayerMask bodies);
 
   platform::Scene& scene;

@@ -36,6 +36,9 @@ const std::string kUnitTag = "Unit";
 void UnitManager::OnCreate() {
   platform::GameObject& self = *GetGameObject();
   self.SetLayer(platform::Layers::IGNORE_RAYCAST);
+  for (const auto& component : self.Components())
+    if (auto* body = dynamic_cast<platform::Collider*>(component.get()))
+      body->SetQueryGroup(ArmyPresence::QueryGroupOf(teamType));
   platform::Scene& scene = GetScene();
   deathWarriors = scene.FindWithTag("DestroyedUnits");
   allyWarriorsParent = scene.FindWithTag("AllyUnits");

@@ -15,6 +15,12 @@ PhysicsBody* Collider::AttachedBody() const {
   return nullptr;
 }
 
+void Collider::SetQueryGroup(int group) {
+  if (group == queryGroup) return;
+  queryGroup = group;
+  if (physics) physics->entriesStale = true;
+}
+
 void Collider::OnEnable() { GetScene().System<Physics>().Register(*this); }
 
 void Collider::OnDisable() {

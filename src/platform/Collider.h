@@ -19,6 +19,9 @@ class Collider : public Component {
   virtual ColliderShape WorldShape() const = 0;
   Bounds WorldBounds() const { return WorldShape().WorldBounds(); }
   int Layer() const;
+  // A grouping of the game's own (0 for none), which walks over many colliders read without visiting them.
+  int QueryGroup() const { return queryGroup; }
+  void SetQueryGroup(int group);
   // The physics body this collider moves with: on its own object or the nearest ancestor.
   PhysicsBody* AttachedBody() const;
 
@@ -28,10 +31,11 @@ class Collider : public Component {
  protected:
   Collider() = default;
   // A clone is a new collider: it registers on its own.
-  Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
+  Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), queryGroup(other.queryGroup) {}
 
  private:
   friend class Physics;
+  int queryGroup = 0;
   Physics* physics = nullptr;  // set while registered
   int slot = -1;               // place in the physics service's collider list
 };

@@ -69,7 +69,7 @@ void Physics::RebuildEntries() {
   for (auto& members : bucketEntries) members.clear();
   occupied = 0;
   for (std::size_t i = 0; i < colliders.size(); ++i) {
-    entries.push_back({colliders[i], {}, serials[i]});
+    entries.push_back({colliders[i], colliders[i]->QueryGroup(), {}, serials[i]});
     const int layer = colliders[i]->Layer();
     const int bucket = layer >= 0 && layer < Layers::COUNT ? layer : BUCKETS - 1;
     bucketEntries[static_cast<std::size_t>(bucket)].push_back(static_cast<int>(i));

@@ -53,7 +53,7 @@ class Physics final : public SceneSystem {
   // Which placements the queries on the layers of `mask` read now: a number that changes whenever they
   // start to read others, so what is derived from them knows when to derive it again.
   std::uint64_t PlacementsVersion(LayerMask mask);
-  // Every collider on the layers of `mask` with its bounds, as the queries see them now.
+  // Every collider on the layers of `mask` with its bounds and query group, as the queries see them now.
   template <class Visit>
   void ForEachCollider(LayerMask mask, const Visit& visit);
 
@@ -68,6 +68,7 @@ class Physics final : public SceneSystem {
 
   struct Entry {
     Collider* collider;
+    int queryGroup;
     ColliderShape shape;
     std::uint64_t serial;
   };
@@ -144,7 +145,10 @@ void Physics::ForEachCollider(LayerMask mask, const Visit& visit) {
   for (int layer = 0; layer < Layers::COUNT; ++layer) {
     if (!Layers::InMask(layer, mask)) continue;
     for (int index : bucketEntries[static_cast<std::size_t>(layer)])
-      visit(*snapshot[static_cast<std::size_t>(index)].collider, entryBounds[static_cast<std::size_t>(index)]);
+    {
+      const Entry& entry = snapshot[static_cast<std::size_t>(index)];
+      visit(*entry.collider, entryBounds[static_cast<std::size_t>(index)], entry.queryGroup);
+    }
   }
 }
 
