@@ -1,7 +1,8 @@
 // Where the unit bodies of each side stand, as the physics queries see them: an idle unit far from every
-// enemy learns from a few empty cells that its sensing query would find none, and skips it. A unit marks
-// its own colliders with its side's query group when it is created (its side never changes after); a body
-// of one's own side is never an enemy, every other body may be one.
+// enemy learns from one cell of a distance map, or near them from the few bodies around it, that its
+// sensing query would find none, and skips it. A unit
+// marks its own colliders with its side's query group when it is created (its side never changes after); a
+// body of one's own side is never an enemy, every other body may be one.
 #pragma once
 
 #include <array>
@@ -32,12 +33,25 @@ class ArmyPresence final : public platform::SceneSystem {
   bool MayHoldEnemyOf(TeamTypes team, const glm::vec3& center, float radius, platform::LayerMask bodies);
 
  private:
-  // One broad phase per side; the last takes the sides outside the named teams, which may be enemies
-  // of anyone.
+  // Whether the distance map of the side's enemies leaves a body within reach of the point possible.
+  bool MapAllows(std::size_t side, const glm::vec3& center, float reach);
+  // Whether a box of another side than `own` lies within reach of the point.
+  bool AnyWithinReach(std::size_t own, const glm::vec3& center, float reach) const;
+
+  // The named teams have a side each; the last side takes the teams outside them, which may be enemies
+  // of anyone, themselves included.
   static constexpr std::size_t SIDES = 9;
   static std::size_t SideOf(TeamTypes team);
   static std::size_t SideOfGroup(int group);
+
+  // For one side: per cell of the ground plane, how many cells away (counted the way a king moves, capped)
+  // the nearest cell is that a body of the side's enemies covers.
+  using DistanceMap = std::vector<std::uint8_t>;
+
   void Rebuild(platform::LayerMask bodies);
+  const DistanceMap& EnemiesOf(std::size_t side);
+  int Column(float x) const;
+  int Row(float z) const;
 
   platform::Scene& scene;
   bool built = false;
@@ -45,5 +59,11 @@ class ArmyPresence final : public platform::SceneSystem {
   platform::LayerMask builtFor = 0;
   std::vector<platform::Bounds> boxes;
   std::array<std::vector<int>, SIDES> members;
-  std::array<platform::UniformGrid, SIDES> sides;
+  std::array<platform::UniformGrid, SIDES> grids;
+  platform::Bounds extent;
+  float cell = 1.0f;
+  int columns = 0;
+  int rows = 0;
+  std::array<DistanceMap, SIDES> maps;
+  std::array<bool, SIDES> mapped{};
 };

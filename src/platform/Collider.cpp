@@ -18,7 +18,7 @@ PhysicsBody* Collider::AttachedBody() const {
 void Collider::SetQueryGroup(int group) {
   if (group == queryGroup) return;
   queryGroup = group;
-  if (physics) physics->entriesStale = true;
+  if (physics) physics->QueryGroupChanged(*this);
 }
 
 void Collider::OnEnable() { GetScene().System<Physics>().Register(*this); }

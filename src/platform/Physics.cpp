@@ -13,33 +13,49 @@ namespace platform {
 Physics::Physics(Scene& owner) : scene(owner) {}
 
 Physics::~Physics() {
-  for (Collider* collider : colliders)
-    if (collider) {
-      collider->physics = nullptr;
-      collider->slot = -1;
+  for (const Entry& entry : entries)
+    if (entry.collider) {
+      entry.collider->physics = nullptr;
+      entry.collider->slot = -1;
     }
 }
 
+int Physics::BucketOf(const Collider& collider) {
+  const int layer = collider.Layer();
+  return layer >= 0 && layer < Layers::COUNT ? layer : BUCKETS - 1;
+}
+
+// Colliders come and go all through a battle (arrows, swings); only their own bucket is read again.
 void Physics::Register(Collider& collider) {
   collider.physics = this;
-  collider.slot = static_cast<int>(colliders.size());
-  colliders.push_back(&collider);
-  serials.push_back(nextSerial++);
+  collider.slot = static_cast<int>(entries.size());
+  const int bucket = BucketOf(collider);
+  entries.push_back({&collider, collider.QueryGroup(), bucket, {}, nextSerial++});
+  entryBounds.emplace_back();
+  stamps.push_back(0);
+  bucketEntries[static_cast<std::size_t>(bucket)].push_back(collider.slot);
+  occupied |= BucketMask{1} << bucket;
+  bucketStretch[static_cast<std::size_t>(bucket)] = 0;
   ++registered;
-  entriesStale = true;
 }
 
 void Physics::Unregister(Collider& collider) {
-  colliders[static_cast<std::size_t>(collider.slot)] = nullptr;
+  Entry& entry = entries[static_cast<std::size_t>(collider.slot)];
+  entry.collider = nullptr;
+  bucketStretch[static_cast<std::size_t>(entry.bucket)] = 0;
   collider.physics = nullptr;
   collider.slot = -1;
   --registered;
-  holes = true;
-  entriesStale = true;
+  ++holes;
+}
+
+void Physics::QueryGroupChanged(const Collider& collider) {
+  entries[static_cast<std::size_t>(collider.slot)].queryGroup = collider.QueryGroup();
 }
 
 const std::vector<Physics::Entry>& Physics::Snapshot(BucketMask buckets) {
-  if (entriesStale || entriesLayerChanges != scene.LayerChanges()) RebuildEntries();
+  // Holes are closed once they are as many as the colliders, so a removal costs a constant share.
+  if (entriesLayerChanges != scene.LayerChanges() || holes > registered) RebuildEntries();
   if (stretchFrame != scene.Time().frameCount) {
     stretchFrame = scene.Time().frameCount;
     ++stretch;
@@ -52,39 +68,28 @@ const std::vector<Physics::Entry>& Physics::Snapshot(BucketMask buckets) {
 }
 
 void Physics::RebuildEntries() {
-  if (holes) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-      if (!colliders[i]) continue;
-      colliders[kept] = colliders[i];
-      serials[kept] = serials[i];
-      colliders[kept]->slot = static_cast<int>(kept);
-      ++kept;
-    }
-    colliders.resize(kept);
-    serials.resize(kept);
-    holes = false;
-  }
-  entries.clear();
+  std::erase_if(entries, [](const Entry& entry) { return !entry.collider; });
+  holes = 0;
   for (auto& members : bucketEntries) members.clear();
   occupied = 0;
-  for (std::size_t i = 0; i < colliders.size(); ++i) {
-    entries.push_back({colliders[i], colliders[i]->QueryGroup(), {}, serials[i]});
-    const int layer = colliders[i]->Layer();
-    const int bucket = layer >= 0 && layer < Layers::COUNT ? layer : BUCKETS - 1;
-    bucketEntries[static_cast<std::size_t>(bucket)].push_back(static_cast<int>(i));
-    occupied |= BucketMask{1} << bucket;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    Entry& entry = entries[i];
+    entry.collider->slot = static_cast<int>(i);
+    entry.bucket = BucketOf(*entry.collider);
+    bucketEntries[static_cast<std::size_t>(entry.bucket)].push_back(static_cast<int>(i));
+    occupied |= BucketMask{1} << entry.bucket;
   }
   entryBounds.resize(entries.size());
   stamps.assign(entries.size(), 0);
   queryStamp = 0;
   bucketStretch.fill(0);
-  entriesStale = false;
   entriesLayerChanges = scene.LayerChanges();
 }
 
 void Physics::RefreshBucket(std::size_t bucket) {
-  const auto& members = bucketEntries[bucket];
+  auto& members = bucketEntries[bucket];
+      std::erase_if(members, [&](int index) { return !entries[static_cast<std::size_t>(index)].collider; });
+  if (members.empty()) occupied &= ~(BucketMask{1} << bucket);
   for (int index : members) {
     Entry& entry = entries[static_cast<std::size_t>(index)];
     entry.shape = entry.collider->WorldShape();
@@ -197,7 +202,7 @@ void Physics::FindContacts(std::vector<Contact>& out) {
   const auto& snapshot = Snapshot(ALL_BUCKETS);
   for (std::size_t i = 0; i < snapshot.size(); ++i) {
     const Entry& trigger = snapshot[i];
-    if (!trigger.collider->isTrigger) continue;
+    if (!trigger.collider || !trigger.collider->isTrigger) continue;
     const PhysicsBody* triggerBody = trigger.collider->AttachedBody();
     ForEachNear(entryBounds[i], ALL_BUCKETS, [&](int index) {
       const Entry& other = snapshot[static_cast<std::size_t>(index)];

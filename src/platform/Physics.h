@@ -26,8 +26,8 @@ class PhysicsBody;
 class Scene;
 
 // Queries see a collider where it stood at the first query of the current stretch of the frame (a new
-// frame, each fixed step, the per-frame steps after agents moved) that looked at its layer, or after any
-// collider was added, removed, shown or hidden; code that moves colliders and queries them again within
+// frame, each fixed step, the per-frame steps after agents moved) that looked at its layer, or after a
+// collider on its layer was added, removed, shown or hidden; code that moves colliders and queries them again within
 // one stretch calls SyncTransforms in between. A change of layer is seen at once; trigger flags are read
 // as they are now.
 class Physics final : public SceneSystem {
@@ -67,8 +67,9 @@ class Physics final : public SceneSystem {
   friend class Collider;
 
   struct Entry {
-    Collider* collider;
+    Collider* collider;  // null once it left, until the holes are closed
     int queryGroup;
+    int bucket;
     ColliderShape shape;
     std::uint64_t serial;
   };
@@ -88,8 +89,10 @@ class Physics final : public SceneSystem {
     Ref<Collider> second;
   };
 
+  static int BucketOf(const Collider& collider);
   void Register(Collider& collider);
   void Unregister(Collider& collider);
+  void QueryGroupChanged(const Collider& collider);
   // The entries, with the placements of the buckets in `buckets` brought up to the current stretch.
   const std::vector<Entry>& Snapshot(BucketMask buckets);
   void RebuildEntries();
@@ -111,17 +114,14 @@ class Physics final : public SceneSystem {
   void ReportContacts();
 
   Scene& scene;
-  std::vector<Collider*> colliders;    // null where one left, until the next snapshot
-  std::vector<std::uint64_t> serials;  // parallel to `colliders`: a new number at each enabling
-  std::uint64_t nextSerial = 1;
-  std::size_t registered = 0;
-  bool holes = false;
-
-  std::vector<Entry> entries;  // the snapshot the queries use, parallel to `colliders` once rebuilt
+  // One entry per enabling, in the order of enabling (each with a new serial); a collider's slot is its place.
+  std::vector<Entry> entries;
   std::vector<Bounds> entryBounds;
   std::vector<std::uint32_t> stamps;  // per entry: the query that last saw it
   std::uint32_t queryStamp = 0;
-  bool entriesStale = true;  // colliders came or went since the entries were made
+  std::uint64_t nextSerial = 1;
+  std::size_t registered = 0;
+  std::size_t holes = 0;  // entries whose collider left
   std::uint64_t entriesLayerChanges = 0;
   std::array<std::vector<int>, BUCKETS> bucketEntries;
   std::array<UniformGrid, BUCKETS> grids;

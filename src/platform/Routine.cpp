@@ -1,6 +1,7 @@
 #include "platform/Routine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -15,11 +16,11 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner, c
   if (!handle) return {};
   const std::uint64_t id = nextId++;
   entries.push_back({handle, owner, id});
-  Advance(entries.size() - 1, time);
-  return IsRunning({id}) ? RoutineHandle{id} : RoutineHandle{};
+  ++owned[owner];
+  return Advance(entries.size() - 1, time) ? RoutineHandle{id} : RoutineHandle{};
 }
 
-void RoutineScheduler::Advance(std::size_t index, const GameTime& time) {
+bool RoutineScheduler::Advance(std::size_t index, const GameTime& time) {
   entries[index].running = true;
   Routine::Handle handle = entries[index].handle;
   ++iterating;
@@ -28,14 +29,16 @@ void RoutineScheduler::Advance(std::size_t index, const GameTime& time) {
   // The body may have started other routines, which can move the entries.
   Entry& entry = entries[index];
   entry.running = false;
-  if (entry.stopped || handle.done()) {
-    Discard(entry);
-  } else {
+  const bool waits = !entry.stopped && !handle.done();
+  if (waits) {
     RoutineWait& wait = handle.promise().wait;
     if (wait.kind == RoutineWait::Kind::SECONDS) wait.until = time.time + wait.seconds;
     if (wait.kind == RoutineWait::Kind::FRAME) wait.frame = time.frameCount;
+  } else {
+    Discard(entry);
   }
   CompactWhenIdle();
+  return waits;
 }
 
 void RoutineScheduler::Discard(Entry& entry) {
@@ -44,26 +47,46 @@ void RoutineScheduler::Discard(Entry& entry) {
     entry.stopped = true;
     return;
   }
-  if (entry.handle) entry.handle.destroy();
+  if (!entry.handle) return;
+  entry.handle.destroy();
   entry.handle = nullptr;
-  hasHoles = true;
+  ++holes;
+  const auto count = owned.find(entry.owner);
+  if (--count->second == 0) owned.erase(count);
+}
+
+RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) {
+  return const_cast<Entry*>(std::as_const(*this).Find(handle));
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) const {
+  const auto at = std::lower_bound(entries.begin(), entries.end(), handle.id,
+                                   [](const Entry& entry, std::uint64_t id) { return entry.id < id; });
+  return at != entries.end() && at->id == handle.id && at->handle ? &*at : nullptr;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  for (auto& entry : entries)
-    if (entry.id == handle.id && entry.handle) Discard(entry);
+  if (Entry* entry = Find(handle)) Discard(*entry);
   CompactWhenIdle();
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-  for (auto& entry : entries)
-    if (entry.owner == owner && entry.handle) Discard(entry);
+  // Most components never start a routine; the others are few next to all the entries.
+  const auto count = owned.find(owner);
+  if (count == owned.end()) return;
+  std::size_t left = count->second;
+  for (std::size_t i = 0; i < entries.size() && left > 0; ++i) {
+    Entry& entry = entries[i];
+    if (entry.owner != owner || !entry.handle) continue;
+    --left;
+    Discard(entry);
+  }
   CompactWhenIdle();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  return std::any_of(entries.begin(), entries.end(),
-                     [&](const Entry& entry) { return entry.id == handle.id && entry.handle && !entry.stopped; });
+  const Entry* entry = Find(handle);
+  return entry && !entry->stopped;
 }
 
 std::size_t RoutineScheduler::Count() const {
@@ -103,11 +126,11 @@ void RoutineScheduler::ResumeEndOfFrame(const GameTime& time) {
 }
 
 void RoutineScheduler::CompactWhenIdle() {
-  // Indices held by loops and running bodies stay valid until the outermost one is done.
-  if (iterating != 0 || !hasHoles) return;
-  entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& entry) { return !entry.handle; }),
-                entries.end());
-  hasHoles = false;
+  // Indices held by loops and running bodies stay valid until the outermost one is done; the loops skip
+  // holes, so they are closed only once they are half the entries.
+  if (iterating != 0 || holes == 0 || holes * 2 < entries.size()) return;
+  std::erase_if(entries, [](const Entry& entry) { return !entry.handle; });
+  holes = 0;
 }
 
 }  // namespace platform

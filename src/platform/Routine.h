@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Coroutine.h"
@@ -117,14 +118,19 @@ class RoutineScheduler {
     bool running = false;
     bool stopped = false;
   };
-  void Advance(std::size_t index, const GameTime& time);
+  // Whether the routine still waits after running up to its next wait.
+  bool Advance(std::size_t index, const GameTime& time);
   void Discard(Entry& entry);
   void CompactWhenIdle();
+  // The live entry of the handle, if any.
+  Entry* Find(RoutineHandle handle);
+  const Entry* Find(RoutineHandle handle) const;
 
-  std::vector<Entry> entries;
+  std::vector<Entry> entries;  // in the order of their ids; null handles are holes until compacted
+  std::unordered_map<const Component*, std::size_t> owned;  // live entries per owner
   std::uint64_t nextId = 1;
   int iterating = 0;
-  bool hasHoles = false;
+  std::size_t holes = 0;
 };
 
 }  // namespace platform

@@ -238,6 +238,7 @@ void Scene::Retire(Component& component) {
   routines.StopAll(&component);
   if (component.created && component.slot < components.size() && components[component.slot] == &component) {
     components[component.slot] = nullptr;
+    componentSteps[component.slot] = 0;
     ++componentHoles;
   }
   if (component.pendingStart) {
@@ -334,7 +335,8 @@ void Scene::RunDueDestruction() {
 }
 
 void Scene::CompactComponents() {
-  if (componentHoles == 0) return;
+  // Steps skip the holes; closing them once they are a quarter of the list keeps a removal's share small.
+  if (componentHoles == 0 || componentHoles * 4 < components.size()) return;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < components.size(); ++i) {
     if (!components[i]) continue;

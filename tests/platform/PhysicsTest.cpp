@@ -193,7 +193,7 @@ TEST(PhysicsOverlap, TestsShapesExactlyNotByTheirBoundingBoxes) {
 }
 
 // The grid must find exactly what testing every collider finds, wherever queries fall and whatever layers
-// they ask for.
+// they ask for, while colliders are switched off and on again and objects change layers between queries.
 TEST(PhysicsBroadPhase, AgreesWithTestingEveryColliderForOverlapsAndRays) {
   Scene scene;
   std::mt19937 random(7);
@@ -224,13 +224,20 @@ TEST(PhysicsBroadPhase, AgreesWithTestingEveryColliderForOverlapsAndRays) {
   std::vector<Collider*> found;
   const platform::LayerMask masks[] = {Layers::ALL, Layers::DEFAULT_RAYCAST, Layers::GetMask({"Ignore Raycast"}),
                                        Layers::GetMask({"Default", "UI"})};
+  std::uniform_int_distribution<std::size_t> pick(0, all.size() - 2);
   for (int q = 0; q < 200; ++q) {
+    for (int change = 0; change < 12; ++change) {
+      Collider& collider = *all[pick(random)];
+      collider.SetEnabled(!collider.IsEnabled());
+    }
+    if (q % 10 == 0) all[pick(random)]->GetGameObject()->SetLayer(layers[q % 5]);
     const platform::LayerMask mask = masks[q % 4];
     const glm::vec3 center{spread(random), unit(random) * 2.0f, spread(random)};
     const float radius = 0.5f + unit(random) * 10.0f;
     std::vector<Collider*> expected;
     for (Collider* collider : all)
-      if (Layers::InMask(collider->Layer(), mask) && collider->WorldShape().OverlapsSphere(center, radius))
+      if (collider->IsEnabled() && Layers::InMask(collider->Layer(), mask) &&
+          collider->WorldShape().OverlapsSphere(center, radius))
         expected.push_back(collider);
     found.clear();
     physics.OverlapSphere(center, radius, found, mask);
@@ -243,8 +250,8 @@ TEST(PhysicsBroadPhase, AgreesWithTestingEveryColliderForOverlapsAndRays) {
     for (Collider* collider : all) {
       float distance;
       glm::vec3 normal;
-      if (Layers::InMask(collider->Layer(), mask) && collider->WorldShape().Raycast(ray, 1e9f, distance, normal) &&
-          distance < nearest) {
+      if (collider->IsEnabled() && Layers::InMask(collider->Layer(), mask) &&
+          collider->WorldShape().Raycast(ray, 1e9f, distance, normal) && distance < nearest) {
         nearest = distance;
         nearestCollider = collider;
       }
