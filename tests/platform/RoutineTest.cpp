@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 
 #include "platform/Scene.h"
@@ -99,6 +100,33 @@ TEST(Routine, StoppingOneLeavesTheOthersRunning) {
   owner.StopAllRoutines();
   EXPECT_TRUE(secondEnded);
   EXPECT_EQ(scene.Routines().Count(), 0u);
+}
+
+// Handles keep naming their own routine while others of many owners end and the list closes its gaps.
+TEST(Routine, HandlesAndOwnersStayApartAmongManyRoutines) {
+  Scene scene;
+  std::vector<Owner*> owners;
+  for (int i = 0; i < 3; ++i) owners.push_back(&scene.CreateObject("owner").AddComponent<Owner>());
+  constexpr std::size_t kCount = 180;
+  const auto ownerOf = [](std::size_t i) { return i % 3; };
+  std::vector<RoutineHandle> handles;
+  std::deque<bool> ended(kCount, false);
+  for (std::size_t i = 0; i < kCount; ++i) handles.push_back(owners[ownerOf(i)]->StartRoutine(Forever(ended[i])));
+  scene.RunFrame(kFrame);
+  for (std::size_t i = 0; i < kCount; i += 2) owners[ownerOf(i)]->StopRoutine(handles[i]);
+  scene.RunFrame(kFrame);
+  owners[1]->StopAllRoutines();
+  scene.RunFrame(kFrame);
+  std::size_t running = 0;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    const bool expected = i % 2 == 1 && ownerOf(i) != 1;
+    EXPECT_EQ(scene.Routines().IsRunning(handles[i]), expected) << "routine " << i;
+    EXPECT_EQ(ended[i], !expected) << "routine " << i;
+    running += expected ? 1 : 0;
+  }
+  EXPECT_EQ(scene.Routines().Count(), running);
+  scene.DestroyImmediate(*owners[0]);
+  EXPECT_EQ(scene.Routines().Count(), running / 2);
 }
 
 TEST(Routine, EndsWithItsComponentAndSurvivesItsObjectBeingDisabled) {
