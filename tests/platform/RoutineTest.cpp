@@ -104,13 +104,13 @@ TEST(Routine, StoppingOneLeavesTheOthersRunning) {
 
 // Handles keep naming their own routine while others of many owners end and the list closes its gaps.
 TEST(Routine, HandlesAndOwnersStayApartAmongManyRoutines) {
+  constexpr std::size_t kCount = 180;
+  std::deque<bool> ended(kCount, false);  // outlives the scene, whose end stops the routines left
   Scene scene;
   std::vector<Owner*> owners;
   for (int i = 0; i < 3; ++i) owners.push_back(&scene.CreateObject("owner").AddComponent<Owner>());
-  constexpr std::size_t kCount = 180;
   const auto ownerOf = [](std::size_t i) { return i % 3; };
   std::vector<RoutineHandle> handles;
-  std::deque<bool> ended(kCount, false);
   for (std::size_t i = 0; i < kCount; ++i) handles.push_back(owners[ownerOf(i)]->StartRoutine(Forever(ended[i])));
   scene.RunFrame(kFrame);
   for (std::size_t i = 0; i < kCount; i += 2) owners[ownerOf(i)]->StopRoutine(handles[i]);
