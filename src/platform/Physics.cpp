@@ -88,7 +88,7 @@ void Physics::RebuildEntries() {
 
 void Physics::RefreshBucket(std::size_t bucket) {
   auto& members = bucketEntries[bucket];
-      std::erase_if(members, [&](int index) { return !entries[static_cast<std::size_t>(index)].collider; });
+  std::erase_if(members, [&](int index) { return !entries[static_cast<std::size_t>(index)].collider; });
   if (members.empty()) occupied &= ~(BucketMask{1} << bucket);
   for (int index : members) {
     Entry& entry = entries[static_cast<std::size_t>(index)];
