@@ -16,6 +16,8 @@ class GameDataStatics {
 
   // Constant-initialised, so they are ready before any other static is built.
   static constexpr std::string_view FILE_NAME = "VoGameData";
+  // The current level's identifier once every story level has been won.
+  static constexpr std::string_view LAST_LEVEL_ID = "last";
   static constexpr std::array<std::string_view, 25> LEVEL_IDS = {
       "ef3ee57a-5dc9-4ad1-b144-ce6d19fdc947",  // 0
       "fd2b4de0-6e4f-4b0d-91b5-e7fc46b29943",  // 1

@@ -1,4 +1,6 @@
-// Keeps the level list built from the level texts and hears the loaded progress.
+// Keeps the level list built from the level texts, links each story level to its state in the progress, drives
+// the level map (signs, selection marker, pages, the random map once every story level is won) and makes random
+// levels.
 #pragma once
 
 #include <memory>
@@ -9,12 +11,29 @@
 #include "core/ILoadData.h"
 #include "core/TableData.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
+
+class DeskManager;
+class LevelObject;
+class OnGame;
 
 class LevelManager final : public platform::Component, public VoGameData::Interfaces::ILoadData {
  public:
+  // The first map page shows the levels below this index, the second the rest.
+  static constexpr int SECOND_PAGE_FROM = 11;
+
+  platform::Ref<DeskManager> deskManager;
+  platform::Ref<platform::GameObject> levelSelection;
   bool isAutoLevel = false;
   std::vector<std::string> levels;
   std::vector<std::string> autoLevels;
+  std::vector<platform::Ref<platform::GameObject>> levelMaps;
+  std::vector<platform::Ref<platform::GameObject>> levelGroups;
+  platform::Ref<platform::GameObject> xSign;
+  platform::Ref<platform::GameObject> levelSign;
+  platform::Ref<platform::GameObject> randoMap;
+  platform::Ref<platform::GameObject> randomMapLSP;
+  platform::Ref<OnGame> onGame;
   std::vector<std::shared_ptr<TableData>> tables;
   int currentLevelIndex = 0;
   std::shared_ptr<VoGameData::GameData> gameData;
@@ -25,6 +44,39 @@ class LevelManager final : public platform::Component, public VoGameData::Interf
   void OnDisable() override;
   void OnLoadData(std::shared_ptr<VoGameData::GameData> gd) override;
 
+  void SetTableDataForUiLevels();
+  void SetLevelSelectionPosition();
+  void CheckLevelMaps();
+  void HideNextLevelRedRing(int nextLevelIndex);
+  // Marks the level of that state on the map and moves the map on. After the last story level the random map
+  // waits for ShowRandomMap, so the victory stays on screen until the player leaves it.
+  void SetLevelCompleteState(const std::shared_ptr<LevelState>& levelState);
+  // The random phase: both pages and both groups hidden, the random map shown with the selection marker on it.
+  void ShowRandomMap();
+
   // One new record per text, in the order of the texts.
   std::vector<std::shared_ptr<TableData>> GenerateTableData(const std::vector<std::string>& texts) const;
+  // A new level on a board of `columnSize` columns of `rowSize` tiles, drawn from the shared random generator;
+  // changes nothing else.
+  std::shared_ptr<TableData> CreateRandomLevel() const;
+
+  // The markers in map order: the children of each level group in turn.
+  std::vector<platform::GameObject*> Markers() const;
+  // The marker's component, once the map is set up.
+  static LevelObject* LevelObjectOf(const platform::GameObject& marker);
+
+  void VisitReferences(platform::RefVisitor& visit) override;
+
+ private:
+  void ShowPage(std::size_t index, bool shown);
+  void ShowGroup(std::size_t index, bool shown);
+  void PlaceSelectionAt(const platform::GameObject& place);
+
+  int rowSize = 7;
+  int columnSize = 8;
+  int obstacleTileSize = 6;
+  int enemySize = 5;
+  int enemySizeUpLimit = 13;
+  int blueGoldPercentage = 3;
+  int redGoldPercentage = 0;
 };

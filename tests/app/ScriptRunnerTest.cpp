@@ -68,7 +68,7 @@ TEST_F(ScriptRunnerTest, ADumpIsOneLineWithTheLogAndSoundsSinceTheLastDump) {
   const platform::Json a = platform::ParseJson(first);
   const platform::Json b = platform::ParseJson(second);
   EXPECT_EQ(a["frame"], 1);
-  EXPECT_EQ(a["log"], platform::Json::array({"GameData - Golds loaded", "Upgrades are loaded", "Levels loaded"}));
+  EXPECT_EQ(a["log"], platform::Json::array({"GameData - Golds loaded", "Upgrades are loaded", "CL0", "Levels loaded"}));
   EXPECT_EQ(b["frame"], 2);
   EXPECT_EQ(b["log"], platform::Json::array());
   EXPECT_EQ(b["sounds"], platform::Json::array());

@@ -1,0 +1,68 @@
+#include "progression/LevelObject.h"
+
+#include <vector>
+
+#include "board/DeskManager.h"
+#include "platform/EventSystem.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "screens/OnLevel.h"
+
+namespace {
+
+platform::GameObject* Copy(platform::Scene& scene, const platform::Ref<platform::GameObject>& original,
+                           platform::GameObject& marker) {
+  if (!original) return nullptr;
+  platform::GameObject& copy = scene.Instantiate(*original, &marker);
+  copy.localPosition = original->localPosition;
+  copy.localRotation = original->localRotation;
+  return &copy;
+}
+
+void Show(const platform::Ref<platform::GameObject>& sign, bool shown) {
+  if (sign) sign->SetActive(shown);
+}
+
+}  // namespace
+
+void LevelObject::SetLevel(std::shared_ptr<TableData> data, const std::shared_ptr<LevelState>& currentLevel,
+                           const platform::Ref<platform::GameObject>& _xSign,
+                           const platform::Ref<platform::GameObject>& _levelSign) {
+  platform::Scene& scene = GetScene();
+  platform::GameObject& marker = *GetGameObject();
+  xSign = Copy(scene, _xSign, marker);
+  levelSign = Copy(scene, _levelSign, marker);
+  const platform::GameObject* canvas = scene.FindWithTag("Canvas");
+  onLevel = canvas ? canvas->GetComponent<OnLevel>() : nullptr;
+  const platform::GameObject* board = scene.FindWithTag("DeskManager");
+  deskManager = board ? board->GetComponent<DeskManager>() : nullptr;
+  leveldata = std::move(data);
+  const bool completed = leveldata->levelState->isCompleted;
+  Show(xSign, completed);
+  Show(levelSign, !completed);
+  if (leveldata->levelState->levelId == currentLevel->levelId) {
+    Show(xSign, false);
+    Show(levelSign, false);
+  }
+}
+
+void LevelObject::ShowXsign() { Show(xSign, true); }
+
+void LevelObject::HideLevelSign() { Show(levelSign, false); }
+
+void LevelObject::CreateLevel() { deskManager->CreateLevel(leveldata); }
+
+void LevelObject::OnUpdate() {
+  const platform::Input& input = GetScene().System<platform::Input>();
+  if (!input.PointerWentDown() || !input.IsPressHeldOn(*GetGameObject()) || !AnswersPress()) return;
+  onLevel->ShowLevelInformations(leveldata, nullptr);
+}
+
+bool LevelObject::AnswersPress() const {
+  if (!onLevel || !leveldata || !onLevel->AcceptsLevelPress()) return false;
+  // Kept between calls, so a press costs no allocation.
+  static std::vector<platform::UiRaycastResult> overMarker;
+  platform::Scene& scene = GetScene();
+  scene.System<platform::EventSystem>().RaycastAll(scene.System<platform::Input>().PointerPosition(), overMarker);
+  return overMarker.empty();
+}

@@ -1,0 +1,38 @@
+// A level marker of the level map: the story level it stands for, its completion signs, and the press that opens
+// the level's information scroll.
+#pragma once
+
+#include <memory>
+
+#include "core/LevelState.h"
+#include "core/TableData.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+class DeskManager;
+class OnLevel;
+
+class LevelObject final : public platform::Component {
+ public:
+  platform::Ref<platform::GameObject> xSign;
+  platform::Ref<platform::GameObject> levelSign;
+  std::shared_ptr<TableData> leveldata;
+  platform::Ref<OnLevel> onLevel;
+  platform::Ref<DeskManager> deskManager;
+
+  void SetLevel(std::shared_ptr<TableData> data, const std::shared_ptr<LevelState>& currentLevel,
+                const platform::Ref<platform::GameObject>& _xSign, const platform::Ref<platform::GameObject>& _levelSign);
+  void ShowXsign();
+  void HideLevelSign();
+  void CreateLevel();
+  const std::shared_ptr<LevelState>& GetLevelState() const { return leveldata->levelState; }
+
+  // A press on the marker's collider opens the scroll, but only on the level map shown with no flight under way
+  // and with no interface element over the marker.
+  void OnUpdate() override;
+
+  void VisitReferences(platform::RefVisitor& visit) override { visit(xSign)(levelSign)(onLevel)(deskManager); }
+
+ private:
+  bool AnswersPress() const;
+};

@@ -1,0 +1,248 @@
+#include "screens/OnGameEnd.h"
+
+#include <string>
+
+#include "battle/BattleStateEndSubject.h"
+#include "battle/UnitManager.h"
+#include "board/DeskManager.h"
+#include "board/UnitSelection.h"
+#include "core/GameDataController.h"
+#include "core/GameDataLoadSubject.h"
+#include "core/GameDataStatics.h"
+#include "core/Prices.h"
+#include "economy/EffectManageer.h"
+#include "economy/OnUpgrade.h"
+#include "economy/UIGold.h"
+#include "economy/UpgradeManager.h"
+#include "platform/Log.h"
+#include "progression/LevelManager.h"
+#include "screens/OnBlacksmith.h"
+#include "screens/OnGame.h"
+#include "screens/ZoneScreen.h"
+
+using BattleState::Subjects::BattleStateEndSubject;
+using VoGameData::GameDataStatics;
+using VoGameData::Subjects::GameDataLoadSubject;
+
+namespace {
+
+template <class T>
+T* Tagged(const platform::Scene& scene, const char* tag) {
+  const platform::GameObject* object = scene.FindWithTag(tag);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void OnGameEnd::OnCreate() {
+  platform::Scene& scene = GetScene();
+  allyUnitsParent = scene.FindWithTag("AllyUnits");
+  levelManager = Tagged<LevelManager>(scene, "LevelManager");
+  cameraAnimation = ZoneScreen::FindCameraAnimation(scene);
+  deskManager = unitSelection ? unitSelection->deskManager : nullptr;
+  onGame = GetComponent<OnGame>();
+  ZoneScreen::Listen(btNextLevel, this, &OnGameEnd::OnClickNextLevel);
+  ZoneScreen::Listen(btCollect, this, &OnGameEnd::OnClickCollect);
+  ZoneScreen::Listen(btNewRandomLevel, this, &OnGameEnd::OnClickNewRandomLevel);
+  ZoneScreen::Listen(btGoBlacksmith, this, &OnGameEnd::OnClickBlacksmith);
+  ZoneScreen::Listen(btRetry, this, &OnGameEnd::OnClickRetry);
+}
+
+void OnGameEnd::OnStart() {
+  ZoneScreen::Show(pnlGameEnd, false);
+  ZoneScreen::Show(pnlVictory, false);
+  ZoneScreen::Show(pnlDefeat, false);
+}
+
+void OnGameEnd::OnEnable() {
+  GameDataLoadSubject::onLoadData.Join({this, &ILoadData::OnLoadData});
+  BattleStateEndSubject::onEndBattle.Join({this, &IBattleEnd::OnBattleEnd});
+}
+
+void OnGameEnd::OnDisable() {
+  GameDataLoadSubject::onLoadData.Leave({this, &ILoadData::OnLoadData});
+  BattleStateEndSubject::onEndBattle.Leave({this, &IBattleEnd::OnBattleEnd});
+}
+
+void OnGameEnd::OnUpdate() {
+  if (!randomMapPending || (pnlGameEnd && pnlGameEnd->ActiveInHierarchy())) return;
+  randomMapPending = false;
+  levelManager->ShowRandomMap();
+}
+
+void OnGameEnd::OnLoadData(std::shared_ptr<VoGameData::GameData> gd) { gameData = std::move(gd); }
+
+bool OnGameEnd::StoryIsOver() const { return gameData->currentLevel->levelId == GameDataStatics::LAST_LEVEL_ID; }
+
+int OnGameEnd::BoardLevelIndex() const {
+  const auto& tables = levelManager->tables;
+  for (std::size_t i = 0; i < tables.size(); ++i)
+    if (tables[i] == deskManager->tableData) return static_cast<int>(i);
+  return -1;
+}
+
+void OnGameEnd::OnBattleEnd(bool isVictory) {
+  if (!isVictory) {
+    ShowDefeat();
+    return;
+  }
+  ShowVictory();
+  if (StoryIsOver()) return;
+  const int index = BoardLevelIndex();
+  if (index < 0) return;
+  // Only the current level can be won for the first time: a level that is neither complete nor current is never
+  // marked, so one victory completes exactly one level.
+  const LevelState& state = *levelManager->tables[static_cast<std::size_t>(index)]->levelState;
+  if (state.isCompleted || state.levelId != gameData->currentLevel->levelId) return;
+  AdvanceProgress(index);
+}
+
+void OnGameEnd::AdvanceProgress(int boardLevelIndex) {
+  const auto& tables = levelManager->tables;
+  tables[static_cast<std::size_t>(boardLevelIndex)]->levelState->isCompleted = true;
+  const std::size_t next = static_cast<std::size_t>(boardLevelIndex) + 1;
+  for (const auto& state : gameData->levelStates) {
+    if (state->levelId != gameData->currentLevel->levelId) continue;
+    state->isCompleted = true;
+    levelManager->SetLevelCompleteState(state);
+    break;
+  }
+  if (next < tables.size()) {
+    gameData->currentLevel = tables[next]->levelState;
+    levelManager->SetLevelSelectionPosition();
+  } else {
+    platform::Log::Info("last level end");
+    // A record of its own: the won level's saved state keeps its identifier.
+    gameData->currentLevel = std::make_shared<LevelState>();
+    gameData->currentLevel->levelId = GameDataStatics::LAST_LEVEL_ID;
+    randomMapPending = true;
+    ShowFollowUps();
+  }
+  gameDataController->saveSubject->NotifyObservers();
+}
+
+void OnGameEnd::ShowFollowUps() {
+  const int index = BoardLevelIndex();
+  const bool storyOver = StoryIsOver();
+  const bool hasNext = !storyOver && index >= 0 && index + 1 < static_cast<int>(levelManager->tables.size());
+  ZoneScreen::Show(btNextLevel, hasNext);
+  ZoneScreen::Show(btNewRandomLevel, storyOver || index < 0);
+}
+
+void OnGameEnd::ShowVictory() {
+  int archers = 0, infantry = 0, pikemen = 0, cavalry = 0;
+  for (const auto& child : allyUnitsParent->Children()) {
+    const auto* unit = child->GetComponent<UnitManager>();
+    if (!unit) continue;
+    switch (unit->unitType) {
+      case UnitTypes::ARCHER: ++archers; break;
+      case UnitTypes::INFANTRY: ++infantry; break;
+      case UnitTypes::CAVALRY: ++cavalry; break;
+      case UnitTypes::PIKEMAN: ++pikemen; break;
+      default: break;
+    }
+  }
+  const TableData& level = *deskManager->tableData;
+  txtAliveArcher->text = std::to_string(archers);
+  txtAliveInfantry->text = std::to_string(infantry);
+  txtAlivePikeman->text = std::to_string(pikemen);
+  txtAliveCavalry->text = std::to_string(cavalry);
+  txtArcherBlueGold->text = std::to_string(Prices::archerBlueGold * archers);
+  txtInfantryBlueGold->text = std::to_string(Prices::infantryBlueGold * infantry);
+  txtPikemanBlueGold->text = std::to_string(Prices::pikemanBlueGold * pikemen);
+  txtCavalryBlueGold->text = std::to_string(Prices::cavalryBlueGold * cavalry);
+  txtLevelBlueGold->text = std::to_string(level.blueGold);
+  txtTitle->text = "Victory";
+  txtLevelTitle->text = level.title;
+
+  ZoneScreen::Show(btCollect, true);
+  ShowFollowUps();
+  ZoneScreen::Show(pnlDefeat, false);
+  ZoneScreen::Show(pnlVictory, true);
+  ZoneScreen::Show(pnlGameEnd, true);
+  totalBlueGold = Prices::archerBlueGold * archers + Prices::infantryBlueGold * infantry +
+                  Prices::pikemanBlueGold * pikemen + Prices::cavalryBlueGold * cavalry + level.blueGold;
+
+  // A level that was complete before this battle pays no reward.
+  if (StoryIsOver()) return;
+  const int index = BoardLevelIndex();
+  if (index < 0) return;
+  const std::string& levelId = levelManager->tables[static_cast<std::size_t>(index)]->levelState->levelId;
+  for (const auto& state : gameData->levelStates)
+    if (state->levelId == levelId) {
+      if (state->isCompleted) ZoneScreen::Show(btCollect, false);
+      break;
+    }
+}
+
+void OnGameEnd::ShowDefeat() {
+  txtTitle->text = "Defeat";
+  txtLevelTitle->text = deskManager->tableData->title;
+  // Whatever panel the scene puts them on, a defeat offers neither a reward nor the next level.
+  ZoneScreen::Show(btCollect, false);
+  ZoneScreen::Show(btNextLevel, false);
+  ZoneScreen::Show(btNewRandomLevel, false);
+  ZoneScreen::Show(pnlDefeat, true);
+  ZoneScreen::Show(pnlVictory, false);
+  ZoneScreen::Show(pnlGameEnd, true);
+}
+
+void OnGameEnd::OnClickCollect() {
+  ZoneScreen::Show(btCollect, false);
+  if (auto* effect = GetComponent<EffectManageer>()) effect->ShowCollectEffect(totalBlueGold);
+  gameData->blueGold += totalBlueGold;
+  gameDataController->saveSubject->NotifyObservers();
+}
+
+void OnGameEnd::PlanAgain(std::shared_ptr<TableData> level) {
+  deskManager->ClearUnitsFromEditor();
+  deskManager->ClearTilesFromEditor();
+  onGame->OnGoNextLevel();
+  unitSelection->OnGoNextLevel();
+  deskManager->CreateLevel(std::move(level));
+  ZoneScreen::Show(pnlGameEnd, false);
+}
+
+void OnGameEnd::OnClickNextLevel() {
+  if (StoryIsOver()) return;
+  const int index = BoardLevelIndex();
+  // Only a story level has a next one; the button is hidden otherwise.
+  if (index < 0 || index + 1 >= static_cast<int>(levelManager->tables.size())) return;
+  PlanAgain(levelManager->tables[static_cast<std::size_t>(index) + 1]);
+}
+
+void OnGameEnd::OnClickRetry() { PlanAgain(deskManager->tableData); }
+
+void OnGameEnd::OnClickNewRandomLevel() {
+  deskManager->CreateLevel(levelManager->CreateRandomLevel());
+  HideGameEndPanel();
+  onGame->OnGoNextLevel();
+}
+
+void OnGameEnd::OnClickBlacksmith() {
+  cameraAnimation->animator->SetEnabled(true);
+  ZoneScreen::Show(pnlGameEnd, false);
+  ZoneScreen::Show(onGame->onGame, false);
+  // Outside the game zone the camera controls rest at their defaults and the red gold is not shown.
+  onGame->RestoreCameraControls();
+  if (auto* gold = GetComponent<UIGold>()) gold->OnLevelZoneReach();
+  cameraAnimation->GoBlacksmithZone(WhileAlive(this, &OnGameEnd::ArriveAtBlacksmith));
+}
+
+void OnGameEnd::ArriveAtBlacksmith() {
+  deskManager->ClearUnitsFromEditor();
+  deskManager->ClearTilesFromEditor();
+  if (const auto* upgrade = GetComponent<OnUpgrade>()) upgrade->upgradeManager->CreateUnitForUpgrade();
+  if (const auto* blacksmith = GetComponent<OnBlacksmith>()) ZoneScreen::Show(blacksmith->onBlacksmith, true);
+}
+
+void OnGameEnd::HideGameEndPanel() { ZoneScreen::Show(pnlGameEnd, false); }
+
+void OnGameEnd::VisitReferences(platform::RefVisitor& visit) {
+  visit(gameDataController)(cameraAnimation)(unitSelection)(pnlGameEnd)(pnlVictory)(pnlDefeat)(txtTitle)(
+      txtLevelTitle);
+  visit(txtAliveInfantry)(txtAlivePikeman)(txtAliveArcher)(txtAliveCavalry);
+  visit(txtInfantryBlueGold)(txtPikemanBlueGold)(txtArcherBlueGold)(txtCavalryBlueGold)(txtLevelBlueGold);
+  visit(btNextLevel)(btCollect)(btNewRandomLevel)(btGoBlacksmith)(btRetry)(allyUnitsParent)(levelManager)(
+      deskManager)(onGame);
+}

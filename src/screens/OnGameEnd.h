@@ -1,0 +1,81 @@
+// The battle end screen: says victory or defeat, counts the surviving units by kind and the blue gold they and the
+// level earn, completes a first-won story level and moves the progress on, and leads on to the reward, the next
+// level, a retry, a new random level or the blacksmith.
+#pragma once
+
+#include <memory>
+
+#include "battle/IBattleEnd.h"
+#include "core/GameData.h"
+#include "core/ILoadData.h"
+#include "core/TableData.h"
+#include "platform/Button.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+#include "screens/CameraAnimation.h"
+
+class DeskManager;
+class LevelManager;
+class OnGame;
+class UnitSelection;
+namespace VoGameData {
+class GameDataController;
+}
+
+class OnGameEnd final : public platform::Component,
+                        public BattleState::Interfaces::IBattleEnd,
+                        public VoGameData::Interfaces::ILoadData {
+ public:
+  platform::Ref<VoGameData::GameDataController> gameDataController;
+  platform::Ref<CameraAnimation> cameraAnimation;
+  platform::Ref<UnitSelection> unitSelection;
+  platform::Ref<platform::GameObject> pnlGameEnd;
+  platform::Ref<platform::GameObject> pnlVictory;
+  platform::Ref<platform::GameObject> pnlDefeat;
+  platform::Ref<platform::Text> txtTitle;
+  platform::Ref<platform::Text> txtLevelTitle;
+  platform::Ref<platform::Text> txtAliveInfantry, txtAlivePikeman, txtAliveArcher, txtAliveCavalry;
+  platform::Ref<platform::Text> txtInfantryBlueGold, txtPikemanBlueGold, txtArcherBlueGold, txtCavalryBlueGold;
+  platform::Ref<platform::Text> txtLevelBlueGold;
+  platform::Ref<platform::Button> btNextLevel, btCollect, btNewRandomLevel, btGoBlacksmith, btRetry;
+  platform::Ref<platform::GameObject> allyUnitsParent;
+  platform::Ref<LevelManager> levelManager;
+  platform::Ref<DeskManager> deskManager;
+  platform::Ref<OnGame> onGame;
+  int totalBlueGold = 0;
+  std::shared_ptr<VoGameData::GameData> gameData;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // Once the player has left the victory over the last story level, the level map turns to the random map.
+  void OnUpdate() override;
+
+  void OnBattleEnd(bool isVictory) override;
+  void OnLoadData(std::shared_ptr<VoGameData::GameData> gd) override;
+  void ShowVictory();
+  void ShowDefeat();
+  void OnClickCollect();
+  void OnClickNextLevel();
+  void OnClickNewRandomLevel();
+  void OnClickRetry();
+  void OnClickBlacksmith();
+  void HideGameEndPanel();
+
+  void VisitReferences(platform::RefVisitor& visit) override;
+
+ private:
+  // The place of the board's level in the level list; -1 for a level that is not a story level.
+  int BoardLevelIndex() const;
+  bool StoryIsOver() const;
+  // Next Level where the board's story level has a successor, New Random Level once the story is over or after a
+  // level that is no story level.
+  void ShowFollowUps();
+  void AdvanceProgress(int boardLevelIndex);
+  void PlanAgain(std::shared_ptr<TableData> level);
+  void ArriveAtBlacksmith();
+
+  bool randomMapPending = false;
+};
