@@ -3,7 +3,6 @@
 #include <iostream>
 #include <optional>
 
-#include "app/DemoBattle.h"
 #include "app/GameSession.h"
 #include "app/GameSetup.h"
 #include "app/ScriptError.h"
@@ -51,9 +50,7 @@ int ScreenShot::Run(const CommandLine& commandLine) {
       return 1;
     }
   } else {
-    DemoBattle demo;
-    demo.Prepare(session);
-    for (int frame = 0; frame < commandLine.frames; ++frame) demo.AfterFrame(session, session.RunFrame(FRAME_TIME));
+    for (int frame = 0; frame < commandLine.frames; ++frame) session.RunFrame(FRAME_TIME);
   }
 
   const render::OffscreenTarget target(platform::Screen::Width(), platform::Screen::Height());

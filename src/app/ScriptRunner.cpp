@@ -167,9 +167,9 @@ void ScriptRunner::Carry(const Script& script, const Script::Step& step) {
     case Op::COLLECT:
     case Op::BLACKSMITH:
       try {
-        if (step.op == Op::LEVEL) ScriptShortcuts::Level(session.GetScene(), step.number, step.redGold);
-        if (step.op == Op::COLLECT) ScriptShortcuts::Collect(session.GetScene(), step.number);
-        if (step.op == Op::BLACKSMITH) ScriptShortcuts::Blacksmith(session.GetScene());
+        if (step.op == Op::LEVEL) ScriptShortcuts::Level(session.Parts(), step.number, step.redGold);
+        if (step.op == Op::COLLECT) ScriptShortcuts::Collect(session.Parts(), step.number);
+        if (step.op == Op::BLACKSMITH) ScriptShortcuts::Blacksmith(session.Parts());
       } catch (const std::runtime_error& error) {
         throw ScriptError(script.name, step.line, error.what());
       }

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/DemoBattle.h"
 #include "app/FramePacer.h"
 #include "app/GameSession.h"
 #include "app/GameSetup.h"
@@ -30,8 +29,6 @@ int WindowedGame::Run(const CommandLine& commandLine) {
   }
   render::Renderer renderer(FontPath());
   GameSession session(std::move(content), audio.get());
-  DemoBattle demo;
-  demo.Prepare(session);
 
   FramePacer pacer(FRAME_RATE);
   for (bool first = true;; first = false) {
@@ -39,8 +36,7 @@ int WindowedGame::Run(const CommandLine& commandLine) {
     const render::WindowEvents events = window.PumpEvents(session.GetScene().System<platform::Input>());
     if (events.closed) break;
     if (events.muteToggled && audio) audio->SetMuted(!audio->Muted());
-    const bool reloaded = session.RunFrame(frameTime);
-    demo.AfterFrame(session, reloaded);
+    session.RunFrame(frameTime);
     if (audio) audio->Pump();
     window.BindFramebuffer();
     renderer.Render(session.GetScene(), window.DrawableWidth(), window.DrawableHeight());

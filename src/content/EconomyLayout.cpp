@@ -10,6 +10,7 @@
 #include "board/UnitSelection.h"
 #include "content/SoundClips.h"
 #include "content/Widgets.h"
+#include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
 #include "economy/BlueGold.h"
 #include "economy/EffectManageer.h"
@@ -40,12 +41,10 @@ const glm::vec4 kRow(0.10f, 0.10f, 0.12f, 0.75f);
 const glm::vec4 kGround(0.28f, 0.42f, 0.22f, 1.0f);
 
 // Wide enough that a drop anywhere off the board, up to the horizon the camera sees, lands on it.
-constexpr float kGroundSize = 80.0f;
+constexpr float kGroundSize = 140.0f;
 // Below the tiles' tops, so a ray over a tile always reaches the tile first.
 constexpr float kGroundTop = -0.3f;
 constexpr float kGroundThickness = 0.2f;
-// Where the unit under upgrade stands; the camera reaches it with the zone flights.
-const glm::vec3 kBlacksmithStand(30.0f, 0.0f, 0.0f);
 
 GameObject& CreateInactive(platform::Scene& scene, const char* name, const char* tag = "Untagged") {
   GameObject& object = scene.CreateObject(name);
@@ -186,11 +185,10 @@ GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, O
                                  UpgradeManager& upgrades) {
   GameObject& root = Widgets::Element(scene, "onBlacksmith", &safeArea, Widgets::STRETCH);
   panel.txtTitle = Widgets::Label(scene, "txtTitle", &root, Anchoring::Fractions(0.1f, 0.86f, 0.9f, 0.92f), "", 64.0f);
-  panel.btPrevious =
-      Widgets::Button(scene, "btPrevious", &root, Anchoring::Fractions(0.03f, 0.62f, 0.2f, 0.7f), kUnitButton);
-  Widgets::Label(scene, "Label", panel.btPrevious->GetGameObject(), Widgets::STRETCH, "<", 64.0f);
-  panel.btNext = Widgets::Button(scene, "btNext", &root, Anchoring::Fractions(0.8f, 0.62f, 0.97f, 0.7f), kUnitButton);
-  Widgets::Label(scene, "Label", panel.btNext->GetGameObject(), Widgets::STRETCH, ">", 64.0f);
+  panel.btPrevious = Widgets::TextButton(scene, "btPrevious", &root, Anchoring::Fractions(0.03f, 0.62f, 0.2f, 0.7f),
+                                         kUnitButton, "<", 64.0f);
+  panel.btNext = Widgets::TextButton(scene, "btNext", &root, Anchoring::Fractions(0.8f, 0.62f, 0.97f, 0.7f),
+                                     kUnitButton, ">", 64.0f);
   GameObject& dragArea =
       Widgets::Box(scene, "DragArea", &root, Anchoring::Fractions(0.22f, 0.5f, 0.78f, 0.85f), Widgets::CLEAR);
   dragArea.AddComponent<OnDragArea>().upgradeManager = upgrades;
@@ -244,7 +242,7 @@ EconomyParts EconomyLayout::Build(platform::Scene& scene, const BattlefieldParts
   BuildUnitPurchasePanel(scene, safeArea, *parts.unitSelection, *parts.dummyUnitCreation);
 
   GameObject& blacksmith = CreateInactive(scene, "Blacksmith");
-  blacksmith.localPosition = kBlacksmithStand;
+  blacksmith.localPosition = ZonePlacements::BLACKSMITH_STAND;
   parts.upgradeManager = &blacksmith.AddComponent<UpgradeManager>();
   UpgradeManager& upgrades = *parts.upgradeManager;
   upgrades.gameDataController = gameDataController;

@@ -1,21 +1,66 @@
 #include "content/GameScene.h"
 
+#include "board/UnitSelection.h"
+#include "content/BattleScreens.h"
+#include "content/CameraFlights.h"
+#include "content/LevelScreen.h"
+#include "content/MenuScreens.h"
+#include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
 #include "core/GameDataResetSubject.h"
 #include "core/GameDataSaveSubject.h"
+#include "economy/UIGold.h"
+#include "platform/Animator.h"
 #include "progression/LevelManager.h"
+#include "screens/CameraAnimation.h"
+#include "screens/OnLevel.h"
+#include "screens/OnGame.h"
+#include "screens/OnMenu.h"
+#include "board/DeskManager.h"
 
 namespace content {
 
 namespace {
 
+using platform::GameObject;
+
 // Objects are wired while inactive and switched on afterwards, in the order the start-up needs.
-platform::GameObject& CreateInactive(platform::Scene& scene, std::string name, std::string tag = "Untagged") {
-  platform::GameObject& object = scene.CreateObject(std::move(name));
+GameObject& CreateInactive(platform::Scene& scene, std::string name, std::string tag = "Untagged") {
+  GameObject& object = scene.CreateObject(std::move(name));
   object.SetTag(std::move(tag));
   object.SetActive(false);
   return object;
+}
+
+// The flights between the zones; taking them on, the camera moves to the menu.
+CameraAnimation& AddFlights(GameObject& camera) {
+  camera.SetActive(false);
+  camera.AddComponent<platform::Animator>(CameraFlights::Build());
+  auto& flights = camera.AddComponent<CameraAnimation>();
+  flights.menuPosition = ZonePlacements::MENU.position;
+  flights.menuRotation = ZonePlacements::MENU.EulerRotation();
+  flights.gamePosition = ZonePlacements::GAME.position;
+  flights.gameRotation = ZonePlacements::GAME.EulerRotation();
+  flights.levelPosition = ZonePlacements::LEVEL.position;
+  flights.levelRotation = ZonePlacements::LEVEL.EulerRotation();
+  flights.blacksmithPosition = ZonePlacements::BLACKSMITH.position;
+  flights.blacksmithRotation = ZonePlacements::BLACKSMITH.EulerRotation();
+  flights.creditsPosition = ZonePlacements::CREDITS.position;
+  flights.creditsRotation = ZonePlacements::CREDITS.EulerRotation();
+  camera.SetActive(true);
+  return flights;
+}
+
+void WireLevelMap(LevelManager& levels, const LevelMapParts& map, DeskManager& desk) {
+  levels.deskManager = desk;
+  levels.levelSelection = map.levelSelection;
+  for (GameObject* page : map.levelMaps) levels.levelMaps.emplace_back(page);
+  for (GameObject* group : map.levelGroups) levels.levelGroups.emplace_back(group);
+  levels.xSign = map.xSign;
+  levels.levelSign = map.levelSign;
+  levels.randoMap = map.randoMap;
+  levels.randomMapLSP = map.randomMapLSP;
 }
 
 }  // namespace
@@ -24,14 +69,24 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   using namespace VoGameData;
   GameSceneParts parts;
   parts.battlefield = Battlefield::Build(scene, content.unitStatistics);
+  const InterfaceParts& interface = parts.battlefield.interface;
+  DeskManager& desk = *parts.battlefield.board.deskManager;
+  parts.screens.cameraAnimation = &AddFlights(*interface.mainCamera);
+  GameObject& canvas = *interface.canvas;
+  GameObject& safeArea = *canvas.Find("SafeArea");
+  GameObject& gamePanel = BattleScreens::CreatePanel(scene, safeArea);
 
-  platform::GameObject& levels = CreateInactive(scene, "LevelManager", "LevelManager");
+  GameObject& levels = CreateInactive(scene, "LevelManager", "LevelManager");
   parts.levelManager = &levels.AddComponent<LevelManager>();
   parts.levelManager->levels = content.storyLevels;
+  parts.levelMap = ZoneScenery::Build(scene, content.storyLevels.size());
+  WireLevelMap(*parts.levelManager, parts.levelMap, desk);
+  // Its level list is built before the screens that look it up are created.
+  levels.SetActive(true);
 
   // The save subject comes before the controller on its object, so it has joined the reset
   // channel by the time the controller's creation-time step may reset.
-  platform::GameObject& gameData = CreateInactive(scene, "GameDataController");
+  GameObject& gameData = CreateInactive(scene, "GameDataController");
   gameData.AddComponent<Subjects::GameDataLoadSubject>();
   gameData.AddComponent<Subjects::GameDataSaveSubject>();
   gameData.AddComponent<Subjects::GameDataResetSubject>();
@@ -39,7 +94,26 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   parts.gameDataController->levelManager = parts.levelManager;
   parts.economy = EconomyLayout::Build(scene, parts.battlefield, *parts.gameDataController);
 
-  levels.SetActive(true);
+  // The screen components are wired while the interface root is off, so their creation-time steps find their
+  // widgets; they join the load-data channel when it comes on, before the controller starts.
+  canvas.SetActive(false);
+  OnLevel& onLevel = LevelScreen::Build(
+      scene, {&canvas, &safeArea, parts.levelManager, parts.gameDataController, parts.economy.onBlacksmith, &gamePanel});
+  const BattleScreenParts battle = BattleScreens::Build(
+      scene, gamePanel,
+      {&canvas, interface.mainCamera, interface.cameraRotater, interface.cameraZoomer, &desk,
+       parts.battlefield.board.battleStateController, parts.economy.unitSelection, parts.gameDataController,
+       parts.levelManager, onLevel.onLevel.Get()});
+  GameObject* blueGold = interface.uiGold->txtBlueGold->GetGameObject()->Parent();
+  parts.screens.onMenu = &MenuScreens::Build(
+      scene, {&canvas, &safeArea, blueGold, onLevel.onLevel.Get(), parts.economy.onBlacksmith});
+  onLevel.onMenu = parts.screens.onMenu->onMenu;
+  parts.levelManager->onGame = battle.onGame;
+  parts.screens.onLevel = &onLevel;
+  parts.screens.onGame = battle.onGame;
+  parts.screens.onGameEnd = battle.onGameEnd;
+  canvas.SetActive(true);
+
   gameData.SetActive(true);
   return parts;
 }

@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include "content/Widgets.h"
+#include "content/ZonePlacements.h"
 #include "economy/UIGold.h"
 #include "economy/WarningManager.h"
 #include "platform/Camera.h"
@@ -11,9 +12,7 @@
 #include "platform/Layers.h"
 #include "platform/RectTransform.h"
 #include "platform/Rotations.h"
-#include "platform/Slider.h"
 #include "platform/Text.h"
-#include "screens/CameraMovement.h"
 #include "screens/CameraRotater.h"
 #include "screens/CameraZoomer.h"
 #include "screens/CanvasHelper.h"
@@ -28,18 +27,10 @@ namespace {
 using platform::GameObject;
 using platform::RectTransform;
 
-// The board stands around the origin; the camera looks at it from the player's side.
-const glm::vec3 kCameraStart(0.0f, 10.0f, -10.0f);
-constexpr float kRotationMax = 360.0f;
-constexpr float kRotationStart = 180.0f;  // the player's side, -z
-constexpr float kZoomMin = 20.0f;
-constexpr float kZoomMax = 100.0f;
 
 const glm::vec4 kBlueGold(0.16f, 0.36f, 0.78f, 0.9f);
 const glm::vec4 kRedGold(0.72f, 0.18f, 0.14f, 0.9f);
 const glm::vec4 kWarning(0.1f, 0.1f, 0.1f, 0.85f);
-const glm::vec4 kSliderBack(0.2f, 0.2f, 0.2f, 0.8f);
-const glm::vec4 kSliderFill(0.85f, 0.75f, 0.35f, 1.0f);
 
 const Anchoring& kStretch = Widgets::STRETCH;
 
@@ -47,30 +38,13 @@ platform::Text& Label(platform::Scene& scene, const char* name, GameObject* pare
   return Widgets::Label(scene, name, parent, kStretch, text, size);
 }
 
-// A horizontal slider with a background, a fill up to the value and a handle on it.
-platform::Slider& HorizontalSlider(platform::Scene& scene, const char* name, GameObject* parent, const Anchoring& at,
-                                   float minimum, float maximum, float value) {
-  GameObject& object = Widgets::Element(scene, name, parent, at);
-  Widgets::Box(scene, "Background", &object, kStretch, kSliderBack);
-  GameObject& fill = Widgets::Box(scene, "Fill", &object, kStretch, kSliderFill);
-  GameObject& handle =
-      Widgets::Box(scene, "Handle", &object, {{0.0f, 0.0f}, {0.0f, 1.0f}, {-20.0f, -10.0f}, {20.0f, 10.0f}}, Widgets::WHITE);
-  auto& slider = object.AddComponent<platform::Slider>();
-  slider.fillRect = fill.GetComponent<RectTransform>();
-  slider.handleRect = handle.GetComponent<RectTransform>();
-  slider.SetMaxValue(maximum);
-  slider.SetMinValue(minimum);
-  slider.SetValue(value);
-  return slider;
-}
-
 void BuildCamera(platform::Scene& scene, InterfaceParts& parts) {
   GameObject& camera = scene.CreateObject("MainCamera");
   camera.SetTag("MainCamera");
   camera.SetActive(false);
-  camera.localPosition = kCameraStart;
-  const glm::vec3 lookAt(0.0f, CameraRotater::BASE_POINT_HEIGHT, 0.0f);
-  camera.localRotation = platform::Rotations::LookRotation(lookAt - kCameraStart);
+  // In the game zone: a scene of the board alone has no other.
+  camera.localPosition = ZonePlacements::GAME.position;
+  camera.localRotation = ZonePlacements::GAME.Rotation();
   auto& lens = camera.AddComponent<platform::Camera>();
   parts.cameraZoomer = &camera.AddComponent<CameraZoomer>();
   parts.cameraZoomer->cam = &lens;
@@ -79,7 +53,8 @@ void BuildCamera(platform::Scene& scene, InterfaceParts& parts) {
   // the camera would widen the circle with each turn.
   GameObject& pivot = scene.CreateObject("CameraPivot");
   pivot.SetActive(false);
-  pivot.localPosition = glm::vec3(0.0f, kCameraStart.y, 0.0f);
+  pivot.localPosition = glm::vec3(ZonePlacements::BOARD_CENTRE.x, ZonePlacements::GAME.position.y,
+                                  ZonePlacements::BOARD_CENTRE.z);
   parts.cameraRotater = &pivot.AddComponent<CameraRotater>();
   parts.cameraRotater->cam = &camera;
   parts.mainCamera = &camera;
@@ -94,23 +69,6 @@ void BuildGoldDisplays(platform::Scene& scene, GameObject& safeArea, UIGold& gol
   GameObject& red =
       Widgets::Box(scene, "RedGold", &safeArea, {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -120.0f}, {-24.0f, -24.0f}}, kRedGold);
   gold.txtRedGold = &Label(scene, "txtRedGold", &red, "0", 56.0f);
-}
-
-void BuildCameraControls(platform::Scene& scene, GameObject& safeArea, InterfaceParts& parts) {
-  GameObject& controls = Widgets::Element(scene, "CameraControls", &safeArea, kStretch);
-  platform::Slider& rotation = HorizontalSlider(scene, "sliderCameraRotation", &controls,
-                                                {{0.1f, 0.0f}, {0.9f, 0.0f}, {0.0f, 160.0f}, {0.0f, 220.0f}}, 0.0f,
-                                                kRotationMax, kRotationStart);
-  platform::Slider& zoom = HorizontalSlider(scene, "sliderCameraZoomer", &controls,
-                                            {{0.1f, 0.0f}, {0.9f, 0.0f}, {0.0f, 260.0f}, {0.0f, 320.0f}}, kZoomMin,
-                                            kZoomMax, CameraZoomer::DEFAULT_FIELD_OF_VIEW);
-  // Listeners come after the starting values, so composing the scene moves no camera.
-  rotation.onValueChanged.AddListener([rotater = platform::Ref<CameraRotater>(parts.cameraRotater)](float value) {
-    if (rotater) rotater->ChangeCameraPosition(value);
-  });
-  zoom.onValueChanged.AddListener([zoomer = platform::Ref<CameraZoomer>(parts.cameraZoomer)](float value) {
-    if (zoomer) zoomer->ChangeCameraZoom(value);
-  });
 }
 
 void BuildWarning(platform::Scene& scene, GameObject& safeArea, WarningManager& warning) {
@@ -151,15 +109,8 @@ InterfaceParts InterfaceLayout::Build(platform::Scene& scene) {
   canvas.AddComponent<platform::Canvas>();
   GameObject& safeArea = Widgets::Element(scene, "SafeArea", &canvas, kStretch);
 
-  // The drag area lies below every other widget, so widgets keep their own presses.
-  GameObject& dragArea = Widgets::Box(scene, "CameraDragArea", &safeArea, kStretch, Widgets::CLEAR);
-  dragArea.SetLayer(platform::Layers::DEFAULT);
-  parts.cameraMovement = &dragArea.AddComponent<CameraMovement>();
-  parts.cameraMovement->cameraPos = parts.mainCamera;
-
   parts.uiGold = &canvas.AddComponent<UIGold>();
   BuildGoldDisplays(scene, safeArea, *parts.uiGold);
-  BuildCameraControls(scene, safeArea, parts);
   auto& tester = canvas.AddComponent<CanvasTester>();
   BuildDiagnostics(scene, safeArea, tester);
   parts.warningManager = &canvas.AddComponent<WarningManager>();

@@ -4,7 +4,6 @@
 
 #include "platform/Scene.h"
 
-class CameraMovement;
 class CameraRotater;
 class CameraZoomer;
 class UIGold;
@@ -19,7 +18,6 @@ struct InterfaceParts {
   WarningManager* warningManager = nullptr;
   CameraRotater* cameraRotater = nullptr;
   CameraZoomer* cameraZoomer = nullptr;
-  CameraMovement* cameraMovement = nullptr;
 };
 
 class InterfaceLayout {

@@ -7,6 +7,13 @@ namespace content {
 
 const Anchoring Widgets::STRETCH = Anchoring::Fractions(0.0f, 0.0f, 1.0f, 1.0f);
 
+namespace {
+
+const glm::vec4 kSliderBack(0.2f, 0.2f, 0.2f, 0.8f);
+const glm::vec4 kSliderFill(0.85f, 0.75f, 0.35f, 1.0f);
+
+}  // namespace
+
 platform::GameObject& Widgets::Element(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                        const Anchoring& at, int layer) {
   platform::GameObject& object = scene.CreateObject(name, parent);
@@ -40,6 +47,31 @@ platform::Text& Widgets::Label(platform::Scene& scene, const char* name, platfor
 platform::Button& Widgets::Button(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                   const Anchoring& at, const glm::vec4& color, int layer) {
   return Box(scene, name, parent, at, color, layer).AddComponent<platform::Button>();
+}
+
+
+platform::Button& Widgets::TextButton(platform::Scene& scene, const char* name, platform::GameObject* parent,
+                                      const Anchoring& at, const glm::vec4& color, const char* caption, float size,
+                                      int layer) {
+  platform::Button& button = Button(scene, name, parent, at, color, layer);
+  Label(scene, "Label", button.GetGameObject(), STRETCH, caption, size, layer);
+  return button;
+}
+
+platform::Slider& Widgets::Slider(platform::Scene& scene, const char* name, platform::GameObject* parent,
+                                  const Anchoring& at, float minimum, float maximum, float value) {
+  platform::GameObject& object = Element(scene, name, parent, at);
+  Box(scene, "Background", &object, STRETCH, kSliderBack);
+  platform::GameObject& fill = Box(scene, "Fill", &object, STRETCH, kSliderFill);
+  platform::GameObject& handle =
+      Box(scene, "Handle", &object, {{0.0f, 0.0f}, {0.0f, 1.0f}, {-20.0f, -10.0f}, {20.0f, 10.0f}}, WHITE);
+  auto& slider = object.AddComponent<platform::Slider>();
+  slider.fillRect = fill.GetComponent<platform::RectTransform>();
+  slider.handleRect = handle.GetComponent<platform::RectTransform>();
+  slider.SetMaxValue(maximum);
+  slider.SetMinValue(minimum);
+  slider.SetValue(value);
+  return slider;
 }
 
 }  // namespace content

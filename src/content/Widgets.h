@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Layers.h"
 #include "platform/Scene.h"
+#include "platform/Slider.h"
 #include "platform/Text.h"
 
 namespace content {
@@ -40,6 +41,13 @@ class Widgets {
                                const Anchoring& at, const char* text, float size, int layer = platform::Layers::UI);
   static platform::Button& Button(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                   const Anchoring& at, const glm::vec4& color, int layer = platform::Layers::UI);
+  // A button with its caption on it, in a child named "Label".
+  static platform::Button& TextButton(platform::Scene& scene, const char* name, platform::GameObject* parent,
+                                      const Anchoring& at, const glm::vec4& color, const char* caption, float size,
+                                      int layer = platform::Layers::UI);
+  // A horizontal slider with a background, a fill up to the value and a handle on it; nobody listens to it yet.
+  static platform::Slider& Slider(platform::Scene& scene, const char* name, platform::GameObject* parent,
+                                  const Anchoring& at, float minimum, float maximum, float value);
 };
 
 }  // namespace content

@@ -34,13 +34,13 @@ TEST_F(ScriptRunnerTest, ExpectationsMatchNumbersNearlyAndObjectsByTheKeysTheyGi
       "step\n"
       "expect /frame 1\n"
       "expect /time 0.01666\n"
-      "expect /scene/MainCamera/@position [0, 10.00001, -10]\n"
+      "expect /scene/MainCamera/@position [-24, 3.20001, 6]\n"
       "expect /scene/Canvas {\"@tag\": \"Canvas\", \"SafeArea\": {\"pnlWarning\": {\"@active\": false}}}\n"
       "expect /screen/safeArea [0, 0, 1080, 1920]\n");
   EXPECT_TRUE(out.str().empty());
   const std::pair<const char*, const char*> failing[] = {
       {"expect /frame 2", "test:1: expected /frame to be 2, found 1"},
-      {"expect /scene/MainCamera/@position [0, 10]", "found [0.0,10.0,-10.0]"},
+      {"expect /scene/MainCamera/@position [-24, 3.2]", "found [-24.0,3.2,6.0]"},
       {"expect /scene/Canvas {\"@tag\": \"Canvas\", \"nothing\": 1}", "expected /scene/Canvas to be"},
       {"expect /scene/Canvas/@tag \"canvas\"", "found \"Canvas\""},
       {"expect /scene/Nowhere 1", "but there is nothing there"},
@@ -68,7 +68,7 @@ TEST_F(ScriptRunnerTest, ADumpIsOneLineWithTheLogAndSoundsSinceTheLastDump) {
   const platform::Json a = platform::ParseJson(first);
   const platform::Json b = platform::ParseJson(second);
   EXPECT_EQ(a["frame"], 1);
-  EXPECT_EQ(a["log"], platform::Json::array({"GameData - Golds loaded", "Upgrades are loaded", "CL0", "Levels loaded"}));
+  EXPECT_EQ(a["log"], platform::Json::array({"CL0", "Levels loaded", "GameData - Golds loaded", "Upgrades are loaded", "GameData - Loaded Levels"}));
   EXPECT_EQ(b["frame"], 2);
   EXPECT_EQ(b["log"], platform::Json::array());
   EXPECT_EQ(b["sounds"], platform::Json::array());

@@ -12,7 +12,7 @@ expect_exit 0 "$game" run "$scratch/test.script" "${data[@]}"
 [ "$(wc -l <<<"$out")" -eq 2 ] || fail "two dumps did not print two lines: $out"
 first=$(head -n 1 <<<"$out")
 grep -q '"frame":2' <<<"$first" || fail "the dump does not show frame 2: $first"
-grep -q '"log":\["GameData - Golds loaded","Upgrades are loaded","CL0","Levels loaded"\]' <<<"$first" ||
+grep -q '"log":\["CL0","Levels loaded","GameData - Golds loaded","Upgrades are loaded","GameData - Loaded Levels"\]' <<<"$first" ||
   fail "the first dump lacks the start-up log lines: $first"
 grep -q '"log":\[\]' <<<"$(tail -n 1 <<<"$out")" || fail "the second dump repeats log lines of the first"
 

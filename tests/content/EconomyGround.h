@@ -16,6 +16,7 @@
 #include "board/UnitTile.h"
 #include "content/GameContent.h"
 #include "content/GameScene.h"
+#include "content/ZoneArrivals.h"
 #include "core/GameDataStatics.h"
 #include "economy/GoldManager.h"
 #include "economy/UIGold.h"
@@ -55,8 +56,7 @@ class EconomyGround {
   // A planning phase on the level, as the arrival in the game zone begins it.
   void Plan(std::shared_ptr<TableData> level) {
     desk.CreateLevel(std::move(level));
-    parts.battlefield.interface.uiGold->OnGameZoneReach(desk.tableData);
-    parts.economy.unitSelection->OnGoNextLevel();
+    content::ZoneArrivals::GameZone(parts);
     Frames(1);
   }
   void Plan(int redGold) { Plan(SketchLevel(Board(), redGold)); }

@@ -1,0 +1,171 @@
+#include "content/BattleScreens.h"
+
+#include <iterator>
+
+#include "battle/BattleStateController.h"
+#include "board/DeskManager.h"
+#include "board/UnitSelection.h"
+#include "content/ScreenColours.h"
+#include "content/Widgets.h"
+#include "platform/Image.h"
+#include "platform/Layers.h"
+#include "core/GameDataController.h"
+#include "screens/CameraMovement.h"
+#include "screens/CameraRotater.h"
+#include "screens/CameraZoomer.h"
+#include "screens/OnGame.h"
+#include "screens/OnGameEnd.h"
+#include "screens/UIGameManager.h"
+
+namespace content {
+
+namespace {
+
+using platform::GameObject;
+using platform::Text;
+
+const Anchoring& kStretch = Widgets::STRETCH;
+
+// A box under the gold display of its side: what it counts and the count.
+Text& Counter(platform::Scene& scene, GameObject& panel, const char* name, const char* title, const char* text,
+              float anchorX, float left, float right) {
+  GameObject& box = Widgets::Box(scene, name, &panel, {{anchorX, 1.0f}, {anchorX, 1.0f}, {left, -216.0f}, {right, -136.0f}},
+                                 ScreenColours::PANEL);
+  box.GetComponent<platform::Image>()->raycastTarget = false;
+  Widgets::Label(scene, "Title", &box, Anchoring::Fractions(0.04f, 0.0f, 0.6f, 1.0f), title, 36.0f);
+  return Widgets::Label(scene, text, &box, Anchoring::Fractions(0.6f, 0.0f, 0.96f, 1.0f), "0", 48.0f);
+}
+
+struct KindRow {
+  const char* row;
+  const char* title;
+  platform::Ref<Text> OnGameEnd::*alive;
+  platform::Ref<Text> OnGameEnd::*blueGold;
+  const char* aliveName;
+  const char* blueGoldName;
+};
+const KindRow kKindRows[] = {
+    {"Infantry", "Infantry", &OnGameEnd::txtAliveInfantry, &OnGameEnd::txtInfantryBlueGold, "txtAliveInfantry",
+     "txtInfantryBlueGold"},
+    {"Pikeman", "Pikemen", &OnGameEnd::txtAlivePikeman, &OnGameEnd::txtPikemanBlueGold, "txtAlivePikeman",
+     "txtPikemanBlueGold"},
+    {"Archer", "Archers", &OnGameEnd::txtAliveArcher, &OnGameEnd::txtArcherBlueGold, "txtAliveArcher",
+     "txtArcherBlueGold"},
+    {"Cavalry", "Cavalry", &OnGameEnd::txtAliveCavalry, &OnGameEnd::txtCavalryBlueGold, "txtAliveCavalry",
+     "txtCavalryBlueGold"},
+};
+
+// Survivors and their blue gold by kind, the level's own reward, and the buttons only a victory offers.
+void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
+  GameObject& victory = Widgets::Element(scene, "pnlVictory", &panel, kStretch);
+  end.pnlVictory = victory;
+  GameObject& header = Widgets::Element(scene, "Header", &victory, Anchoring::Fractions(0.05f, 0.70f, 0.95f, 0.76f));
+  Widgets::Label(scene, "Kind", &header, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), "Survivors", 34.0f);
+  Widgets::Label(scene, "Alive", &header, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "Alive", 34.0f);
+  Widgets::Label(scene, "BlueGold", &header, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "Blue gold", 34.0f);
+  for (std::size_t i = 0; i < std::size(kKindRows); ++i) {
+    const KindRow& kind = kKindRows[i];
+    const float top = 0.695f - 0.07f * static_cast<float>(i);
+    GameObject& row =
+        Widgets::Box(scene, kind.row, &victory, Anchoring::Fractions(0.05f, top - 0.06f, 0.95f, top), ScreenColours::ROW);
+    row.GetComponent<platform::Image>()->raycastTarget = false;
+    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), kind.title, 40.0f);
+    end.*kind.alive = Widgets::Label(scene, kind.aliveName, &row, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "0", 40.0f);
+    Text& gold = Widgets::Label(scene, kind.blueGoldName, &row, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "0", 40.0f);
+    gold.color = ScreenColours::GOLD_TEXT;
+    end.*kind.blueGold = gold;
+  }
+  GameObject& level =
+      Widgets::Box(scene, "Level", &victory, Anchoring::Fractions(0.05f, 0.355f, 0.95f, 0.415f), ScreenColours::ROW);
+  level.GetComponent<platform::Image>()->raycastTarget = false;
+  Widgets::Label(scene, "Name", &level, Anchoring::Fractions(0.0f, 0.0f, 0.7f, 1.0f), "Level reward", 40.0f);
+  Text& levelGold = Widgets::Label(scene, "txtLevelBlueGold", &level, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "0", 40.0f);
+  levelGold.color = ScreenColours::GOLD_TEXT;
+  end.txtLevelBlueGold = levelGold;
+
+  end.btCollect = Widgets::TextButton(scene, "btCollect", &victory, Anchoring::Fractions(0.05f, 0.19f, 0.48f, 0.31f),
+                                      ScreenColours::PRIMARY, "Collect", 48.0f);
+  end.btNextLevel = Widgets::TextButton(scene, "btNextLevel", &victory, Anchoring::Fractions(0.52f, 0.19f, 0.95f, 0.31f),
+                                        ScreenColours::SECONDARY, "Next Level", 48.0f);
+  // Shown instead of the next level once the story is over; it starts hidden.
+  end.btNewRandomLevel = Widgets::TextButton(scene, "btNewRandomLevel", &victory,
+                                             Anchoring::Fractions(0.52f, 0.19f, 0.95f, 0.31f), ScreenColours::SECONDARY,
+                                             "New Random Level", 40.0f);
+  end.btNewRandomLevel->GetGameObject()->SetActive(false);
+}
+
+void BuildDefeat(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
+  GameObject& defeat = Widgets::Element(scene, "pnlDefeat", &panel, kStretch);
+  end.pnlDefeat = defeat;
+  Widgets::Label(scene, "txtFallen", &defeat, Anchoring::Fractions(0.05f, 0.52f, 0.95f, 0.66f),
+                 "Your army has fallen.", 48.0f);
+  Widgets::Label(scene, "txtAdvice", &defeat, Anchoring::Fractions(0.08f, 0.3f, 0.92f, 0.5f),
+                 "Try another army, or make your units stronger at the blacksmith.", 38.0f);
+}
+
+OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleScreenWiring& wiring) {
+  auto& end = wiring.canvas->AddComponent<OnGameEnd>();
+  end.gameDataController = wiring.gameDataController;
+  end.unitSelection = wiring.unitSelection;
+  GameObject& box =
+      Widgets::Box(scene, "pnlGameEnd", &panel, Anchoring::Fractions(0.05f, 0.24f, 0.95f, 0.8f), ScreenColours::PANEL);
+  end.pnlGameEnd = box;
+  Text& title = Widgets::Label(scene, "txtTitle", &box, Anchoring::Fractions(0.05f, 0.86f, 0.95f, 0.98f), "", 88.0f);
+  title.color = ScreenColours::GOLD_TEXT;
+  end.txtTitle = title;
+  end.txtLevelTitle =
+      Widgets::Label(scene, "txtLevelTitle", &box, Anchoring::Fractions(0.05f, 0.78f, 0.95f, 0.86f), "", 46.0f);
+  BuildVictory(scene, box, end);
+  BuildDefeat(scene, box, end);
+  end.btRetry = Widgets::TextButton(scene, "btRetry", &box, Anchoring::Fractions(0.05f, 0.04f, 0.48f, 0.16f),
+                                    ScreenColours::QUIET, "Retry", 48.0f);
+  end.btGoBlacksmith = Widgets::TextButton(scene, "btGoBlacksmith", &box, Anchoring::Fractions(0.52f, 0.04f, 0.95f, 0.16f),
+                                           ScreenColours::QUIET, "Blacksmith", 48.0f);
+  return end;
+}
+
+}  // namespace
+
+GameObject& BattleScreens::CreatePanel(platform::Scene& scene, GameObject& safeArea) {
+  return Widgets::Element(scene, "onGame", &safeArea, kStretch);
+}
+
+BattleScreenParts BattleScreens::Build(platform::Scene& scene, GameObject& panel, const BattleScreenWiring& wiring) {
+  BattleScreenParts parts;
+  // Below every other widget of the zone, so that they keep their own presses; it takes drags on the board only.
+  GameObject& dragArea = Widgets::Box(scene, "CameraDragArea", &panel, kStretch, Widgets::CLEAR);
+  dragArea.SetLayer(platform::Layers::DEFAULT);
+  dragArea.AddComponent<CameraMovement>().cameraPos = wiring.mainCamera;
+
+  auto& game = wiring.canvas->AddComponent<OnGame>();
+  parts.onGame = &game;
+  game.onGame = panel;
+  game.onLevel = wiring.onLevel;
+  game.battleStateController = wiring.battleStateController;
+  game.deskManager = wiring.deskManager;
+  game.cameraAnimation = wiring.mainCamera->GetComponent<CameraAnimation>();
+  game.pnlUnitSelection = wiring.unitSelection->pnlUnitSelection;
+  game.cameraRotater = wiring.cameraRotater;
+  game.cameraZoomer = wiring.cameraZoomer;
+
+  GameObject& controls = Widgets::Element(scene, "CameraControls", &panel, kStretch);
+  game.sliderCameraRotation = Widgets::Slider(scene, "sliderCameraRotation", &controls,
+                                              {{0.1f, 0.0f}, {0.9f, 0.0f}, {0.0f, 160.0f}, {0.0f, 220.0f}}, 0.0f,
+                                              ROTATION_MAX, ROTATION_MAX * 0.5f);
+  game.sliderCameraZoomer = Widgets::Slider(scene, "sliderCameraZoomer", &controls,
+                                            {{0.1f, 0.0f}, {0.9f, 0.0f}, {0.0f, 260.0f}, {0.0f, 320.0f}}, ZOOM_MIN,
+                                            ZOOM_MAX, CameraZoomer::DEFAULT_FIELD_OF_VIEW);
+  game.txtAllyUnitCount = Counter(scene, panel, "AllyCount", "Elves", "txtAllyUnitCount", 0.0f, 24.0f, 324.0f);
+  game.txtEnemyUnitCount = Counter(scene, panel, "EnemyCount", "Undead", "txtEnemyUnitCount", 1.0f, -324.0f, -24.0f);
+  game.btLevelZone = Widgets::TextButton(scene, "btLevelZone", &panel,
+                                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {-140.0f, -120.0f}, {140.0f, -24.0f}},
+                                         ScreenColours::SECONDARY, "Level Map", 44.0f);
+  game.btStartBattle = Widgets::TextButton(scene, "btStartBattle", &panel,
+                                           {{0.25f, 0.0f}, {0.75f, 0.0f}, {0.0f, 590.0f}, {0.0f, 710.0f}},
+                                           ScreenColours::PRIMARY, "Start Battle", 56.0f);
+  wiring.canvas->AddComponent<UIGameManager>().btStartBattle = game.btStartBattle;
+  parts.onGameEnd = &BuildGameEnd(scene, panel, wiring);
+  return parts;
+}
+
+}  // namespace content

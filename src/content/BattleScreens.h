@@ -1,0 +1,57 @@
+// Composes the screens of the game zone: the battle screen with its start and level map buttons, army counters,
+// camera sliders and the drag area that pans the camera, and the battle end panel with its rewards and follow-ups.
+#pragma once
+
+#include "platform/Scene.h"
+
+class CameraRotater;
+class CameraZoomer;
+class DeskManager;
+class LevelManager;
+class OnGame;
+class OnGameEnd;
+class UnitSelection;
+namespace BattleState {
+class BattleStateController;
+}
+namespace VoGameData {
+class GameDataController;
+}
+
+namespace content {
+
+struct BattleScreenWiring {
+  platform::GameObject* canvas = nullptr;
+  platform::GameObject* mainCamera = nullptr;
+  CameraRotater* cameraRotater = nullptr;
+  CameraZoomer* cameraZoomer = nullptr;
+  DeskManager* deskManager = nullptr;
+  BattleState::BattleStateController* battleStateController = nullptr;
+  UnitSelection* unitSelection = nullptr;
+  VoGameData::GameDataController* gameDataController = nullptr;
+  LevelManager* levelManager = nullptr;
+  platform::GameObject* onLevel = nullptr;
+};
+
+struct BattleScreenParts {
+  OnGame* onGame = nullptr;
+  OnGameEnd* onGameEnd = nullptr;
+};
+
+class BattleScreens {
+ public:
+  // Slider ranges; the rotation slider's middle puts the camera on the player's side.
+  static constexpr float ROTATION_MAX = 360.0f;
+  static constexpr float ZOOM_MIN = 20.0f;
+  static constexpr float ZOOM_MAX = 100.0f;
+
+  BattleScreens() = delete;
+
+  // The panel of the battle screen, made before the purchase panel so that the drag area in it lies below every
+  // widget that takes the pointer.
+  static platform::GameObject& CreatePanel(platform::Scene& scene, platform::GameObject& safeArea);
+  // Fills the panel and puts the two screens on the interface root, which must be inactive.
+  static BattleScreenParts Build(platform::Scene& scene, platform::GameObject& panel, const BattleScreenWiring& wiring);
+};
+
+}  // namespace content

@@ -1,0 +1,75 @@
+#include "content/LevelScreen.h"
+
+#include "content/ScreenColours.h"
+#include "core/GameDataController.h"
+#include "progression/LevelManager.h"
+#include "content/Widgets.h"
+#include "platform/Image.h"
+#include "screens/OnLevel.h"
+
+namespace content {
+
+namespace {
+
+using platform::GameObject;
+
+platform::Text& InkLabel(platform::Scene& scene, const char* name, GameObject& parent, const Anchoring& at,
+                         const char* text, float size) {
+  platform::Text& label = Widgets::Label(scene, name, &parent, at, text, size);
+  label.color = ScreenColours::INK;
+  return label;
+}
+
+// One line of the scroll: what it is on the left, its value on the right.
+platform::Text& ScrollLine(platform::Scene& scene, GameObject& scroll, const char* name, const char* caption,
+                           const char* valueName, float bottom, float top) {
+  GameObject& line = Widgets::Element(scene, name, &scroll, Anchoring::Fractions(0.08f, bottom, 0.92f, top));
+  InkLabel(scene, "Caption", line, Anchoring::Fractions(0.0f, 0.0f, 0.65f, 1.0f), caption, 44.0f);
+  return InkLabel(scene, valueName, line, Anchoring::Fractions(0.65f, 0.0f, 1.0f, 1.0f), "", 52.0f);
+}
+
+void BuildScroll(platform::Scene& scene, GameObject& panel, OnLevel& level) {
+  GameObject& scroll = Widgets::Box(scene, "pnlLevelInformation", &panel,
+                                    Anchoring::Fractions(0.08f, 0.3f, 0.92f, 0.72f), ScreenColours::SCROLL);
+  level.pnlLevelInformation = scroll;
+  level.txtLevelTitle =
+      InkLabel(scene, "txtLevelTitle", scroll, Anchoring::Fractions(0.06f, 0.8f, 0.86f, 0.95f), "", 60.0f);
+  level.txtLevelRedGold = ScrollLine(scene, scroll, "RedGold", "Red gold to spend", "txtLevelRedGold", 0.64f, 0.76f);
+  level.txtLevelBlueGold = ScrollLine(scene, scroll, "BlueGold", "Blue gold reward", "txtLevelBlueGold", 0.52f, 0.64f);
+  level.txtEnemyCount =
+      InkLabel(scene, "txtEnemyCount", scroll, Anchoring::Fractions(0.08f, 0.38f, 0.92f, 0.5f), "", 48.0f);
+  level.btGoBatte = Widgets::TextButton(scene, "btGoBatte", &scroll, Anchoring::Fractions(0.2f, 0.07f, 0.8f, 0.3f),
+                                        ScreenColours::PRIMARY, "Battle!", 64.0f);
+  level.btCloseScroll = Widgets::TextButton(scene, "btCloseScroll", &scroll,
+                                            Anchoring::Fractions(0.86f, 0.85f, 0.98f, 0.98f), ScreenColours::QUIET, "X",
+                                            52.0f);
+  scroll.SetActive(false);
+}
+
+}  // namespace
+
+OnLevel& LevelScreen::Build(platform::Scene& scene, const LevelScreenWiring& wiring) {
+  auto& level = wiring.canvas->AddComponent<OnLevel>();
+  level.gameDataController = wiring.gameDataController;
+  level.levelManager = wiring.levelManager;
+  level.onBlacksmith = wiring.onBlacksmith;
+  level.onGame = wiring.onGame;
+
+  GameObject& panel = Widgets::Element(scene, "onLevel", wiring.safeArea, Widgets::STRETCH);
+  level.onLevel = panel;
+  level.btResetLevels = Widgets::TextButton(scene, "btResetLevels", &panel,
+                                            {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -120.0f}, {-24.0f, -24.0f}},
+                                            ScreenColours::DANGER, "Reset Levels", 40.0f);
+  level.btMenuZone = Widgets::TextButton(scene, "btMenuZone", &panel, Anchoring::Fractions(0.03f, 0.02f, 0.32f, 0.08f),
+                                         ScreenColours::QUIET, "Menu", 48.0f);
+  level.btBlacksmithZone = Widgets::TextButton(scene, "btBlacksmithZone", &panel,
+                                               Anchoring::Fractions(0.35f, 0.02f, 0.65f, 0.08f),
+                                               ScreenColours::SECONDARY, "Blacksmith", 44.0f);
+  level.btRandomLevel = Widgets::TextButton(scene, "btRandomLevel", &panel,
+                                            Anchoring::Fractions(0.68f, 0.02f, 0.97f, 0.08f), ScreenColours::PRIMARY,
+                                            "Random Level", 44.0f);
+  BuildScroll(scene, panel, level);
+  return level;
+}
+
+}  // namespace content

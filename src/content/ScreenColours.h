@@ -1,0 +1,21 @@
+// The colours of the zone screens' panels and buttons.
+#pragma once
+
+#include <glm/vec4.hpp>
+
+namespace content {
+
+struct ScreenColours {
+  static constexpr glm::vec4 PANEL{0.10f, 0.11f, 0.15f, 0.88f};
+  static constexpr glm::vec4 SCROLL{0.90f, 0.82f, 0.62f, 0.97f};
+  static constexpr glm::vec4 INK{0.22f, 0.15f, 0.08f, 1.0f};
+  static constexpr glm::vec4 ROW{0.18f, 0.19f, 0.24f, 0.9f};
+  static constexpr glm::vec4 PRIMARY{0.20f, 0.55f, 0.28f, 1.0f};
+  static constexpr glm::vec4 SECONDARY{0.22f, 0.38f, 0.70f, 1.0f};
+  static constexpr glm::vec4 QUIET{0.32f, 0.32f, 0.36f, 0.95f};
+  static constexpr glm::vec4 DANGER{0.62f, 0.16f, 0.12f, 1.0f};
+  static constexpr glm::vec4 GOLD_TEXT{1.0f, 0.86f, 0.35f, 1.0f};
+  static constexpr glm::vec4 TITLE{1.0f, 0.96f, 0.86f, 1.0f};
+};
+
+}  // namespace content

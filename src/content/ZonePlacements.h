@@ -1,0 +1,46 @@
+// Where the five zones of the scene stand and where the camera looks at each from. The board of the game zone
+// lies around the origin; the other zones stand around it on the same ground, far enough apart that the camera
+// sees one zone at a time.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/Rotations.h"
+
+namespace content {
+
+struct ZonePlacement {
+  glm::vec3 position;
+  glm::vec3 lookAt;
+
+  glm::quat Rotation() const { return platform::Rotations::LookRotation(lookAt - position); }
+  glm::vec3 EulerRotation() const { return platform::Rotations::EulerAngles(Rotation()); }
+};
+
+class ZonePlacements {
+ public:
+  ZonePlacements() = delete;
+
+  // The game zone: the camera stands on the circle the rotation slider turns it on, at its centre position, looking
+  // at the point below the board's middle that the camera controls keep it turned to.
+  static constexpr glm::vec3 BOARD_CENTRE{0.0f, 0.0f, 0.0f};
+  static constexpr ZonePlacement GAME{{0.0f, 10.0f, -10.0f}, {0.0f, -0.8f, 0.0f}};
+
+  // The menu: the elven keep on its hill, seen from the meadow before it.
+  static constexpr glm::vec3 KEEP{-24.0f, 0.0f, 18.0f};
+  static constexpr ZonePlacement MENU{{-24.0f, 3.2f, 6.0f}, {-24.0f, 3.6f, 18.0f}};
+
+  // The level map, seen from above; its pages are longer than wide so that they fit an upright phone.
+  static constexpr glm::vec3 MAP_CENTRE{0.0f, 0.0f, 30.0f};
+  static constexpr ZonePlacement LEVEL{{0.0f, 17.0f, 22.0f}, {0.0f, 0.0f, 31.5f}};
+
+  // The blacksmith: the unit under upgrade stands before the forge.
+  static constexpr glm::vec3 BLACKSMITH_STAND{30.0f, 0.0f, 0.0f};
+  static constexpr ZonePlacement BLACKSMITH{{30.0f, 1.9f, -4.6f}, {30.0f, 1.0f, 0.0f}};
+
+  // The credits: a glade of banners.
+  static constexpr glm::vec3 GLADE{-22.0f, 0.0f, -22.0f};
+  static constexpr ZonePlacement CREDITS{{-22.0f, 3.0f, -32.0f}, {-22.0f, 4.5f, -20.0f}};
+};
+
+}  // namespace content

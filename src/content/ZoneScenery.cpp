@@ -1,0 +1,236 @@
+#include "content/ZoneScenery.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/Palette.h"
+#include "content/Widgets.h"
+#include "content/ZonePlacements.h"
+#include "platform/Animator.h"
+#include "platform/AnimatorController.h"
+#include "platform/BoxCollider.h"
+#include "platform/Canvas.h"
+#include "platform/Layers.h"
+#include "platform/RectTransform.h"
+#include "platform/Rotations.h"
+#include "platform/Text.h"
+#include "platform/Visual.h"
+#include "battle/Billboard.h"
+
+namespace content {
+
+namespace {
+
+using platform::GameObject;
+
+const glm::vec4 kMeadow(0.42f, 0.60f, 0.30f, 1.0f);
+const glm::vec4 kPine(0.18f, 0.42f, 0.24f, 1.0f);
+const glm::vec4 kAutumn(0.78f, 0.46f, 0.16f, 1.0f);
+const glm::vec4 kStone(0.70f, 0.70f, 0.66f, 1.0f);
+const glm::vec4 kKeepStone(0.86f, 0.84f, 0.78f, 1.0f);
+const glm::vec4 kPathStone(0.80f, 0.72f, 0.55f, 1.0f);
+const glm::vec4 kParchment(0.86f, 0.78f, 0.58f, 1.0f);
+const glm::vec4 kSnowyPage(0.80f, 0.84f, 0.82f, 1.0f);
+const glm::vec4 kRockGrey(0.52f, 0.52f, 0.50f, 1.0f);
+const glm::vec4 kDusk(0.30f, 0.26f, 0.42f, 1.0f);
+const glm::vec4 kPortalGlow(0.55f, 0.35f, 0.95f, 1.0f);
+const glm::vec4 kMarker(0.93f, 0.88f, 0.70f, 1.0f);
+const glm::vec4 kCompleted(0.95f, 0.78f, 0.20f, 1.0f);
+const glm::vec4 kNotReached(0.85f, 0.15f, 0.12f, 1.0f);
+const glm::vec4 kSelection(0.35f, 0.85f, 1.0f, 1.0f);
+
+// A page of the map is this wide and deep, in world units; markers keep a margin from its edges.
+constexpr float kPageWidth = 8.5f;
+constexpr float kPageDepth = 17.0f;
+constexpr float kPathAmplitude = 2.6f;
+constexpr float kSlabThickness = 0.1f;
+constexpr float kSelectionHeight = 1.15f;
+
+GameObject& Prop(platform::Scene& scene, const char* name, GameObject* parent, const char* mesh, glm::vec3 position,
+                 const glm::vec4& colour, float scale = 1.0f, float yawDegrees = 0.0f) {
+  GameObject& prop = scene.CreateObject(name, parent);
+  prop.localPosition = position;
+  prop.localScale = glm::vec3(scale);
+  prop.localRotation = platform::Rotations::Euler({0.0f, yawDegrees, 0.0f});
+  auto& visual = prop.AddComponent<platform::Visual>();
+  visual.mesh = mesh;
+  visual.colour = colour;
+  return prop;
+}
+
+// A flat slab on the ground; the tile mesh is a unit square whose top is its origin.
+GameObject& Slab(platform::Scene& scene, const char* name, GameObject* parent, glm::vec3 centre, glm::vec2 size,
+                 const glm::vec4& colour) {
+  GameObject& slab = Prop(scene, name, parent, "tile", centre, colour);
+  slab.localScale = {size.x, kSlabThickness / 0.2f, size.y};
+  return slab;
+}
+
+// Deterministic scatter: the same scene every time it is composed.
+float Scatter(int i, float spread) { return std::sin(static_cast<float>(i) * 12.9898f) * spread; }
+
+void Forest(platform::Scene& scene, GameObject* parent, glm::vec3 centre, glm::vec2 halfSize, int count,
+            const glm::vec4& colour, int seed) {
+  for (int i = 0; i < count; ++i) {
+    const float along = static_cast<float>(i) / static_cast<float>(std::max(count - 1, 1));
+    const glm::vec3 at = centre + glm::vec3((along * 2.0f - 1.0f) * halfSize.x + Scatter(seed + i, 0.6f), 0.0f,
+                                            Scatter(seed + 3 * i + 1, halfSize.y));
+    Prop(scene, "Tree", parent, "tree", at, colour, 0.9f + 0.3f * std::abs(Scatter(seed + i + 7, 1.0f)),
+         Scatter(seed + i, 180.0f));
+  }
+}
+
+void BuildMenu(platform::Scene& scene) {
+  GameObject& zone = scene.CreateObject("MenuZone");
+  zone.localPosition = ZonePlacements::KEEP;
+  Prop(scene, "Keep", &zone, "castle", {0.0f, 0.0f, 0.0f}, kKeepStone, 1.3f, 180.0f);
+  Prop(scene, "Hill", &zone, "mountain", {-9.0f, 0.0f, 8.0f}, kRockGrey, 2.2f);
+  Prop(scene, "Hill", &zone, "mountain", {10.0f, 0.0f, 9.0f}, kRockGrey, 2.6f);
+  Prop(scene, "Banner", &zone, "banner", {-3.8f, 0.0f, -4.0f}, Palette::ELF);
+  Prop(scene, "Banner", &zone, "banner", {3.8f, 0.0f, -4.0f}, Palette::ELF);
+  Forest(scene, &zone, {-8.0f, 0.0f, -2.0f}, {3.0f, 3.0f}, 6, kPine, 1);
+  Forest(scene, &zone, {8.0f, 0.0f, -2.0f}, {3.0f, 3.0f}, 6, kPine, 11);
+}
+
+void BuildBlacksmith(platform::Scene& scene) {
+  GameObject& zone = scene.CreateObject("BlacksmithZone");
+  zone.localPosition = ZonePlacements::BLACKSMITH_STAND;
+  Slab(scene, "Floor", &zone, {0.0f, 0.0f, 1.0f}, {6.0f, 5.0f}, kStone);
+  Prop(scene, "Forge", &zone, "forge", {0.0f, 0.0f, 2.6f}, kStone, 1.2f, 180.0f);
+  Prop(scene, "Anvil", &zone, "anvil", {1.7f, 0.0f, 0.9f}, Palette::STEEL, 1.0f, 200.0f);
+  Prop(scene, "Banner", &zone, "banner", {-2.2f, 0.0f, 2.0f}, Palette::ELF);
+  Forest(scene, &zone, {0.0f, 0.0f, 6.5f}, {5.0f, 1.0f}, 7, kPine, 21);
+}
+
+void BuildCredits(platform::Scene& scene) {
+  GameObject& zone = scene.CreateObject("CreditsZone");
+  zone.localPosition = ZonePlacements::GLADE;
+  const glm::vec4 colours[] = {Palette::ELF, kAutumn, kSelection, kCompleted, Palette::ELF};
+  for (int i = 0; i < 5; ++i) {
+    const float angle = (static_cast<float>(i) - 2.0f) * 0.45f;
+    Prop(scene, "Banner", &zone, "banner", {std::sin(angle) * 6.0f, 0.0f, 2.0f + std::cos(angle) * 2.5f},
+         colours[i], 1.2f);
+  }
+  Forest(scene, &zone, {0.0f, 0.0f, 7.0f}, {8.0f, 1.5f}, 9, kPine, 31);
+  Prop(scene, "Hill", &zone, "mountain", {0.0f, 0.0f, 14.0f}, kRockGrey, 3.0f);
+}
+
+// Where the k-th of `count` markers of a page stands: a winding road from the near edge of the page to the far one.
+glm::vec3 RoadPoint(std::size_t k, std::size_t count) {
+  const float along = count > 1 ? static_cast<float>(k) / static_cast<float>(count - 1) : 0.0f;
+  const float depth = kPageDepth - 3.0f;
+  return {std::sin(along * 3.14159265f * 2.5f) * kPathAmplitude, 0.0f, -depth / 2.0f + along * depth};
+}
+
+GameObject& BuildPage(platform::Scene& scene, const char* name, const glm::vec4& ground, const glm::vec4& trees,
+                      std::size_t markers, int seed) {
+  GameObject& page = scene.CreateObject(name);
+  page.localPosition = ZonePlacements::MAP_CENTRE;
+  Slab(scene, "Land", &page, {0.0f, 0.0f, 0.0f}, {kPageWidth, kPageDepth}, ground);
+  // Stepping stones between neighbouring markers.
+  for (std::size_t k = 0; k + 1 < markers; ++k)
+    for (float t : {0.33f, 0.66f}) {
+      const glm::vec3 at = glm::mix(RoadPoint(k, markers), RoadPoint(k + 1, markers), t);
+      Prop(scene, "Stone", &page, "tile", at + glm::vec3(0.0f, 0.02f, 0.0f), kPathStone, 0.28f, 45.0f);
+    }
+  Forest(scene, &page, {-kPageWidth / 2.0f - 1.2f, 0.0f, 0.0f}, {0.4f, kPageDepth / 2.0f}, 9, trees, seed);
+  Forest(scene, &page, {kPageWidth / 2.0f + 1.2f, 0.0f, 0.0f}, {0.4f, kPageDepth / 2.0f}, 9, trees, seed + 50);
+  Prop(scene, "Hill", &page, "mountain", {-7.5f, 0.0f, kPageDepth / 2.0f + 2.0f}, kRockGrey, 2.0f);
+  Prop(scene, "Hill", &page, "mountain", {7.0f, 0.0f, kPageDepth / 2.0f + 3.0f}, kRockGrey, 2.4f);
+  return page;
+}
+
+// The level's number stands over its marker, turned to the camera.
+void NumberLabel(platform::Scene& scene, GameObject& marker, std::size_t number) {
+  GameObject& label = scene.CreateObject("Number", &marker);
+  label.localPosition = {0.0f, 0.75f, -0.45f};
+  label.SetLayer(platform::Layers::UI);
+  auto& canvas = label.AddComponent<platform::Canvas>();
+  canvas.renderMode = platform::CanvasRenderMode::WORLD_SPACE;
+  canvas.worldSize = {1.2f, 0.6f};
+  label.AddComponent<platform::RectTransform>();
+  label.AddComponent<Billboard>();
+  const std::string text = std::to_string(number);
+  platform::Text& digits = Widgets::Label(scene, "txtNumber", &label, Widgets::STRETCH, text.c_str(), 0.5f);
+  digits.color = {0.12f, 0.10f, 0.08f, 1.0f};
+}
+
+GameObject& BuildGroup(platform::Scene& scene, const char* name, std::size_t first, std::size_t count) {
+  GameObject& group = scene.CreateObject(name);
+  group.localPosition = ZonePlacements::MAP_CENTRE;
+  for (std::size_t k = 0; k < count; ++k) {
+    GameObject& marker = Prop(scene, "LevelMarker", &group, "marker", RoadPoint(k, count), kMarker);
+    // What a press on the map hits: the marker stands on the default layer for the pointer's ray.
+    auto& box = marker.AddComponent<platform::BoxCollider>();
+    box.size = {1.1f, 0.8f, 1.1f};
+    box.center = {0.0f, 0.4f, 0.0f};
+    NumberLabel(scene, marker, first + k + 1);
+  }
+  return group;
+}
+
+GameObject& SignTemplate(platform::Scene& scene, const char* name, const char* mesh, const glm::vec4& colour,
+                         float height) {
+  GameObject& sign = scene.CreateTemplate(name);
+  sign.localPosition = {0.0f, height, 0.0f};
+  auto& visual = sign.AddComponent<platform::Visual>();
+  visual.mesh = mesh;
+  visual.colour = colour;
+  return sign;
+}
+
+// Bobs gently over the level to be played next.
+GameObject& BuildSelection(platform::Scene& scene) {
+  GameObject& selection = scene.CreateObject("LevelSelection");
+  selection.localPosition = ZonePlacements::MAP_CENTRE;
+  GameObject& gem = Prop(scene, "Gem", &selection, "selection", {0.0f, kSelectionHeight, 0.0f}, kSelection);
+  (void)gem;
+  auto clip = std::make_shared<platform::AnimationClip>("bob", 1.6f, true);
+  clip->AddPosition("Gem", {0.0f, 0.8f, 1.6f},
+                    {{0.0f, kSelectionHeight, 0.0f}, {0.0f, kSelectionHeight + 0.25f, 0.0f}, {0.0f, kSelectionHeight, 0.0f}});
+  auto controller = std::make_shared<platform::AnimatorController>();
+  controller->AddState("bob", clip);
+  selection.AddComponent<platform::Animator>(controller);
+  return selection;
+}
+
+GameObject& BuildRandomMap(platform::Scene& scene, GameObject*& selectionPoint) {
+  GameObject& map = scene.CreateObject("RandomMap");
+  map.localPosition = ZonePlacements::MAP_CENTRE;
+  Slab(scene, "Land", &map, {0.0f, 0.0f, 0.0f}, {kPageWidth, kPageDepth}, kDusk);
+  Prop(scene, "Portal", &map, "portal", {0.0f, 0.0f, 1.0f}, kPortalGlow, 1.6f, 180.0f);
+  for (int i = 0; i < 6; ++i) {
+    const float angle = static_cast<float>(i) * 1.047f;
+    Prop(scene, "Crag", &map, "mountain", {std::cos(angle) * 3.2f, 0.0f, 1.0f + std::sin(angle) * 5.5f}, kRockGrey,
+         0.45f);
+  }
+  Forest(scene, &map, {-kPageWidth / 2.0f - 1.2f, 0.0f, 0.0f}, {0.4f, kPageDepth / 2.0f}, 9, kAutumn, 61);
+  Forest(scene, &map, {kPageWidth / 2.0f + 1.2f, 0.0f, 0.0f}, {0.4f, kPageDepth / 2.0f}, 9, kAutumn, 71);
+  GameObject& point = scene.CreateObject("SelectionPoint", &map);
+  point.localPosition = {0.0f, 2.6f, 0.6f};
+  selectionPoint = &point;
+  return map;
+}
+
+}  // namespace
+
+LevelMapParts ZoneScenery::Build(platform::Scene& scene, std::size_t storyLevels) {
+  BuildMenu(scene);
+  BuildBlacksmith(scene);
+  BuildCredits(scene);
+
+  LevelMapParts parts;
+  const std::size_t firstPage = std::min(storyLevels, FIRST_PAGE_MARKERS);
+  parts.levelMaps = {&BuildPage(scene, "LevelMap1", kMeadow, kPine, firstPage, 81),
+                     &BuildPage(scene, "LevelMap2", kSnowyPage, kPine, storyLevels - firstPage, 91)};
+  parts.levelGroups = {&BuildGroup(scene, "LevelGroup1", 0, firstPage),
+                       &BuildGroup(scene, "LevelGroup2", firstPage, storyLevels - firstPage)};
+  parts.xSign = &SignTemplate(scene, "XSign", "xsign", kCompleted, 0.3f);
+  parts.levelSign = &SignTemplate(scene, "LevelSign", "ring", kNotReached, 0.27f);
+  parts.levelSelection = &BuildSelection(scene);
+  parts.randoMap = &BuildRandomMap(scene, parts.randomMapLSP);
+  return parts;
+}
+
+}  // namespace content
