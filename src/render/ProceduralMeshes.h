@@ -1,6 +1,7 @@
 // The game's models, built in code from a few solids each: tiles, obstacles, the parts of the units (bodies, heads
-// and headgear of both sides, weapons, shields, horses) and arrows. A mesh stands on its object's origin, looking
-// along +z with +y up; units stand with their feet at the origin.
+// and headgear of both sides, weapons, shields, horses), arrows, and the zones' scenery (level markers and their
+// signs, trees, mountains, the castle, anvil, forge, banner and portal). A mesh stands on its object's origin,
+// looking along +z with +y up; units stand with their feet at the origin.
 #pragma once
 
 #include <string>

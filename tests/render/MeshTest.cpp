@@ -82,6 +82,36 @@ TEST(MeshTest, EveryMeshFacesOutwards) {
   EXPECT_TRUE(render::ProceduralMeshes::Build("no such mesh").empty());
 }
 
+struct Scenery {
+  const char* name;
+  float across;  // the widest of its footprint's sides
+  float height;
+  int triangles;  // at most: the map draws trees and markers by the dozen
+};
+const Scenery kScenery[] = {
+    {"marker", 1.2f, 0.93f, 200},   {"xsign", 0.8f, 0.09f, 100},  {"ring", 0.9f, 0.08f, 400},
+    {"selection", 0.5f, 0.6f, 100}, {"tree", 1.1f, 1.6f, 100},    {"castle", 4.4f, 5.45f, 700},
+    {"anvil", 0.96f, 1.0f, 300},    {"forge", 2.2f, 2.7f, 300},   {"banner", 1.0f, 3.05f, 200},
+    {"mountain", 3.9f, 2.5f, 200},  {"portal", 2.3f, 2.16f, 300},
+};
+
+// Scenery is put down on the ground where it stands: nothing floats above its origin or sinks below it.
+TEST(MeshTest, SceneryStandsOnItsOriginAtItsSize) {
+  for (const Scenery& scenery : kScenery) {
+    const auto vertices = render::ProceduralMeshes::Build(scenery.name);
+    ASSERT_FALSE(vertices.empty()) << scenery.name;
+    glm::vec3 low(vertices.front().position), high(low);
+    for (const render::MeshVertex& vertex : vertices) {
+      low = glm::min(low, vertex.position);
+      high = glm::max(high, vertex.position);
+    }
+    EXPECT_NEAR(low.y, 0.0f, 0.005f) << scenery.name;
+    EXPECT_NEAR(high.y, scenery.height, scenery.height * 0.1f) << scenery.name;
+    EXPECT_NEAR(std::max(high.x - low.x, high.z - low.z), scenery.across, scenery.across * 0.1f) << scenery.name;
+    EXPECT_LE(vertices.size() / 3, static_cast<std::size_t>(scenery.triangles)) << scenery.name;
+  }
+}
+
 void CollectMeshes(const platform::GameObject& object, std::set<std::string>& out) {
   for (const auto& component : object.Components())
     if (const auto* visual = dynamic_cast<const platform::Visual*>(component.get())) out.insert(visual->mesh);
