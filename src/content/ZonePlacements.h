@@ -32,7 +32,7 @@ class ZonePlacements {
 
   // The level map, seen from above; its pages are longer than wide so that they fit an upright phone.
   static constexpr glm::vec3 MAP_CENTRE{0.0f, 0.0f, 30.0f};
-  static constexpr ZonePlacement LEVEL{{0.0f, 17.0f, 22.0f}, {0.0f, 0.0f, 31.5f}};
+  static constexpr ZonePlacement LEVEL{{0.0f, 16.5f, 18.5f}, {0.0f, 0.0f, 30.0f}};
 
   // The blacksmith: the unit under upgrade stands before the forge.
   static constexpr glm::vec3 BLACKSMITH_STAND{30.0f, 0.0f, 0.0f};

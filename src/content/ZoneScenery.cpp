@@ -160,7 +160,7 @@ GameObject& BuildGroup(platform::Scene& scene, const char* name, std::size_t fir
   GameObject& group = scene.CreateObject(name);
   group.localPosition = ZonePlacements::MAP_CENTRE;
   for (std::size_t k = 0; k < count; ++k) {
-    GameObject& marker = Prop(scene, "LevelMarker", &group, "marker", RoadPoint(k, count), kMarker);
+    GameObject& marker = Prop(scene, "LevelMarker", &group, "marker", RoadPoint(k, count), kMarker, 1.3f);
     // What a press on the map hits: the marker stands on the default layer for the pointer's ray.
     auto& box = marker.AddComponent<platform::BoxCollider>();
     box.size = {1.1f, 0.8f, 1.1f};
