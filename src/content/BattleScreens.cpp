@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "battle/BattleStateController.h"
+#include "battle/GridPlacementManager.h"
 #include "board/DeskManager.h"
 #include "board/UnitSelection.h"
 #include "content/ScreenColours.h"
@@ -15,6 +16,7 @@
 #include "screens/CameraZoomer.h"
 #include "screens/OnGame.h"
 #include "screens/OnGameEnd.h"
+#include "screens/SelectionBarObserver.h"
 #include "screens/UIGameManager.h"
 
 namespace content {
@@ -124,6 +126,43 @@ OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleS
   return end;
 }
 
+struct GroupCommand {
+  const char* button;
+  const char* caption;
+  UnitTypes kind;  // NONE selects nobody, ALL everybody
+};
+const GroupCommand kGroupCommands[] = {
+    {"btSelectAll", "All", UnitTypes::ALL},        {"btSelectArchers", "Archers", UnitTypes::ARCHER},
+    {"btSelectInfantry", "Infantry", UnitTypes::INFANTRY}, {"btSelectPikemen", "Pikemen", UnitTypes::PIKEMAN},
+    {"btSelectCavalry", "Cavalry", UnitTypes::CAVALRY},   {"btSelectNone", "None", UnitTypes::NONE},
+};
+
+// During the battle, where the purchase panel stood: which of the player's units show their health bars.
+void BuildSelectionBar(platform::Scene& scene, GameObject& panel, const BattleScreenWiring& wiring) {
+  GameObject& bar = Widgets::Box(scene, "pnlSelectionBar", &panel,
+                                 {{0.02f, 0.0f}, {0.98f, 0.0f}, {0.0f, 360.0f}, {0.0f, 520.0f}}, ScreenColours::PANEL);
+  Widgets::Label(scene, "txtTitle", &bar, Anchoring::Fractions(0.0f, 0.62f, 1.0f, 0.98f), "Show health bars of", 36.0f);
+  auto& group = wiring.deskManager->allyUnits->AddComponent<GridPlacementManager>();
+  const platform::Ref<GridPlacementManager> commands(&group);
+  for (std::size_t i = 0; i < std::size(kGroupCommands); ++i) {
+    const GroupCommand& command = kGroupCommands[i];
+    const float left = static_cast<float>(i) / static_cast<float>(std::size(kGroupCommands));
+    platform::Button& button =
+        Widgets::TextButton(scene, command.button, &bar, Anchoring::Fractions(left + 0.005f, 0.06f, left + 0.16f, 0.6f),
+                            ScreenColours::SECONDARY, command.caption, 32.0f);
+    button.onClick.AddListener([commands, kind = command.kind] {
+      if (!commands) return;
+      if (kind == UnitTypes::ALL)
+        commands->SelectAllUnit();
+      else if (kind == UnitTypes::NONE)
+        commands->SelectNoneUnit();
+      else
+        commands->SelectWarriors(kind);
+    });
+  }
+  wiring.canvas->AddComponent<SelectionBarObserver>().pnlSelectionBar = bar;
+}
+
 }  // namespace
 
 GameObject& BattleScreens::CreatePanel(platform::Scene& scene, GameObject& safeArea) {
@@ -164,6 +203,7 @@ BattleScreenParts BattleScreens::Build(platform::Scene& scene, GameObject& panel
                                            {{0.25f, 0.0f}, {0.75f, 0.0f}, {0.0f, 590.0f}, {0.0f, 710.0f}},
                                            ScreenColours::PRIMARY, "Start Battle", 56.0f);
   wiring.canvas->AddComponent<UIGameManager>().btStartBattle = game.btStartBattle;
+  BuildSelectionBar(scene, panel, wiring);
   parts.onGameEnd = &BuildGameEnd(scene, panel, wiring);
   return parts;
 }

@@ -1,0 +1,24 @@
+#include "screens/SelectionBarObserver.h"
+
+#include "battle/BattleStateEndSubject.h"
+#include "battle/BattleStateStartSubject.h"
+#include "screens/ZoneScreen.h"
+
+using BattleState::Subjects::BattleStateEndSubject;
+using BattleState::Subjects::BattleStateStartSubject;
+
+void SelectionBarObserver::OnCreate() { ZoneScreen::Show(pnlSelectionBar, false); }
+
+void SelectionBarObserver::OnEnable() {
+  BattleStateStartSubject::onStartBattle.Join({this, &IBattleStart::OnBattleStart});
+  BattleStateEndSubject::onEndBattle.Join({this, &IBattleEnd::OnBattleEnd});
+}
+
+void SelectionBarObserver::OnDisable() {
+  BattleStateStartSubject::onStartBattle.Leave({this, &IBattleStart::OnBattleStart});
+  BattleStateEndSubject::onEndBattle.Leave({this, &IBattleEnd::OnBattleEnd});
+}
+
+void SelectionBarObserver::OnBattleStart() { ZoneScreen::Show(pnlSelectionBar, true); }
+
+void SelectionBarObserver::OnBattleEnd(bool) { ZoneScreen::Show(pnlSelectionBar, false); }
