@@ -51,7 +51,9 @@ TEST(HeadlessBattle, AnEmptyArmyLosesOneFrameAfterTheEndIsSeen) {
   EXPECT_TRUE(outcome.ended);
   EXPECT_FALSE(outcome.victory);
   EXPECT_EQ(outcome.frames, 2);
-  EXPECT_EQ(outcome.enemies.at(UnitTypes::INFANTRY), 3);
+  // The first level's whole army is still standing: one infantry between two archers.
+  EXPECT_EQ(outcome.enemies.at(UnitTypes::INFANTRY), 1);
+  EXPECT_EQ(outcome.enemies.at(UnitTypes::ARCHER), 2);
 }
 
 TEST(HeadlessBattle, TheArmyStandsOnlyOnFreeAllyTiles) {
