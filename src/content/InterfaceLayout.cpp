@@ -12,6 +12,7 @@
 #include "platform/Layers.h"
 #include "platform/RectTransform.h"
 #include "platform/Rotations.h"
+#include "platform/Screen.h"
 #include "platform/Text.h"
 #include "screens/CameraRotater.h"
 #include "screens/CameraZoomer.h"
@@ -106,7 +107,8 @@ InterfaceParts InterfaceLayout::Build(platform::Scene& scene) {
   canvas.SetLayer(platform::Layers::UI);
   canvas.SetActive(false);
   canvas.AddComponent<RectTransform>();
-  canvas.AddComponent<platform::Canvas>();
+  // Laid out for the short side of the headless phone, 1080 pixels.
+  canvas.AddComponent<platform::Canvas>().referenceShortSide = static_cast<float>(platform::Screen::DEFAULT_WIDTH);
   GameObject& safeArea = Widgets::Element(scene, "SafeArea", &canvas, kStretch);
 
   parts.uiGold = &canvas.AddComponent<UIGold>();

@@ -1,5 +1,7 @@
 #include "platform/Canvas.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -15,6 +17,11 @@ Rect Canvas::PixelRect() const {
   if (renderMode == CanvasRenderMode::SCREEN_SPACE)
     return {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
   return {-worldSize.x * 0.5f, -worldSize.y * 0.5f, worldSize.x, worldSize.y};
+}
+
+float Canvas::ScaleFactor() const {
+  if (renderMode != CanvasRenderMode::SCREEN_SPACE || referenceShortSide <= 0.0f) return 1.0f;
+  return static_cast<float>(std::min(Screen::Width(), Screen::Height())) / referenceShortSide;
 }
 
 bool Canvas::ScreenToCanvasPoint(glm::vec2 screenPoint, glm::vec2& canvasPoint, float& distance) const {

@@ -20,6 +20,12 @@ class Canvas final : public Component {
   int sortingOrder = 0;
   // WORLD_SPACE: the size in the object's local units, centred on the object.
   glm::vec2 worldSize{1.0f};
+  // SCREEN_SPACE: when above 0, offsets and font sizes are laid out for a screen whose short side has this many
+  // pixels and scaled with the screen's short side, so a layout keeps its proportions on small and large screens.
+  float referenceShortSide = 0.0f;
+
+  // What offsets and font sizes are multiplied by: 1 unless the canvas scales with the screen.
+  float ScaleFactor() const;
 
   // The whole screen for a screen canvas, else the centred world rectangle.
   Rect PixelRect() const;

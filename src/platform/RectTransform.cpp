@@ -15,8 +15,10 @@ Rect RectTransform::CanvasRect() const {
       break;
     }
   const glm::vec2 size(parent.width, parent.height);
-  const glm::vec2 min = parent.Min() + anchorMin * size + offsetMin;
-  const glm::vec2 max = parent.Min() + anchorMax * size + offsetMax;
+  const Canvas* canvas = GetCanvas();
+  const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+  const glm::vec2 min = parent.Min() + anchorMin * size + offsetMin * scale;
+  const glm::vec2 max = parent.Min() + anchorMax * size + offsetMax * scale;
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 

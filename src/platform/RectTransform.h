@@ -16,6 +16,7 @@ class RectTransform final : public Component {
  public:
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};
+  // Canvas units, scaled by the canvas's scale factor.
   glm::vec2 offsetMin{0.0f};  // from the anchored bottom-left corner
   glm::vec2 offsetMax{0.0f};  // from the anchored top-right corner
 

@@ -129,7 +129,7 @@ void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& obj
                 false);
       } else if (const auto* text = dynamic_cast<const platform::Text*>(component.get())) {
         glyphs.clear();
-        font.Layout(text->text, text->fontSize, rect, glyphs);
+        font.Layout(text->text, text->fontSize * draw.canvas->ScaleFactor(), rect, glyphs);
         for (const FontAtlas::Quad& glyph : glyphs)
           AddQuad(world, glyph.place, glyph.uvBottomLeft, glyph.uvTopRight, text->color, true);
       }
