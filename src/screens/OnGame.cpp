@@ -57,6 +57,8 @@ void OnGame::OnClickLevelZone() {
   cameraAnimation->GoLevelZone(WhileAlive(this, &OnGame::ArriveAtLevel));
   RestoreCameraControls();
   ZoneScreen::Show(onGame, false);
+  // The purchase panel is the game zone's too, wherever it lies among the widgets.
+  ZoneScreen::Show(pnlUnitSelection, false);
 }
 
 void OnGame::ArriveAtLevel() {
