@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/Billboard.h"
 #include "content/Palette.h"
 #include "content/Widgets.h"
 #include "content/ZonePlacements.h"
@@ -16,7 +17,6 @@
 #include "platform/Rotations.h"
 #include "platform/Text.h"
 #include "platform/Visual.h"
-#include "battle/Billboard.h"
 
 namespace content {
 
@@ -30,7 +30,6 @@ const glm::vec4 kAutumn(0.78f, 0.46f, 0.16f, 1.0f);
 const glm::vec4 kStone(0.70f, 0.70f, 0.66f, 1.0f);
 const glm::vec4 kKeepStone(0.86f, 0.84f, 0.78f, 1.0f);
 const glm::vec4 kPathStone(0.80f, 0.72f, 0.55f, 1.0f);
-const glm::vec4 kParchment(0.86f, 0.78f, 0.58f, 1.0f);
 const glm::vec4 kSnowyPage(0.80f, 0.84f, 0.82f, 1.0f);
 const glm::vec4 kRockGrey(0.52f, 0.52f, 0.50f, 1.0f);
 const glm::vec4 kDusk(0.30f, 0.26f, 0.42f, 1.0f);
@@ -184,8 +183,7 @@ GameObject& SignTemplate(platform::Scene& scene, const char* name, const char* m
 GameObject& BuildSelection(platform::Scene& scene) {
   GameObject& selection = scene.CreateObject("LevelSelection");
   selection.localPosition = ZonePlacements::MAP_CENTRE;
-  GameObject& gem = Prop(scene, "Gem", &selection, "selection", {0.0f, kSelectionHeight, 0.0f}, kSelection);
-  (void)gem;
+  Prop(scene, "Gem", &selection, "selection", {0.0f, kSelectionHeight, 0.0f}, kSelection);
   auto clip = std::make_shared<platform::AnimationClip>("bob", 1.6f, true);
   clip->AddPosition("Gem", {0.0f, 0.8f, 1.6f},
                     {{0.0f, kSelectionHeight, 0.0f}, {0.0f, kSelectionHeight + 0.25f, 0.0f}, {0.0f, kSelectionHeight, 0.0f}});
