@@ -22,6 +22,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "platform/Rotations.h"
 #include "platform/SoundSource.h"
 #include "platform/Visual.h"
 
@@ -243,6 +244,8 @@ EconomyParts EconomyLayout::Build(platform::Scene& scene, const BattlefieldParts
 
   GameObject& blacksmith = CreateInactive(scene, "Blacksmith");
   blacksmith.localPosition = ZonePlacements::BLACKSMITH_STAND;
+  // The unit on display faces the camera, which looks along +z at the forge behind it.
+  blacksmith.localRotation = platform::Rotations::Euler({0.0f, 180.0f, 0.0f});
   parts.upgradeManager = &blacksmith.AddComponent<UpgradeManager>();
   UpgradeManager& upgrades = *parts.upgradeManager;
   upgrades.gameDataController = gameDataController;
