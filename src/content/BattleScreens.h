@@ -41,7 +41,7 @@ struct BattleScreenParts {
 class BattleScreens {
  public:
   // Slider ranges; the rotation slider's middle puts the camera on the player's side.
-  static constexpr float ROTATION_MAX = 360.0f;
+  static constexpr float ROTATION_MAX = 720.0f;
   static constexpr float ZOOM_MIN = 20.0f;
   static constexpr float ZOOM_MAX = 100.0f;
 

@@ -24,7 +24,7 @@ class ZonePlacements {
   // The game zone: the camera stands on the circle the rotation slider turns it on, at its centre position, looking
   // at the point below the board's middle that the camera controls keep it turned to.
   static constexpr glm::vec3 BOARD_CENTRE{0.0f, 0.0f, 0.0f};
-  static constexpr ZonePlacement GAME{{0.0f, 10.0f, -10.0f}, {0.0f, -0.8f, 0.0f}};
+  static constexpr ZonePlacement GAME{{0.0f, 10.0f, 10.0f}, {0.0f, -0.8f, 0.0f}};
 
   // The menu: the elven keep on its hill, seen from the meadow before it.
   static constexpr glm::vec3 KEEP{-24.0f, 0.0f, 18.0f};

@@ -194,7 +194,7 @@ TEST_F(PlacementTest, AReleaseThatNoTileOrGroundDecidesPutsTheUnitBackOnItsOwnTi
   game.Down(game.ScreenOf(0, 2));
   game.Move(game.ScreenOf(2, 3), 2);
   EXPECT_TRUE(game.StandsOn(*unit, 2, 3));
-  game.Move(game.ScreenOf(Button(UnitTypes::ARCHER)), 2);
+  game.Move(game.ScreenOf(Button(UnitTypes::ARCHER)));
   EXPECT_TRUE(game.StandsOn(*unit, 2, 3));
   game.Up();
   EXPECT_EQ(UnitOn(0, 2), unit);
