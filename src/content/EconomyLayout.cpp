@@ -128,7 +128,7 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
 // Only a sign: the ray of a drop passes through it to the ground around the board.
 GameObject& BuildDestroyPanel(platform::Scene& scene, GameObject& safeArea) {
   GameObject& panel =
-      Widgets::Box(scene, "pnlDummyUnitDestroy", &safeArea, Anchoring::Fractions(0.1f, 0.74f, 0.9f, 0.84f), kSell);
+      Widgets::Box(scene, "pnlDummyUnitDestroy", &safeArea, Anchoring::Fractions(0.1f, 0.79f, 0.9f, 0.87f), kSell);
   panel.GetComponent<platform::Image>()->raycastTarget = false;
   Widgets::Label(scene, "txtSell", &panel, Widgets::STRETCH, "Drop off the board to sell", 44.0f);
   panel.SetActive(false);

@@ -54,8 +54,8 @@ void BuildCamera(platform::Scene& scene, InterfaceParts& parts) {
   // the camera would widen the circle with each turn.
   GameObject& pivot = scene.CreateObject("CameraPivot");
   pivot.SetActive(false);
-  pivot.localPosition = glm::vec3(ZonePlacements::BOARD_CENTRE.x, ZonePlacements::GAME.position.y,
-                                  ZonePlacements::BOARD_CENTRE.z);
+  pivot.localPosition = glm::vec3(ZonePlacements::CAMERA_PIVOT.x, ZonePlacements::GAME.position.y,
+                                  ZonePlacements::CAMERA_PIVOT.z);
   parts.cameraRotater = &pivot.AddComponent<CameraRotater>();
   parts.cameraRotater->cam = &camera;
   parts.mainCamera = &camera;
