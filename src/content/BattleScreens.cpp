@@ -8,9 +8,9 @@
 #include "board/UnitSelection.h"
 #include "content/ScreenColours.h"
 #include "content/Widgets.h"
+#include "core/GameDataController.h"
 #include "platform/Image.h"
 #include "platform/Layers.h"
-#include "core/GameDataController.h"
 #include "screens/CameraMovement.h"
 #include "screens/CameraRotater.h"
 #include "screens/CameraZoomer.h"
@@ -31,8 +31,8 @@ const Anchoring& kStretch = Widgets::STRETCH;
 // A box under the gold display of its side: what it counts and the count.
 Text& Counter(platform::Scene& scene, GameObject& panel, const char* name, const char* title, const char* text,
               float anchorX, float left, float right) {
-  GameObject& box = Widgets::Box(scene, name, &panel, {{anchorX, 1.0f}, {anchorX, 1.0f}, {left, -216.0f}, {right, -136.0f}},
-                                 ScreenColours::PANEL);
+  GameObject& box = Widgets::Box(
+      scene, name, &panel, {{anchorX, 1.0f}, {anchorX, 1.0f}, {left, -216.0f}, {right, -136.0f}}, ScreenColours::PANEL);
   box.GetComponent<platform::Image>()->raycastTarget = false;
   Widgets::Label(scene, "Title", &box, Anchoring::Fractions(0.04f, 0.0f, 0.6f, 1.0f), title, 36.0f);
   return Widgets::Label(scene, text, &box, Anchoring::Fractions(0.6f, 0.0f, 0.96f, 1.0f), "0", 48.0f);
@@ -68,12 +68,14 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   for (std::size_t i = 0; i < std::size(kKindRows); ++i) {
     const KindRow& kind = kKindRows[i];
     const float top = 0.695f - 0.07f * static_cast<float>(i);
-    GameObject& row =
-        Widgets::Box(scene, kind.row, &victory, Anchoring::Fractions(0.05f, top - 0.06f, 0.95f, top), ScreenColours::ROW);
+    GameObject& row = Widgets::Box(scene, kind.row, &victory, Anchoring::Fractions(0.05f, top - 0.06f, 0.95f, top),
+                                   ScreenColours::ROW);
     row.GetComponent<platform::Image>()->raycastTarget = false;
     Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), kind.title, 40.0f);
-    end.*kind.alive = Widgets::Label(scene, kind.aliveName, &row, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "0", 40.0f);
-    Text& gold = Widgets::Label(scene, kind.blueGoldName, &row, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "0", 40.0f);
+    end.*kind.alive =
+        Widgets::Label(scene, kind.aliveName, &row, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "0", 40.0f);
+    Text& gold =
+        Widgets::Label(scene, kind.blueGoldName, &row, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "0", 40.0f);
     gold.color = ScreenColours::GOLD_TEXT;
     end.*kind.blueGold = gold;
   }
@@ -81,26 +83,28 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
       Widgets::Box(scene, "Level", &victory, Anchoring::Fractions(0.05f, 0.355f, 0.95f, 0.415f), ScreenColours::ROW);
   level.GetComponent<platform::Image>()->raycastTarget = false;
   Widgets::Label(scene, "Name", &level, Anchoring::Fractions(0.0f, 0.0f, 0.7f, 1.0f), "Level reward", 40.0f);
-  Text& levelGold = Widgets::Label(scene, "txtLevelBlueGold", &level, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "0", 40.0f);
+  Text& levelGold =
+      Widgets::Label(scene, "txtLevelBlueGold", &level, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "0", 40.0f);
   levelGold.color = ScreenColours::GOLD_TEXT;
   end.txtLevelBlueGold = levelGold;
 
   end.btCollect = Widgets::TextButton(scene, "btCollect", &victory, Anchoring::Fractions(0.05f, 0.19f, 0.48f, 0.31f),
                                       ScreenColours::PRIMARY, "Collect", 48.0f);
-  end.btNextLevel = Widgets::TextButton(scene, "btNextLevel", &victory, Anchoring::Fractions(0.52f, 0.19f, 0.95f, 0.31f),
-                                        ScreenColours::SECONDARY, "Next Level", 48.0f);
+  end.btNextLevel =
+      Widgets::TextButton(scene, "btNextLevel", &victory, Anchoring::Fractions(0.52f, 0.19f, 0.95f, 0.31f),
+                          ScreenColours::SECONDARY, "Next Level", 48.0f);
   // Shown instead of the next level once the story is over; it starts hidden.
-  end.btNewRandomLevel = Widgets::TextButton(scene, "btNewRandomLevel", &victory,
-                                             Anchoring::Fractions(0.52f, 0.19f, 0.95f, 0.31f), ScreenColours::SECONDARY,
-                                             "New Random Level", 40.0f);
+  end.btNewRandomLevel =
+      Widgets::TextButton(scene, "btNewRandomLevel", &victory, Anchoring::Fractions(0.52f, 0.19f, 0.95f, 0.31f),
+                          ScreenColours::SECONDARY, "New Random Level", 40.0f);
   end.btNewRandomLevel->GetGameObject()->SetActive(false);
 }
 
 void BuildDefeat(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   GameObject& defeat = Widgets::Element(scene, "pnlDefeat", &panel, kStretch);
   end.pnlDefeat = defeat;
-  Widgets::Label(scene, "txtFallen", &defeat, Anchoring::Fractions(0.05f, 0.52f, 0.95f, 0.66f),
-                 "Your army has fallen.", 48.0f);
+  Widgets::Label(scene, "txtFallen", &defeat, Anchoring::Fractions(0.05f, 0.52f, 0.95f, 0.66f), "Your army has fallen.",
+                 48.0f);
   Widgets::Label(scene, "txtAdvice", &defeat, Anchoring::Fractions(0.08f, 0.3f, 0.92f, 0.5f),
                  "Try another army, or make your units stronger at the blacksmith.", 38.0f);
 }
@@ -121,8 +125,9 @@ OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleS
   BuildDefeat(scene, box, end);
   end.btRetry = Widgets::TextButton(scene, "btRetry", &box, Anchoring::Fractions(0.05f, 0.04f, 0.48f, 0.16f),
                                     ScreenColours::QUIET, "Retry", 48.0f);
-  end.btGoBlacksmith = Widgets::TextButton(scene, "btGoBlacksmith", &box, Anchoring::Fractions(0.52f, 0.04f, 0.95f, 0.16f),
-                                           ScreenColours::QUIET, "Blacksmith", 48.0f);
+  end.btGoBlacksmith =
+      Widgets::TextButton(scene, "btGoBlacksmith", &box, Anchoring::Fractions(0.52f, 0.04f, 0.95f, 0.16f),
+                          ScreenColours::QUIET, "Blacksmith", 48.0f);
   return end;
 }
 
@@ -132,9 +137,12 @@ struct GroupCommand {
   UnitTypes kind;  // NONE selects nobody, ALL everybody
 };
 const GroupCommand kGroupCommands[] = {
-    {"btSelectAll", "All", UnitTypes::ALL},        {"btSelectArchers", "Archers", UnitTypes::ARCHER},
-    {"btSelectInfantry", "Infantry", UnitTypes::INFANTRY}, {"btSelectPikemen", "Pikemen", UnitTypes::PIKEMAN},
-    {"btSelectCavalry", "Cavalry", UnitTypes::CAVALRY},   {"btSelectNone", "None", UnitTypes::NONE},
+    {"btSelectAll", "All", UnitTypes::ALL},
+    {"btSelectArchers", "Archers", UnitTypes::ARCHER},
+    {"btSelectInfantry", "Infantry", UnitTypes::INFANTRY},
+    {"btSelectPikemen", "Pikemen", UnitTypes::PIKEMAN},
+    {"btSelectCavalry", "Cavalry", UnitTypes::CAVALRY},
+    {"btSelectNone", "None", UnitTypes::NONE},
 };
 
 // During the battle, where the purchase panel stood: which of the player's units show their health bars.

@@ -61,11 +61,16 @@ std::shared_ptr<platform::AnimationClip> Resting(const ZonePlacement& at) {
 
 const ZonePlacement& CameraFlights::PlacementOf(CameraAnimationStates zone) {
   switch (zone) {
-    case Zone::GAME: return ZonePlacements::GAME;
-    case Zone::LEVEL: return ZonePlacements::LEVEL;
-    case Zone::BLACKSMITH: return ZonePlacements::BLACKSMITH;
-    case Zone::CREDITS: return ZonePlacements::CREDITS;
-    case Zone::MENU: break;
+    case Zone::GAME:
+      return ZonePlacements::GAME;
+    case Zone::LEVEL:
+      return ZonePlacements::LEVEL;
+    case Zone::BLACKSMITH:
+      return ZonePlacements::BLACKSMITH;
+    case Zone::CREDITS:
+      return ZonePlacements::CREDITS;
+    case Zone::MENU:
+      break;
   }
   return ZonePlacements::MENU;
 }

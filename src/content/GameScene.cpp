@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "board/DeskManager.h"
 #include "board/UnitSelection.h"
 #include "content/BattleScreens.h"
 #include "content/CameraFlights.h"
@@ -14,10 +15,9 @@
 #include "platform/Animator.h"
 #include "progression/LevelManager.h"
 #include "screens/CameraAnimation.h"
-#include "screens/OnLevel.h"
 #include "screens/OnGame.h"
+#include "screens/OnLevel.h"
 #include "screens/OnMenu.h"
-#include "board/DeskManager.h"
 
 namespace content {
 
@@ -97,16 +97,16 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   // The screen components are wired while the interface root is off, so their creation-time steps find their
   // widgets; they join the load-data channel when it comes on, before the controller starts.
   canvas.SetActive(false);
-  OnLevel& onLevel = LevelScreen::Build(
-      scene, {&canvas, &safeArea, parts.levelManager, parts.gameDataController, parts.economy.onBlacksmith, &gamePanel});
-  const BattleScreenParts battle = BattleScreens::Build(
-      scene, gamePanel,
-      {&canvas, interface.mainCamera, interface.cameraRotater, interface.cameraZoomer, &desk,
-       parts.battlefield.board.battleStateController, parts.economy.unitSelection, parts.gameDataController,
-       parts.levelManager, onLevel.onLevel.Get()});
+  OnLevel& onLevel = LevelScreen::Build(scene, {&canvas, &safeArea, parts.levelManager, parts.gameDataController,
+                                                parts.economy.onBlacksmith, &gamePanel});
+  const BattleScreenParts battle =
+      BattleScreens::Build(scene, gamePanel,
+                           {&canvas, interface.mainCamera, interface.cameraRotater, interface.cameraZoomer, &desk,
+                            parts.battlefield.board.battleStateController, parts.economy.unitSelection,
+                            parts.gameDataController, parts.levelManager, onLevel.onLevel.Get()});
   GameObject* blueGold = interface.uiGold->txtBlueGold->GetGameObject()->Parent();
-  parts.screens.onMenu = &MenuScreens::Build(
-      scene, {&canvas, &safeArea, blueGold, onLevel.onLevel.Get(), parts.economy.onBlacksmith});
+  parts.screens.onMenu =
+      &MenuScreens::Build(scene, {&canvas, &safeArea, blueGold, onLevel.onLevel.Get(), parts.economy.onBlacksmith});
   onLevel.onMenu = parts.screens.onMenu->onMenu;
   parts.levelManager->onGame = battle.onGame;
   parts.screens.onLevel = &onLevel;

@@ -28,7 +28,6 @@ namespace {
 using platform::GameObject;
 using platform::RectTransform;
 
-
 const glm::vec4 kBlueGold(0.16f, 0.36f, 0.78f, 0.9f);
 const glm::vec4 kRedGold(0.72f, 0.18f, 0.14f, 0.9f);
 const glm::vec4 kWarning(0.1f, 0.1f, 0.1f, 0.85f);
@@ -54,8 +53,8 @@ void BuildCamera(platform::Scene& scene, InterfaceParts& parts) {
   // the camera would widen the circle with each turn.
   GameObject& pivot = scene.CreateObject("CameraPivot");
   pivot.SetActive(false);
-  pivot.localPosition = glm::vec3(ZonePlacements::CAMERA_PIVOT.x, ZonePlacements::GAME.position.y,
-                                  ZonePlacements::CAMERA_PIVOT.z);
+  pivot.localPosition =
+      glm::vec3(ZonePlacements::CAMERA_PIVOT.x, ZonePlacements::GAME.position.y, ZonePlacements::CAMERA_PIVOT.z);
   parts.cameraRotater = &pivot.AddComponent<CameraRotater>();
   parts.cameraRotater->cam = &camera;
   parts.mainCamera = &camera;
@@ -64,17 +63,17 @@ void BuildCamera(platform::Scene& scene, InterfaceParts& parts) {
 }
 
 void BuildGoldDisplays(platform::Scene& scene, GameObject& safeArea, UIGold& gold) {
-  GameObject& blue =
-      Widgets::Box(scene, "BlueGold", &safeArea, {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -120.0f}, {324.0f, -24.0f}}, kBlueGold);
+  GameObject& blue = Widgets::Box(scene, "BlueGold", &safeArea,
+                                  {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -120.0f}, {324.0f, -24.0f}}, kBlueGold);
   gold.txtBlueGold = &Label(scene, "txtBlueGold", &blue, "0", 56.0f);
-  GameObject& red =
-      Widgets::Box(scene, "RedGold", &safeArea, {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -120.0f}, {-24.0f, -24.0f}}, kRedGold);
+  GameObject& red = Widgets::Box(scene, "RedGold", &safeArea,
+                                 {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -120.0f}, {-24.0f, -24.0f}}, kRedGold);
   gold.txtRedGold = &Label(scene, "txtRedGold", &red, "0", 56.0f);
 }
 
 void BuildWarning(platform::Scene& scene, GameObject& safeArea, WarningManager& warning) {
-  GameObject& box =
-      Widgets::Box(scene, "pnlWarning", &safeArea, {{0.1f, 0.45f}, {0.9f, 0.55f}, {0.0f, 0.0f}, {0.0f, 0.0f}}, kWarning);
+  GameObject& box = Widgets::Box(scene, "pnlWarning", &safeArea,
+                                 {{0.1f, 0.45f}, {0.9f, 0.55f}, {0.0f, 0.0f}, {0.0f, 0.0f}}, kWarning);
   warning.warnningMsgText = &Label(scene, "txtWarning", &box, "", 44.0f);
   warning.pnlWarning = &box;
   box.SetActive(false);

@@ -1,10 +1,10 @@
 #include "content/LevelScreen.h"
 
 #include "content/ScreenColours.h"
-#include "core/GameDataController.h"
-#include "progression/LevelManager.h"
 #include "content/Widgets.h"
+#include "core/GameDataController.h"
 #include "platform/Image.h"
+#include "progression/LevelManager.h"
 #include "screens/OnLevel.h"
 
 namespace content {
@@ -40,9 +40,9 @@ void BuildScroll(platform::Scene& scene, GameObject& panel, OnLevel& level) {
       InkLabel(scene, "txtEnemyCount", scroll, Anchoring::Fractions(0.08f, 0.38f, 0.92f, 0.5f), "", 48.0f);
   level.btGoBatte = Widgets::TextButton(scene, "btGoBatte", &scroll, Anchoring::Fractions(0.2f, 0.07f, 0.8f, 0.3f),
                                         ScreenColours::PRIMARY, "Battle!", 64.0f);
-  level.btCloseScroll = Widgets::TextButton(scene, "btCloseScroll", &scroll,
-                                            Anchoring::Fractions(0.86f, 0.85f, 0.98f, 0.98f), ScreenColours::QUIET, "X",
-                                            52.0f);
+  level.btCloseScroll =
+      Widgets::TextButton(scene, "btCloseScroll", &scroll, Anchoring::Fractions(0.86f, 0.85f, 0.98f, 0.98f),
+                          ScreenColours::QUIET, "X", 52.0f);
   scroll.SetActive(false);
 }
 
@@ -62,12 +62,12 @@ OnLevel& LevelScreen::Build(platform::Scene& scene, const LevelScreenWiring& wir
                                             ScreenColours::DANGER, "Reset Levels", 40.0f);
   level.btMenuZone = Widgets::TextButton(scene, "btMenuZone", &panel, Anchoring::Fractions(0.03f, 0.02f, 0.32f, 0.08f),
                                          ScreenColours::QUIET, "Menu", 48.0f);
-  level.btBlacksmithZone = Widgets::TextButton(scene, "btBlacksmithZone", &panel,
-                                               Anchoring::Fractions(0.35f, 0.02f, 0.65f, 0.08f),
-                                               ScreenColours::SECONDARY, "Blacksmith", 44.0f);
-  level.btRandomLevel = Widgets::TextButton(scene, "btRandomLevel", &panel,
-                                            Anchoring::Fractions(0.68f, 0.02f, 0.97f, 0.08f), ScreenColours::PRIMARY,
-                                            "Random Level", 44.0f);
+  level.btBlacksmithZone =
+      Widgets::TextButton(scene, "btBlacksmithZone", &panel, Anchoring::Fractions(0.35f, 0.02f, 0.65f, 0.08f),
+                          ScreenColours::SECONDARY, "Blacksmith", 44.0f);
+  level.btRandomLevel =
+      Widgets::TextButton(scene, "btRandomLevel", &panel, Anchoring::Fractions(0.68f, 0.02f, 0.97f, 0.08f),
+                          ScreenColours::PRIMARY, "Random Level", 44.0f);
   BuildScroll(scene, panel, level);
   return level;
 }

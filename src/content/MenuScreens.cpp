@@ -38,9 +38,9 @@ GameObject& BuildMenu(platform::Scene& scene, const MenuScreenPanels& panels, On
                  "Hold the border against the undead", 44.0f);
   menu.btLevelZone = Widgets::TextButton(scene, "btLevelZone", &panel, Anchoring::Fractions(0.2f, 0.3f, 0.8f, 0.37f),
                                          ScreenColours::PRIMARY, "Play", 64.0f);
-  menu.btBlacksmithZone = Widgets::TextButton(scene, "btBlacksmithZone", &panel,
-                                              Anchoring::Fractions(0.2f, 0.21f, 0.8f, 0.28f), ScreenColours::SECONDARY,
-                                              "Blacksmith", 56.0f);
+  menu.btBlacksmithZone =
+      Widgets::TextButton(scene, "btBlacksmithZone", &panel, Anchoring::Fractions(0.2f, 0.21f, 0.8f, 0.28f),
+                          ScreenColours::SECONDARY, "Blacksmith", 56.0f);
   menu.btCredits = Widgets::TextButton(scene, "btCredits", &panel, Anchoring::Fractions(0.2f, 0.12f, 0.8f, 0.19f),
                                        ScreenColours::QUIET, "Credits", 56.0f);
   return panel;
@@ -67,15 +67,15 @@ GameObject& BuildCredits(platform::Scene& scene, const MenuScreenPanels& panels,
 // The blacksmith's panel has its own title and upgrade rows; the ways out go at its foot.
 void AddBlacksmithWays(platform::Scene& scene, const MenuScreenPanels& panels, OnBlacksmith& blacksmith) {
   GameObject& panel = *panels.onBlacksmith;
-  blacksmith.btMenuZone = Widgets::TextButton(scene, "btMenuZone", &panel, Anchoring::Fractions(0.04f, 0.02f, 0.48f, 0.07f),
-                                              ScreenColours::QUIET, "Menu", 48.0f);
-  blacksmith.btLevelZone = Widgets::TextButton(scene, "btLevelZone", &panel,
-                                               Anchoring::Fractions(0.52f, 0.02f, 0.96f, 0.07f),
-                                               ScreenColours::SECONDARY, "Level Map", 48.0f);
+  blacksmith.btMenuZone =
+      Widgets::TextButton(scene, "btMenuZone", &panel, Anchoring::Fractions(0.04f, 0.02f, 0.48f, 0.07f),
+                          ScreenColours::QUIET, "Menu", 48.0f);
+  blacksmith.btLevelZone =
+      Widgets::TextButton(scene, "btLevelZone", &panel, Anchoring::Fractions(0.52f, 0.02f, 0.96f, 0.07f),
+                          ScreenColours::SECONDARY, "Level Map", 48.0f);
 }
 
 }  // namespace
-
 
 OnMenu& MenuScreens::Build(platform::Scene& scene, const MenuScreenPanels& panels) {
   auto& menu = panels.canvas->AddComponent<OnMenu>();

@@ -49,7 +49,6 @@ platform::Button& Widgets::Button(platform::Scene& scene, const char* name, plat
   return Box(scene, name, parent, at, color, layer).AddComponent<platform::Button>();
 }
 
-
 platform::Button& Widgets::TextButton(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                       const Anchoring& at, const glm::vec4& color, const char* caption, float size,
                                       int layer) {

@@ -45,7 +45,8 @@ void ZoneArrivals::Blacksmith(const GameSceneParts& parts) {
   Land(parts, CameraAnimationStates::BLACKSMITH, flights.blacksmithPosition, flights.blacksmithRotation);
   // Holds the camera where the flight there ends.
   flights.animator->SetEnabled(true);
-  flights.animator->Play(CameraAnimation::FlightName(CameraAnimationStates::MENU, CameraAnimationStates::BLACKSMITH), 1.0f);
+  flights.animator->Play(CameraAnimation::FlightName(CameraAnimationStates::MENU, CameraAnimationStates::BLACKSMITH),
+                         1.0f);
   parts.economy.onBlacksmith->SetActive(true);
   parts.economy.onUpgrade->upgradeManager->CreateUnitForUpgrade();
 }

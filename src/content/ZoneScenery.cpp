@@ -108,8 +108,8 @@ void BuildCredits(platform::Scene& scene) {
   const glm::vec4 colours[] = {Palette::ELF, kAutumn, kSelection, kCompleted, Palette::ELF};
   for (int i = 0; i < 5; ++i) {
     const float angle = (static_cast<float>(i) - 2.0f) * 0.45f;
-    Prop(scene, "Banner", &zone, "banner", {std::sin(angle) * 6.0f, 0.0f, 2.0f + std::cos(angle) * 2.5f},
-         colours[i], 1.2f);
+    Prop(scene, "Banner", &zone, "banner", {std::sin(angle) * 6.0f, 0.0f, 2.0f + std::cos(angle) * 2.5f}, colours[i],
+         1.2f);
   }
   Forest(scene, &zone, {0.0f, 0.0f, 7.0f}, {8.0f, 1.5f}, 9, kPine, 31);
   Prop(scene, "Hill", &zone, "mountain", {0.0f, 0.0f, 14.0f}, kRockGrey, 3.0f);
@@ -185,8 +185,9 @@ GameObject& BuildSelection(platform::Scene& scene) {
   selection.localPosition = ZonePlacements::MAP_CENTRE;
   Prop(scene, "Gem", &selection, "selection", {0.0f, kSelectionHeight, 0.0f}, kSelection);
   auto clip = std::make_shared<platform::AnimationClip>("bob", 1.6f, true);
-  clip->AddPosition("Gem", {0.0f, 0.8f, 1.6f},
-                    {{0.0f, kSelectionHeight, 0.0f}, {0.0f, kSelectionHeight + 0.25f, 0.0f}, {0.0f, kSelectionHeight, 0.0f}});
+  clip->AddPosition(
+      "Gem", {0.0f, 0.8f, 1.6f},
+      {{0.0f, kSelectionHeight, 0.0f}, {0.0f, kSelectionHeight + 0.25f, 0.0f}, {0.0f, kSelectionHeight, 0.0f}});
   auto controller = std::make_shared<platform::AnimatorController>();
   controller->AddState("bob", clip);
   selection.AddComponent<platform::Animator>(controller);

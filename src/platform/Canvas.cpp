@@ -1,7 +1,6 @@
 #include "platform/Canvas.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <glm/geometric.hpp>
 

@@ -21,7 +21,8 @@ class LevelObject final : public platform::Component {
   platform::Ref<DeskManager> deskManager;
 
   void SetLevel(std::shared_ptr<TableData> data, const std::shared_ptr<LevelState>& currentLevel,
-                const platform::Ref<platform::GameObject>& _xSign, const platform::Ref<platform::GameObject>& _levelSign);
+                const platform::Ref<platform::GameObject>& _xSign,
+                const platform::Ref<platform::GameObject>& _levelSign);
   void ShowXsign();
   void HideLevelSign();
   void CreateLevel();

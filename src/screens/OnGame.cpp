@@ -110,7 +110,6 @@ void OnGame::CentreRotation() {
 }
 
 void OnGame::VisitReferences(platform::RefVisitor& visit) {
-  visit(battleStateController)(deskManager)(cameraAnimation)(btLevelZone)(btStartBattle)(onGame)(onLevel)(
-      pnlUnitSelection)(cameraRotater)(sliderCameraRotation)(cameraZoomer)(sliderCameraZoomer)(txtAllyUnitCount)(
-      txtEnemyUnitCount);
+  visit(battleStateController)(deskManager)(
+      cameraAnimation)(btLevelZone)(btStartBattle)(onGame)(onLevel)(pnlUnitSelection)(cameraRotater)(sliderCameraRotation)(cameraZoomer)(sliderCameraZoomer)(txtAllyUnitCount)(txtEnemyUnitCount);
 }

@@ -135,11 +135,20 @@ void OnGameEnd::ShowVictory() {
     const auto* unit = child->GetComponent<UnitManager>();
     if (!unit) continue;
     switch (unit->unitType) {
-      case UnitTypes::ARCHER: ++archers; break;
-      case UnitTypes::INFANTRY: ++infantry; break;
-      case UnitTypes::CAVALRY: ++cavalry; break;
-      case UnitTypes::PIKEMAN: ++pikemen; break;
-      default: break;
+      case UnitTypes::ARCHER:
+        ++archers;
+        break;
+      case UnitTypes::INFANTRY:
+        ++infantry;
+        break;
+      case UnitTypes::CAVALRY:
+        ++cavalry;
+        break;
+      case UnitTypes::PIKEMAN:
+        ++pikemen;
+        break;
+      default:
+        break;
     }
   }
   const TableData& level = *deskManager->tableData;
@@ -239,10 +248,9 @@ void OnGameEnd::ArriveAtBlacksmith() {
 void OnGameEnd::HideGameEndPanel() { ZoneScreen::Show(pnlGameEnd, false); }
 
 void OnGameEnd::VisitReferences(platform::RefVisitor& visit) {
-  visit(gameDataController)(cameraAnimation)(unitSelection)(pnlGameEnd)(pnlVictory)(pnlDefeat)(txtTitle)(
-      txtLevelTitle);
+  visit(gameDataController)(cameraAnimation)(unitSelection)(pnlGameEnd)(pnlVictory)(pnlDefeat)(txtTitle)(txtLevelTitle);
   visit(txtAliveInfantry)(txtAlivePikeman)(txtAliveArcher)(txtAliveCavalry);
   visit(txtInfantryBlueGold)(txtPikemanBlueGold)(txtArcherBlueGold)(txtCavalryBlueGold)(txtLevelBlueGold);
-  visit(btNextLevel)(btCollect)(btNewRandomLevel)(btGoBlacksmith)(btRetry)(allyUnitsParent)(levelManager)(
-      deskManager)(onGame);
+  visit(btNextLevel)(btCollect)(
+      btNewRandomLevel)(btGoBlacksmith)(btRetry)(allyUnitsParent)(levelManager)(deskManager)(onGame);
 }

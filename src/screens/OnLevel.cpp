@@ -40,9 +40,7 @@ void OnLevel::OnDisable() {
   if (levelManager) levelManager->SetLevelSelectionPosition();
 }
 
-void OnLevel::OnUpdate() {
-  ZoneScreen::Show(btRandomLevel, StoryIsOver());
-}
+void OnLevel::OnUpdate() { ZoneScreen::Show(btRandomLevel, StoryIsOver()); }
 
 void OnLevel::OnLoadData(std::shared_ptr<VoGameData::GameData> gd) {
   gameData = std::move(gd);
@@ -74,7 +72,9 @@ void OnLevel::ShowLevelInformationsForRandom(std::shared_ptr<TableData> level, D
   ZoneScreen::Show(btGoBatte, true);
 }
 
-bool OnLevel::StoryIsOver() const { return gameData && gameData->currentLevel->levelId == VoGameData::GameDataStatics::LAST_LEVEL_ID; }
+bool OnLevel::StoryIsOver() const {
+  return gameData && gameData->currentLevel->levelId == VoGameData::GameDataStatics::LAST_LEVEL_ID;
+}
 
 bool OnLevel::MayPlay(const TableData& level) const {
   if (!gameData) return false;
@@ -138,7 +138,6 @@ void OnLevel::OnClickResetLevels() {
 }
 
 void OnLevel::VisitReferences(platform::RefVisitor& visit) {
-  visit(gameDataController)(levelManager)(cameraAnimation)(btMenuZone)(btBlacksmithZone)(onLevel)(onMenu)(
-      onBlacksmith)(onGame)(pnlLevelInformation)(btGoBatte)(btCloseScroll)(txtLevelTitle)(txtLevelRedGold)(
-      txtLevelBlueGold)(txtEnemyCount)(btResetLevels)(btRandomLevel)(deskManager);
+  visit(gameDataController)(levelManager)(
+      cameraAnimation)(btMenuZone)(btBlacksmithZone)(onLevel)(onMenu)(onBlacksmith)(onGame)(pnlLevelInformation)(btGoBatte)(btCloseScroll)(txtLevelTitle)(txtLevelRedGold)(txtLevelBlueGold)(txtEnemyCount)(btResetLevels)(btRandomLevel)(deskManager);
 }

@@ -20,8 +20,8 @@ class OnMenu final : public platform::Component {
   void OnClickCredits();
 
   void VisitReferences(platform::RefVisitor& visit) override {
-    visit(btBlacksmithZone)(btLevelZone)(btCredits)(onMenu)(onLevel)(onBlacksmith)(onCredits)(pnlBlueGold)(
-        cameraAnimation);
+    visit(btBlacksmithZone)(btLevelZone)(
+        btCredits)(onMenu)(onLevel)(onBlacksmith)(onCredits)(pnlBlueGold)(cameraAnimation);
   }
 
  private:

@@ -68,7 +68,8 @@ TEST_F(ScriptRunnerTest, ADumpIsOneLineWithTheLogAndSoundsSinceTheLastDump) {
   const platform::Json a = platform::ParseJson(first);
   const platform::Json b = platform::ParseJson(second);
   EXPECT_EQ(a["frame"], 1);
-  EXPECT_EQ(a["log"], platform::Json::array({"CL0", "Levels loaded", "GameData - Golds loaded", "Upgrades are loaded", "GameData - Loaded Levels"}));
+  EXPECT_EQ(a["log"], platform::Json::array({"CL0", "Levels loaded", "GameData - Golds loaded", "Upgrades are loaded",
+                                             "GameData - Loaded Levels"}));
   EXPECT_EQ(b["frame"], 2);
   EXPECT_EQ(b["log"], platform::Json::array());
   EXPECT_EQ(b["sounds"], platform::Json::array());
