@@ -46,6 +46,28 @@ void BuildScroll(platform::Scene& scene, GameObject& panel, OnLevel& level) {
   scroll.SetActive(false);
 }
 
+// Everything is lost with a reset, so the button that does it stands in a question a stray touch cannot answer.
+void BuildResetQuestion(platform::Scene& scene, GameObject& panel, GameObject& askReset, OnLevel& level) {
+  GameObject& question = Widgets::Box(scene, "pnlResetQuestion", &panel,
+                                      Anchoring::Fractions(0.08f, 0.38f, 0.92f, 0.62f), ScreenColours::PANEL);
+  Widgets::Label(scene, "txtQuestion", &question, Anchoring::Fractions(0.06f, 0.5f, 0.94f, 0.94f),
+                 "Start the whole game over? Every won level and all blue gold and upgrades are lost.", 44.0f);
+  level.btResetLevels =
+      Widgets::TextButton(scene, "btResetLevels", &question, Anchoring::Fractions(0.06f, 0.1f, 0.47f, 0.42f),
+                          ScreenColours::DANGER, "Reset", 52.0f);
+  platform::Button& keep =
+      Widgets::TextButton(scene, "btKeepLevels", &question, Anchoring::Fractions(0.53f, 0.1f, 0.94f, 0.42f),
+                          ScreenColours::SECONDARY, "Keep playing", 48.0f);
+  const platform::Ref<GameObject> box(&question);
+  askReset.GetComponent<platform::Button>()->onClick.AddListener([box] {
+    if (box) box->SetActive(true);
+  });
+  keep.onClick.AddListener([box] {
+    if (box) box->SetActive(false);
+  });
+  question.SetActive(false);
+}
+
 }  // namespace
 
 OnLevel& LevelScreen::Build(platform::Scene& scene, const LevelScreenWiring& wiring) {
@@ -57,9 +79,10 @@ OnLevel& LevelScreen::Build(platform::Scene& scene, const LevelScreenWiring& wir
 
   GameObject& panel = Widgets::Element(scene, "onLevel", wiring.safeArea, Widgets::STRETCH);
   level.onLevel = panel;
-  level.btResetLevels = Widgets::TextButton(scene, "btResetLevels", &panel,
-                                            {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -120.0f}, {-24.0f, -24.0f}},
-                                            ScreenColours::DANGER, "Reset Levels", 40.0f);
+  GameObject& askReset = *Widgets::TextButton(scene, "btAskReset", &panel,
+                                              {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -120.0f}, {-24.0f, -24.0f}},
+                                              ScreenColours::DANGER, "Reset Levels", 40.0f)
+                              .GetGameObject();
   level.btMenuZone = Widgets::TextButton(scene, "btMenuZone", &panel, Anchoring::Fractions(0.03f, 0.02f, 0.32f, 0.08f),
                                          ScreenColours::QUIET, "Menu", 48.0f);
   level.btBlacksmithZone =
@@ -69,6 +92,7 @@ OnLevel& LevelScreen::Build(platform::Scene& scene, const LevelScreenWiring& wir
       Widgets::TextButton(scene, "btRandomLevel", &panel, Anchoring::Fractions(0.68f, 0.02f, 0.97f, 0.08f),
                           ScreenColours::PRIMARY, "Random Level", 44.0f);
   BuildScroll(scene, panel, level);
+  BuildResetQuestion(scene, panel, askReset, level);
   return level;
 }
 
