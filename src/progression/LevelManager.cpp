@@ -15,7 +15,9 @@ using VoGameData::Subjects::GameDataLoadSubject;
 
 namespace {
 
-bool IsLast(const VoGameData::GameData& data) { return data.currentLevel->levelId == VoGameData::GameDataStatics::LAST_LEVEL_ID; }
+bool IsLast(const VoGameData::GameData& data) {
+  return data.currentLevel->levelId == VoGameData::GameDataStatics::LAST_LEVEL_ID;
+}
 
 // A random integer from `low` to `high`, both reachable.
 int Between(int low, int high) { return platform::Random::Range(low, high + 1); }
@@ -146,7 +148,8 @@ std::shared_ptr<TableData> LevelManager::CreateRandomLevel() const {
     for (int i = 0; i < kObstaclePlacements; ++i) {
       const int column = Between(1, columnSize - 2);
       const int row = Between(1, rowSize - 2);
-      TileData* tile = level->tableData[static_cast<std::size_t>(column)]->columnData[static_cast<std::size_t>(row)].get();
+      TileData* tile =
+          level->tableData[static_cast<std::size_t>(column)]->columnData[static_cast<std::size_t>(row)].get();
       tile->tileType = TileTypes::OBSTACLE;
       candidates.erase(std::remove(candidates.begin(), candidates.end(), tile), candidates.end());
     }
@@ -169,12 +172,16 @@ std::shared_ptr<TableData> LevelManager::CreateRandomLevel() const {
   level->levelState->isCompleted = false;
   const auto [archers, infantry, pikemen, cavalry] = counts;
   level->enemyCount = pikemen + cavalry + archers + infantry;
-  const int price = infantry * Prices::infantryPrice + archers * Prices::archerPrice +
-                    cavalry * Prices::cavalryPrice + pikemen * Prices::pikemanPrice;
-  level->redGold = price + price * redGoldPercentage / 100;
-  level->blueGold = price * blueGoldPercentage / 100;
+  PriceRandomLevel(*level, {archers, infantry, pikemen, cavalry}, redGoldPercentage, blueGoldPercentage);
   level->title = "New Random Level";
   return level;
+}
+
+void LevelManager::PriceRandomLevel(TableData& level, const Army& army, int redGoldPercentage, int blueGoldPercentage) {
+  const int price = army.infantry * Prices::infantryPrice + army.archers * Prices::archerPrice +
+                    army.cavalry * Prices::cavalryPrice + army.pikemen * Prices::pikemanPrice;
+  level.redGold = price + price * redGoldPercentage / 100;
+  level.blueGold = price * blueGoldPercentage / 100;
 }
 
 std::vector<platform::GameObject*> LevelManager::Markers() const {
