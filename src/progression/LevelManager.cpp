@@ -172,12 +172,16 @@ std::shared_ptr<TableData> LevelManager::CreateRandomLevel() const {
   level->levelState->isCompleted = false;
   const auto [archers, infantry, pikemen, cavalry] = counts;
   level->enemyCount = pikemen + cavalry + archers + infantry;
-  const int price = infantry * Prices::infantryPrice + archers * Prices::archerPrice + cavalry * Prices::cavalryPrice +
-                    pikemen * Prices::pikemanPrice;
-  level->redGold = price + price * redGoldPercentage / 100;
-  level->blueGold = price * blueGoldPercentage / 100;
+  PriceRandomLevel(*level, {archers, infantry, pikemen, cavalry}, redGoldPercentage, blueGoldPercentage);
   level->title = "New Random Level";
   return level;
+}
+
+void LevelManager::PriceRandomLevel(TableData& level, const Army& army, int redGoldPercentage, int blueGoldPercentage) {
+  const int price = army.infantry * Prices::infantryPrice + army.archers * Prices::archerPrice +
+                    army.cavalry * Prices::cavalryPrice + army.pikemen * Prices::pikemanPrice;
+  level.redGold = price + price * redGoldPercentage / 100;
+  level.blueGold = price * blueGoldPercentage / 100;
 }
 
 std::vector<platform::GameObject*> LevelManager::Markers() const {

@@ -60,6 +60,18 @@ class LevelManager final : public platform::Component, public VoGameData::Interf
   // changes nothing else.
   std::shared_ptr<TableData> CreateRandomLevel() const;
 
+  // The enemy army of a random level, by kind.
+  struct Army {
+    int archers = 0;
+    int infantry = 0;
+    int pikemen = 0;
+    int cavalry = 0;
+  };
+  // The gold of a random level with that army: its price at the player's unit prices, red gold with
+  // `redGoldPercentage` percent on top and blue gold `blueGoldPercentage` percent of it, each truncated after the
+  // multiplication.
+  static void PriceRandomLevel(TableData& level, const Army& army, int redGoldPercentage, int blueGoldPercentage);
+
   // The markers in map order: the children of each level group in turn.
   std::vector<platform::GameObject*> Markers() const;
   // The marker's component, once the map is set up.
