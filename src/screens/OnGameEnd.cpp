@@ -172,8 +172,8 @@ void OnGameEnd::ShowVictory() {
   totalBlueGold = Prices::archerBlueGold * archers + Prices::infantryBlueGold * infantry +
                   Prices::pikemanBlueGold * pikemen + Prices::cavalryBlueGold * cavalry + level.blueGold;
 
-  // A level that was complete before this battle pays no reward.
-  if (StoryIsOver()) return;
+  // A story level that was complete before this battle pays no reward, also when it is fought again after the
+  // story is over; random levels always pay.
   const int index = BoardLevelIndex();
   if (index < 0) return;
   const std::string& levelId = levelManager->tables[static_cast<std::size_t>(index)]->levelState->levelId;

@@ -102,6 +102,12 @@ TEST(Zones, WinningTheLastStoryLevelKeepsEveryIdentifierAndTheReward) {
   EXPECT_EQ(GameDataStatics::GAME_DATA->blueGold, before + end.totalBlueGold);
   EXPECT_GT(end.totalBlueGold, 0);
 
+  // Fought again after the story is over, the last level pays nothing more.
+  end.btRetry->onClick.Invoke();
+  end.OnBattleEnd(true);
+  EXPECT_FALSE(end.btCollect->GetGameObject()->ActiveInHierarchy());
+  EXPECT_TRUE(end.btNewRandomLevel->GetGameObject()->ActiveInHierarchy());
+
   end.btNewRandomLevel->onClick.Invoke();
   scene.RunFrame(kFrame);
   EXPECT_TRUE(parts.levelMap.randoMap->ActiveSelf());
