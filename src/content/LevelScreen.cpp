@@ -58,13 +58,12 @@ void BuildResetQuestion(platform::Scene& scene, GameObject& panel, GameObject& a
   platform::Button& keep =
       Widgets::TextButton(scene, "btKeepLevels", &question, Anchoring::Fractions(0.53f, 0.1f, 0.94f, 0.42f),
                           ScreenColours::SECONDARY, "Keep playing", 48.0f);
-  const platform::Ref<GameObject> box(&question);
-  askReset.GetComponent<platform::Button>()->onClick.AddListener([box] {
+  // The question is no ancestor of the button that asks it, so holding it there makes no cycle.
+  askReset.GetComponent<platform::Button>()->onClick.AddListener([box = platform::Ref<GameObject>(&question)] {
     if (box) box->SetActive(true);
   });
-  keep.onClick.AddListener([box] {
-    if (box) box->SetActive(false);
-  });
+  // The button's own object outlives every click it takes; holding its parent would keep both alive forever.
+  keep.onClick.AddListener([button = keep.GetGameObject()] { button->Parent()->SetActive(false); });
   question.SetActive(false);
 }
 
