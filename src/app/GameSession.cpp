@@ -3,6 +3,7 @@
 #include "content/GameScene.h"
 #include "platform/Audio.h"
 #include "platform/Screen.h"
+#include "platform/TimeControl.h"
 
 namespace app {
 
@@ -14,12 +15,22 @@ GameSession::GameSession(content::GameContent gameContent, platform::AudioBacken
 }
 
 bool GameSession::RunFrame(float deltaTime) {
-  scene->RunFrame(deltaTime);
-  if (!platform::Screen::TakeSceneReloadRequest()) return false;
+  // A fast game runs more frames of the same length, never longer ones, so that it plays out exactly as a slow one.
+  // The real time passes in the first of them; the speed is read again after each, since a battle's end resets it.
+  for (int frame = 0; frame == 0 || frame < scene->System<platform::TimeControl>().FramesPerPresentedFrame(); ++frame) {
+    scene->RunFrame(deltaTime, frame == 0 ? deltaTime : 0.0f);
+    if (platform::Screen::TakeSceneReloadRequest()) {
+      Reload();
+      return true;
+    }
+  }
+  return false;
+}
+
+void GameSession::Reload() {
   // The old scene goes first, so its components leave the class-wide channels before the new ones join.
   scene.reset();
   Compose();
-  return true;
 }
 
 void GameSession::Compose() {

@@ -26,10 +26,12 @@ class GameSession {
   // The wired parts of the current scene; new ones after a reload.
   const content::GameSceneParts& Parts() const { return parts; }
   // True when the frame ended with a reload: the scene is a new one from now on.
+  // Runs as many frames of `deltaTime` as the scene's TimeControl asks for one presented frame.
   bool RunFrame(float deltaTime);
 
  private:
   void Compose();
+  void Reload();
 
   content::GameContent content;
   platform::AudioBackend* audio;

@@ -172,6 +172,11 @@ Script::Step ParseStep(const std::string& line, float frameTime) {
     const std::string word = words.Word("yes or no").text;
     if (word != "yes" && word != "no") throw std::invalid_argument("mobile needs yes or no, not '" + word + "'");
     step.flag = word == "yes";
+  } else if (command == "focus") {
+    step.op = Script::Op::FOCUS;
+    const std::string word = words.Word("lost or gained").text;
+    if (word != "lost" && word != "gained") throw std::invalid_argument("focus needs lost or gained, not '" + word + "'");
+    step.flag = word == "gained";
   } else if (command == "step") {
     step.op = Script::Op::STEP;
     step.frames = words.OptionalCount("a number of frames", 1);

@@ -31,7 +31,8 @@ class Script {
     EXPECT,
     LEVEL,
     COLLECT,
-    BLACKSMITH
+    BLACKSMITH,
+    FOCUS
   };
 
   // Where the pointer goes: a screen point, or the object at a path (a widget's centre, a scene object's place).
@@ -54,7 +55,7 @@ class Script {
     glm::vec2 size{0.0f};    // SCREEN
     platform::Rect rect;     // SAFE_AREA
     platform::ScreenOrientation orientation = platform::ScreenOrientation::PORTRAIT;
-    bool flag = false;      // MOBILE
+    bool flag = false;      // MOBILE; FOCUS: gained
     std::string operation;  // CALL, with the target's path
     std::string pointer;    // EXPECT
     platform::Json value;   // EXPECT

@@ -11,6 +11,7 @@
 #include "app/StateDump.h"
 #include "board/DeskManager.h"
 #include "board/UnitTile.h"
+#include "platform/AppFocus.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Files.h"
@@ -69,6 +70,7 @@ int ScriptRunner::Run(const CommandLine& commandLine) {
   const Script script = Script::Parse(text, commandLine.script, FRAME_TIME);
 
   platform::Screen::Reset();
+  platform::AppFocus::Reset();
   platform::LogCapture log;
   platform::NullAudioBackend sounds;
   GameSession session(GameSetup::Prepare(commandLine), &sounds);
@@ -110,6 +112,9 @@ void ScriptRunner::Carry(const Script& script, const Script::Step& step) {
       break;
     case Op::MOBILE:
       platform::Screen::SetMobile(step.flag);
+      break;
+    case Op::FOCUS:
+      platform::AppFocus::SetFocus(step.flag);
       break;
     case Op::STEP:
     case Op::WAIT:

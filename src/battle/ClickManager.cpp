@@ -57,7 +57,7 @@ void ClickManager::OnUpdate() {
   if (!input.PointerHeld()) return;
 
   draggingLastPosition = hit.point;
-  const float deltaTime = scene.Time().deltaTime;
+  const float deltaTime = scene.Time().unscaledDeltaTime;
   const float gain = static_cast<float>(cameraMovementSpeed);
   platform::GameObject& camera = *cam->GetGameObject();
   const glm::vec3 position = camera.Position();

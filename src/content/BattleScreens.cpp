@@ -6,6 +6,7 @@
 #include "battle/GridPlacementManager.h"
 #include "board/DeskManager.h"
 #include "board/UnitSelection.h"
+#include "content/BattlePaceScreen.h"
 #include "content/ScreenColours.h"
 #include "content/Widgets.h"
 #include "core/GameDataController.h"
@@ -212,6 +213,7 @@ BattleScreenParts BattleScreens::Build(platform::Scene& scene, GameObject& panel
                                            ScreenColours::PRIMARY, "Start Battle", 56.0f);
   wiring.canvas->AddComponent<UIGameManager>().btStartBattle = game.btStartBattle;
   BuildSelectionBar(scene, panel, wiring);
+  BattlePaceScreen::Build(scene, panel, wiring);
   parts.onGameEnd = &BuildGameEnd(scene, panel, wiring);
   return parts;
 }

@@ -15,6 +15,8 @@ struct GameTime {
   float deltaTime = 0.0f;     // seconds since the previous frame
   double fixedTime = 0.0;     // game time of the last fixed step
   std::int64_t frameCount = 0;
+  // Real seconds the frame stands for, paused or fast: what the interface and the camera move by.
+  float unscaledDeltaTime = 0.0f;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/TimeControl.h"
+
 namespace platform {
 
 namespace {
@@ -350,10 +352,13 @@ void Scene::CompactComponents() {
   componentHoles = 0;
 }
 
-void Scene::RunFrame(float deltaTime) {
-  const float delta = std::clamp(deltaTime, 0.0f, GameTime::MAX_DELTA_TIME);
+void Scene::RunFrame(float deltaTime) { RunFrame(deltaTime, deltaTime); }
+
+void Scene::RunFrame(float deltaTime, float unscaledDeltaTime) {
+  const float delta = System<TimeControl>().Paused() ? 0.0f : std::clamp(deltaTime, 0.0f, GameTime::MAX_DELTA_TIME);
   ++time.frameCount;
   time.deltaTime = delta;
+  time.unscaledDeltaTime = std::clamp(unscaledDeltaTime, 0.0f, GameTime::MAX_DELTA_TIME);
   time.time += delta;
   for (std::size_t i = 0; i < systems.size(); ++i) systems[i].second->OnFrameBegin(time);
 

@@ -51,6 +51,9 @@ class Scene {
   // One frame: fixed steps, first-run steps, per-frame steps, routines, after-frame steps,
   // end-of-frame routines, deferred destruction.
   void RunFrame(float deltaTime);
+  // The same, when the frame stands for `unscaledDeltaTime` real seconds (none for the extra frames of a fast
+  // game); paused by the TimeControl, game time stands still.
+  void RunFrame(float deltaTime, float unscaledDeltaTime);
   const GameTime& Time() const { return time; }
   RoutineScheduler& Routines() { return routines; }
   // Grows whenever an object in the scene changes layer: what caches layers knows when to look again.

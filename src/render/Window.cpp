@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/AppFocus.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
 #include "render/RenderError.h"
@@ -151,6 +152,17 @@ WindowEvents Window::PumpEvents(platform::Input& input) {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          platform::AppFocus::SetFocus(false);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+          platform::AppFocus::SetFocus(true);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+        platform::AppFocus::SetFocus(false);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        platform::AppFocus::SetFocus(true);
         break;
       case SDL_DISPLAYEVENT:
         UpdateScreen();

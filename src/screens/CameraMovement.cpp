@@ -41,7 +41,7 @@ void CameraMovement::OnDrag(const platform::PointerEvent& event) {
   const glm::vec2 d = p - firstMousePosition;
   deltaNormalized = d == glm::vec2(0.0f) ? d : glm::normalize(d);
   deltaNormalized = Rotate(deltaNormalized, camAngle);
-  const float step = movementSpeed * GetScene().Time().deltaTime;
+  const float step = movementSpeed * GetScene().Time().unscaledDeltaTime;
   cameraPos->SetPosition(cameraPos->Position() + glm::vec3(-deltaNormalized.y * step, 0.0f, deltaNormalized.x * step));
   firstMousePosition = p;
 }

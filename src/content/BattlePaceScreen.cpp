@@ -1,0 +1,38 @@
+#include "content/BattlePaceScreen.h"
+
+#include "battle/BattleStateController.h"
+#include "content/ScreenColours.h"
+#include "content/Widgets.h"
+#include "core/GameDataController.h"
+#include "screens/BattlePace.h"
+
+namespace content {
+
+BattlePace& BattlePaceScreen::Build(platform::Scene& scene, platform::GameObject& panel,
+                                    const BattleScreenWiring& wiring) {
+  auto& pace = wiring.canvas->AddComponent<BattlePace>();
+  pace.battleStateController = wiring.battleStateController;
+  pace.gameDataController = wiring.gameDataController;
+
+  platform::GameObject& controls = Widgets::Element(scene, "pnlBattlePace", &panel,
+                                                    {{0.5f, 1.0f}, {0.5f, 1.0f}, {-190.0f, -120.0f}, {190.0f, -24.0f}});
+  pace.pnlBattlePace = controls;
+  platform::Button& speed =
+      Widgets::TextButton(scene, "btSpeed", &controls, Anchoring::Fractions(0.0f, 0.0f, 0.48f, 1.0f),
+                          ScreenColours::SECONDARY, "\u00d71", 48.0f);
+  pace.btSpeed = speed;
+  pace.txtSpeed = speed.GetGameObject()->Find("Label")->GetComponent<platform::Text>();
+  pace.btPause = Widgets::TextButton(scene, "btPause", &controls, Anchoring::Fractions(0.52f, 0.0f, 1.0f, 1.0f),
+                                     ScreenColours::SECONDARY, "Pause", 44.0f);
+
+  platform::GameObject& paused =
+      Widgets::Box(scene, "pnlPause", &panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {-260.0f, -40.0f}, {260.0f, 220.0f}},
+                   ScreenColours::PANEL);
+  pace.pnlPause = paused;
+  Widgets::Label(scene, "txtPaused", &paused, Anchoring::Fractions(0.05f, 0.55f, 0.95f, 0.95f), "Paused", 64.0f);
+  pace.btResume = Widgets::TextButton(scene, "btResume", &paused, Anchoring::Fractions(0.15f, 0.08f, 0.85f, 0.48f),
+                                      ScreenColours::PRIMARY, "Resume", 48.0f);
+  return pace;
+}
+
+}  // namespace content
