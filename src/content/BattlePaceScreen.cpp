@@ -25,8 +25,9 @@ BattlePace& BattlePaceScreen::Build(platform::Scene& scene, platform::GameObject
   pace.btPause = Widgets::TextButton(scene, "btPause", &controls, Anchoring::Fractions(0.52f, 0.0f, 1.0f, 1.0f),
                                      ScreenColours::SECONDARY, "Pause", 44.0f);
 
+  // Under the army counters, clear of the bars and sliders at the bottom in a low landscape screen.
   platform::GameObject& paused =
-      Widgets::Box(scene, "pnlPause", &panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {-260.0f, -40.0f}, {260.0f, 220.0f}},
+      Widgets::Box(scene, "pnlPause", &panel, {{0.5f, 1.0f}, {0.5f, 1.0f}, {-260.0f, -470.0f}, {260.0f, -240.0f}},
                    ScreenColours::PANEL);
   pace.pnlPause = paused;
   Widgets::Label(scene, "txtPaused", &paused, Anchoring::Fractions(0.05f, 0.55f, 0.95f, 0.95f), "Paused", 64.0f);

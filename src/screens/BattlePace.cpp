@@ -67,7 +67,7 @@ void BattlePace::OnClickResume() {
 }
 
 bool BattlePace::BattleRunning() const {
-  return battleStateController && battleStateController->battleState == BattleState::BattleStates::PLAY;
+  return battleStateController && battleStateController->battleState != BattleState::BattleStates::PLANNING;
 }
 
 void BattlePace::Pause() {

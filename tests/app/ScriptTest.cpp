@@ -24,6 +24,9 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(Only("safe-area 0 80.5 1080 1700").rect, (platform::Rect{0, 80.5f, 1080, 1700}));
   EXPECT_EQ(Only("orientation landscape-right").orientation, platform::ScreenOrientation::LANDSCAPE_RIGHT);
   EXPECT_FALSE(Only("mobile no").flag);
+  EXPECT_EQ(Only("focus lost").op, Script::Op::FOCUS);
+  EXPECT_FALSE(Only("focus lost").flag);
+  EXPECT_TRUE(Only("focus gained").flag);
   EXPECT_EQ(Only("step").frames, 1);
   EXPECT_EQ(Only("step 12").frames, 12);
   EXPECT_EQ(Only("wait 1.5").frames, 90);
@@ -72,6 +75,8 @@ TEST(Script, AMalformedLineIsNamedByItsNumberAndFault) {
       {"safe-area 0 0 x 10", "safe-area needs a width, not 'x'"},
       {"orientation sideways", "unknown orientation 'sideways'"},
       {"mobile maybe", "mobile needs yes or no"},
+      {"focus away", "focus needs lost or gained, not 'away'"},
+      {"focus lost now", "focus takes no more than this: 'now'"},
       {"down", "down needs a screen point X Y, tile C R or an object path"},
       {"down tile 1", "down needs a tile's row R"},
       {"down tile -1 2", "down needs a tile's column C from 0"},
