@@ -4,6 +4,7 @@
 #include "content/ScreenColours.h"
 #include "content/Widgets.h"
 #include "core/GameDataController.h"
+#include "platform/Image.h"
 #include "screens/BattlePace.h"
 
 namespace content {
@@ -29,6 +30,8 @@ BattlePace& BattlePaceScreen::Build(platform::Scene& scene, platform::GameObject
   platform::GameObject& paused =
       Widgets::Box(scene, "pnlPause", &panel, {{0.5f, 1.0f}, {0.5f, 1.0f}, {-260.0f, -470.0f}, {260.0f, -240.0f}},
                    ScreenColours::PANEL);
+  // Drags across the panel still pan the board; only its button takes the pointer.
+  paused.GetComponent<platform::Image>()->raycastTarget = false;
   pace.pnlPause = paused;
   Widgets::Label(scene, "txtPaused", &paused, Anchoring::Fractions(0.05f, 0.55f, 0.95f, 0.95f), "Paused", 64.0f);
   pace.btResume = Widgets::TextButton(scene, "btResume", &paused, Anchoring::Fractions(0.15f, 0.08f, 0.85f, 0.48f),
