@@ -4,6 +4,7 @@
 #include "board/UnitSelection.h"
 #include "content/BattleScreens.h"
 #include "content/CameraFlights.h"
+#include "content/LastArmyLayout.h"
 #include "content/LevelScreen.h"
 #include "content/MenuScreens.h"
 #include "content/ZonePlacements.h"
@@ -108,6 +109,7 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   parts.screens.onMenu =
       &MenuScreens::Build(scene, {&canvas, &safeArea, blueGold, onLevel.onLevel.Get(), parts.economy.onBlacksmith});
   onLevel.onMenu = parts.screens.onMenu->onMenu;
+  LastArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection);
   parts.levelManager->onGame = battle.onGame;
   parts.screens.onLevel = &onLevel;
   parts.screens.onGame = battle.onGame;
