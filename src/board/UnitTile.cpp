@@ -4,6 +4,7 @@
 
 #include "battle/BattleStateStartSubject.h"
 #include "board/DummyUnitCreation.h"
+#include "board/UnitInfoCard.h"
 #include "board/UnitSelection.h"
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
@@ -31,6 +32,8 @@ void UnitTile::OnCreate() {
   unitSelection = canvas ? canvas->GetComponent<UnitSelection>() : nullptr;
   const platform::GameObject* creation = scene.FindWithTag("DummyUnitCreation");
   dummyUnitCreation = creation ? creation->GetComponent<DummyUnitCreation>() : nullptr;
+  const platform::GameObject* card = scene.FindWithTag(UnitInfoCard::TAG);
+  unitInfoCard = card ? card->GetComponent<UnitInfoCard>() : nullptr;
 }
 
 void UnitTile::OnEnable() { BattleStateStartSubject::onStartBattle.Join({this, &IBattleStart::OnBattleStart}); }
@@ -45,10 +48,11 @@ void UnitTile::OnUpdate() {
   platform::Scene& scene = GetScene();
   const platform::Input& input = scene.System<platform::Input>();
   const platform::GameObject& self = *GetGameObject();
+  const bool cardTookPress = unitInfoCard && unitInfoCard->TookPress();
   if (input.IsPressHeldOn(self)) {
     if (input.PointerWentDown()) pressBeganOverUi = IsPointerOverUIObject(scene);
-    if (!pressBeganOverUi) OnPressHeld();
-  } else if (input.IsPressReleasedOn(self) && !pressBeganOverUi) {
+    if (!pressBeganOverUi && !cardTookPress) OnPressHeld();
+  } else if (input.IsPressReleasedOn(self) && !pressBeganOverUi && !cardTookPress) {
     OnPressReleased();
   }
 }

@@ -14,6 +14,7 @@ namespace platform {
 class Scene;
 }
 class DummyUnitCreation;
+class UnitInfoCard;
 class UnitSelection;
 
 class UnitTile final : public platform::Component, public BattleState::Interfaces::IBattleStart {
@@ -24,6 +25,8 @@ class UnitTile final : public platform::Component, public BattleState::Interface
   std::shared_ptr<TileData> tileData;
   platform::Ref<DummyUnitCreation> dummyUnitCreation;
   bool isEnemy = false;
+  // A press that showed the unit's card moves and sells nothing.
+  platform::Ref<UnitInfoCard> unitInfoCard;
 
   void SetTileData(std::shared_ptr<TileData> data) { tileData = std::move(data); }
   // A normal tile of the player's side without a unit: the only place a unit is bought on or moved to.
@@ -39,7 +42,9 @@ class UnitTile final : public platform::Component, public BattleState::Interface
   // Runs the two pointer handlers for a press that began on this tile's collider.
   void OnUpdate() override;
 
-  void VisitReferences(platform::RefVisitor& visit) override { visit(unitSelection)(unit)(dummyUnitCreation); }
+  void VisitReferences(platform::RefVisitor& visit) override {
+    visit(unitSelection)(unit)(dummyUnitCreation)(unitInfoCard);
+  }
 
  private:
   void OnPressHeld();

@@ -4,8 +4,10 @@
 #include "board/UnitSelection.h"
 #include "content/BattleScreens.h"
 #include "content/CameraFlights.h"
+#include "content/LastArmyLayout.h"
 #include "content/LevelScreen.h"
 #include "content/MenuScreens.h"
+#include "content/UnitInfoLayout.h"
 #include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
@@ -108,6 +110,9 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   parts.screens.onMenu =
       &MenuScreens::Build(scene, {&canvas, &safeArea, blueGold, onLevel.onLevel.Get(), parts.economy.onBlacksmith});
   onLevel.onMenu = parts.screens.onMenu->onMenu;
+  LastArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection);
+  UnitInfoLayout::Build(scene, {&safeArea, parts.economy.unitSelection->pnlUnitSelection.Get(), &desk,
+                                parts.economy.upgradeManager, parts.economy.dummyUnitCreation});
   parts.levelManager->onGame = battle.onGame;
   parts.screens.onLevel = &onLevel;
   parts.screens.onGame = battle.onGame;

@@ -1,0 +1,203 @@
+#include "board/UnitInfoCard.h"
+
+#include <cstdio>
+#include <glm/geometric.hpp>
+#include <type_traits>
+#include <vector>
+
+#include "battle/UnitManager.h"
+#include "board/ButtonDragManager.h"
+#include "board/DeskManager.h"
+#include "board/DummyUnitCreation.h"
+#include "board/UnitTile.h"
+#include "core/UpgradeConstants.h"
+#include "economy/UpgradeManager.h"
+#include "platform/Collider.h"
+#include "platform/EventSystem.h"
+#include "platform/Input.h"
+#include "platform/Layers.h"
+#include "platform/Scene.h"
+
+namespace {
+
+using C = UpgradeConstants;
+
+struct Figures {
+  int health = 0;
+  int damage = 0;
+  float attackSpeed = 0.0f;
+  float attackRange = 0.0f;
+  float movementSpeed = 0.0f;
+};
+
+// As the blacksmith writes them: 1.05, 0.05, 350.
+std::string FloatText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+  return text;
+}
+
+template <class Value>
+std::string NumberText(Value value) {
+  if constexpr (std::is_floating_point_v<Value>)
+    return FloatText(value);
+  else
+    return std::to_string(value);
+}
+
+// The blacksmith sells a level while the bought level is at most the limit.
+template <class Value, class Step>
+std::string WithStep(Value value, Step step, int32_t level) {
+  if (level > C::maxPropertyLevel) return NumberText(value) + " (max)";
+  return NumberText(value) + " (+" + NumberText(step) + ")";
+}
+
+const char* NameOf(UnitTypes type) {
+  switch (type) {
+    case UnitTypes::ARCHER:
+      return "Archer";
+    case UnitTypes::CAVALRY:
+      return "Cavalry";
+    case UnitTypes::PIKEMAN:
+      return "Pikeman";
+    default:
+      return "Infantry";
+  }
+}
+
+const char* RoleOf(UnitTypes type) {
+  switch (type) {
+    case UnitTypes::ARCHER:
+      return "Shoots the undead from afar.";
+    case UnitTypes::CAVALRY:
+      return "The fastest to reach the enemy.";
+    case UnitTypes::PIKEMAN:
+      return "Strikes past the front line.";
+    default:
+      return "Holds the front line.";
+  }
+}
+
+UnitInfoLines Lines(UnitTypes type, const Figures& figures, const VoGameData::UnitUpgrade& levels) {
+  UnitInfoLines lines;
+  lines.name = NameOf(type);
+  lines.role = RoleOf(type);
+  lines.health = WithStep(figures.health, C::healthPL, levels.healthLevel);
+  lines.damage = WithStep(figures.damage, C::attackDamagetPL, levels.attackDamageLevel);
+  lines.attackSpeed = WithStep(figures.attackSpeed, C::attackSpeedPL, levels.attackSpeedLevel);
+  // Only archers buy attack range.
+  lines.attackRange = type == UnitTypes::ARCHER
+                          ? WithStep(figures.attackRange, C::attackRangePL, levels.attackRangeLevel)
+                          : FloatText(figures.attackRange);
+  lines.movementSpeed = WithStep(figures.movementSpeed, C::movementSpeedPL, levels.movementSpeedLevel);
+  return lines;
+}
+
+}  // namespace
+
+UnitInfoLines UnitInfoCard::Describe(UnitTypes type, const UnitManager& unit, const VoGameData::UnitUpgrade& levels) {
+  return Lines(type, {unit.health, unit.attackDamage, unit.attackSpeed, unit.attackRange, unit.movementSpeed}, levels);
+}
+
+UnitInfoLines UnitInfoCard::DescribeKind(UnitTypes type, const UnitManager& unitTemplate,
+                                         const VoGameData::UnitUpgrade& levels) {
+  // The same sums as a purchase's upgrade, so the card and the bought unit agree.
+  Figures figures;
+  figures.health = unitTemplate.health + levels.healthLevel * C::healthPL;
+  figures.damage = unitTemplate.attackDamage + levels.attackDamageLevel * C::attackDamagetPL;
+  figures.attackSpeed = unitTemplate.attackSpeed + C::attackSpeedPL * static_cast<float>(levels.attackSpeedLevel);
+  figures.attackRange = unitTemplate.attackRange + C::attackRangePL * static_cast<float>(levels.attackRangeLevel);
+  figures.movementSpeed =
+      unitTemplate.movementSpeed + static_cast<float>(levels.movementSpeedLevel * C::movementSpeedPL);
+  return Lines(type, figures, levels);
+}
+
+void UnitInfoCard::OnUpdate() {
+  platform::Scene& scene = GetScene();
+  const platform::Input& input = scene.System<platform::Input>();
+  const double now = scene.Time().time;
+  if (input.PointerWentDown()) {
+    Hide();
+    tookPress = false;
+    BeginPress(input.PointerPosition());
+  }
+  if (target != Target::NONE) {
+    if (!input.PointerHeld() ||
+        glm::distance(input.PointerPosition(), pressPosition) > platform::EventSystem::DRAG_THRESHOLD) {
+      target = Target::NONE;
+    } else if (now - pressTime >= LONG_PRESS_SECONDS) {
+      const VoGameData::UnitUpgrade& levels = *upgradeManager->UpgradesOf(pressedKind);
+      if (target == Target::BUTTON) {
+        Show(DescribeKind(pressedKind, *deskManager->AllyTemplate(pressedKind).GetComponent<UnitManager>(), levels));
+        tookPress = true;
+      } else if (UnitTile* tile = pressedTile.Get(); tile && tile->unit) {
+        Show(Describe(pressedKind, *tile->unit->GetComponent<UnitManager>(), levels));
+        // Back on its own tile, with the sell sign gone: the press is the card's now.
+        if (dummyUnitCreation) dummyUnitCreation->ReturnExistUnit(*tile);
+        tookPress = true;
+      }
+      target = Target::NONE;
+    }
+  }
+  if (IsShown() && now - shownTime >= SHOWN_SECONDS) Hide();
+}
+
+void UnitInfoCard::BeginPress(glm::vec2 position) {
+  target = Target::NONE;
+  pressedTile = nullptr;
+  pressPosition = position;
+  pressTime = GetScene().Time().time;
+
+  GetScene().System<platform::EventSystem>().RaycastAll(position, hits);
+  if (!hits.empty()) {
+    for (const platform::GameObject* object = hits.front().gameObject; object; object = object->Parent()) {
+      if (const auto* button = object->GetComponent<ButtonDragManager>()) {
+        pressedKind = button->unitType;
+        target = Target::BUTTON;
+        return;
+      }
+    }
+  }
+  // Over any other element the press is the element's, as the tiles see it.
+  for (const platform::UiRaycastResult& hit : hits) {
+    const int layer = hit.gameObject->Layer();
+    if (layer == platform::Layers::UI || layer == platform::Layers::UIX) return;
+  }
+  if (!pnlUnitSelection || !pnlUnitSelection->ActiveInHierarchy()) return;
+  const platform::Collider* collider = GetScene().System<platform::Input>().PressedCollider();
+  UnitTile* tile = collider ? collider->GetGameObject()->GetComponent<UnitTile>() : nullptr;
+  if (!tile || !tile->unit || tile->type != TileTypes::NORMAL) return;
+  const auto* unit = tile->unit->GetComponent<UnitManager>();
+  if (!unit || unit->teamType != TeamTypes::ONE) return;
+  pressedKind = unit->unitType;
+  pressedTile = tile;
+  target = Target::UNIT;
+}
+
+void UnitInfoCard::Show(const UnitInfoLines& lines) {
+  txtName->text = lines.name;
+  txtRole->text = lines.role;
+  txtHealth->text = lines.health;
+  txtDamage->text = lines.damage;
+  txtAttackSpeed->text = lines.attackSpeed;
+  txtAttackRange->text = lines.attackRange;
+  txtMovementSpeed->text = lines.movementSpeed;
+  pnlUnitInfo->SetActive(true);
+  shownTime = GetScene().Time().time;
+}
+
+bool UnitInfoCard::TookPress() const {
+  // A new press is never the old one's, whether or not this card has run in its frame yet.
+  return tookPress && !GetScene().System<platform::Input>().PointerWentDown();
+}
+
+bool UnitInfoCard::IsShown() const { return pnlUnitInfo && pnlUnitInfo->ActiveSelf(); }
+
+void UnitInfoCard::Hide() {
+  if (IsShown()) pnlUnitInfo->SetActive(false);
+}
+
+void UnitInfoCard::VisitReferences(platform::RefVisitor& visit) {
+  visit(upgradeManager)(deskManager)(dummyUnitCreation)(pnlUnitSelection)(pnlUnitInfo);
+  visit(txtName)(txtRole)(txtHealth)(txtDamage)(txtAttackSpeed)(txtAttackRange)(txtMovementSpeed)(pressedTile);
+}

@@ -1,0 +1,27 @@
+#include "content/LastArmyLayout.h"
+
+#include "board/DeskManager.h"
+#include "board/LastArmyManager.h"
+#include "content/ScreenColours.h"
+#include "content/Widgets.h"
+
+namespace content {
+
+LastArmyManager& LastArmyLayout::Build(platform::Scene& scene, platform::GameObject& gamePanel, DeskManager& desk,
+                                       platform::GameObject& pnlUnitSelection) {
+  platform::Button& button = Widgets::TextButton(scene, "btLastArmy", &gamePanel,
+                                                 {{0.5f, 0.0f}, {0.5f, 0.0f}, {-200.0f, 730.0f}, {200.0f, 830.0f}},
+                                                 ScreenColours::SECONDARY, "Last Army", 48.0f);
+  button.GetGameObject()->SetActive(false);
+
+  platform::GameObject& object = scene.CreateObject("LastArmy");
+  object.SetActive(false);
+  auto& manager = object.AddComponent<LastArmyManager>();
+  manager.deskManager = desk;
+  manager.btLastArmy = button;
+  manager.pnlUnitSelection = pnlUnitSelection;
+  object.SetActive(true);
+  return manager;
+}
+
+}  // namespace content
