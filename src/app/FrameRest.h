@@ -1,0 +1,22 @@
+// Decides when the window may rest: once the scene has stood still for a moment with nothing from the player,
+// frames drop to a few a second, and anything that moves or arrives brings back the full rate at once.
+#pragma once
+
+namespace app {
+
+class FrameRest {
+ public:
+  // Enough for a bobbing gem not to look frozen.
+  static constexpr int RESTING_FRAME_RATE = 6;
+  // Half a second at the full rate: what a press or a flight sets off in the frames after it still runs smoothly.
+  static constexpr int STILL_FRAMES_BEFORE_REST = 30;
+
+  // After each frame: whether the scene was in motion or the player or the window did anything.
+  void Observe(bool moving);
+  bool Resting() const { return stillFrames >= STILL_FRAMES_BEFORE_REST; }
+
+ private:
+  int stillFrames = 0;
+};
+
+}  // namespace app
