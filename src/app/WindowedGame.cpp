@@ -36,7 +36,7 @@ int WindowedGame::Run(const CommandLine& commandLine) {
   FrameRest rest;
   for (bool first = true;; first = false) {
     // At rest the wait ends early for whatever the player or the window does.
-    pacer.SetFramesPerSecond(rest.Resting() ? FrameRest::RESTING_FRAME_RATE : FRAME_RATE);
+    pacer.SetFramesPerSecond(rest.FramesPerSecond(FRAME_RATE));
     if (rest.Resting()) window.WaitForEvent(pacer.SecondsUntilDue());
     const float frameTime = rest.Resting() ? pacer.StartFrame() : pacer.NextFrame();
     const render::WindowEvents events = window.PumpEvents(session.GetScene().System<platform::Input>());
@@ -44,8 +44,9 @@ int WindowedGame::Run(const CommandLine& commandLine) {
     if (events.muteToggled && audio) audio->SetMuted(!audio->Muted());
     const bool reloaded = session.RunFrame(frameTime);
     if (audio) audio->Pump();
-    rest.Observe(events.any || reloaded || (audio && audio->Sounding()) ||
-                 platform::SceneMotion::InMotion(session.GetScene()));
+    const bool moving =
+        events.any || reloaded || (audio && audio->Sounding()) || platform::SceneMotion::InMotion(session.GetScene());
+    rest.Observe(moving, !moving && platform::SceneMotion::AnimatesInView(session.GetScene()));
     window.BindFramebuffer();
     renderer.Render(session.GetScene(), window.DrawableWidth(), window.DrawableHeight());
     window.Present();

@@ -17,6 +17,9 @@ class SceneMotion {
   // name of an object whose component is a MotionSource in motion. Empty while the scene stands still.
   static std::string WhatMoves(Scene& scene);
   static bool InMotion(Scene& scene) { return !WhatMoves(scene).empty(); }
+  // Whether a looping animation that changes its pose plays on an object near what the main camera shows (the
+  // level map's gem): the window at rest still draws a few frames a second for it, and hardly any without one.
+  static bool AnimatesInView(Scene& scene);
 };
 
 }  // namespace platform

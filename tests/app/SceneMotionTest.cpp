@@ -22,6 +22,7 @@ class SceneMotionTest : public testing::Test {
   struct Moment {
     const char* script;  // played on from the moment before
     bool moving;
+    bool animatingInView = false;  // looked at only while the scene stands still
   };
 
   void PlayThrough(std::initializer_list<Moment> moments) {
@@ -30,6 +31,9 @@ class SceneMotionTest : public testing::Test {
       runner.Play(app::Script::Parse(moment.script, "test", app::ScriptRunner::FRAME_TIME));
       const std::string moves = platform::SceneMotion::WhatMoves(session.GetScene());
       EXPECT_EQ(!moves.empty(), moment.moving) << "in motion: " << moves;
+      if (!moment.moving) {
+        EXPECT_EQ(platform::SceneMotion::AnimatesInView(session.GetScene()), moment.animatingInView);
+      }
     }
   }
 
@@ -43,28 +47,29 @@ class SceneMotionTest : public testing::Test {
 
 TEST_F(SceneMotionTest, FlightsAndPressesMoveTheZonesWhileTheirScreensStandStill) {
   PlayThrough({
+      // Nothing on the menu loops: the window at rest there hardly draws at all.
       {"step 5", false},
       {"down Canvas/SafeArea/onMenu/btLevelZone", true},
       {"up", true},
       {"wait 0.6", true},
-      // The gem bobs over the map for ever, which lets the window rest all the same.
-      {"wait 0.7", false},
-      {"wait 3", false},
+      // The gem bobs over the map for ever, which lets the window rest all the same, at a few frames a second.
+      {"wait 0.7", false, true},
+      {"wait 3", false, true},
       {"move 300 300", true},
-      {"step", false},
+      {"step", false, true},
       {"click Canvas/SafeArea/onLevel/btBlacksmithZone", true},
-      {"wait 1.3", false},
+      {"wait 1.3", false, true},
   });
 }
 
 TEST_F(SceneMotionTest, ABattleMovesUntilItIsOverAndTheEndScreenStandsStill) {
   PlayThrough({
-      {"level 1\nstep", false},
+      {"level 1\nstep", false, true},
       {"down Canvas/SafeArea/pnlUnitSelection/btInfantary\nmove tile 3 2 4", true},
-      {"up\nstep 2", false},
+      {"up\nstep 2", false, true},
       {"click Canvas/SafeArea/onGame/btStartBattle\nstep 2", true},
       {"wait 5", true},
-      {"wait 40\nexpect /scene/Canvas/SafeArea/onGame/pnlGameEnd/@active true", false},
+      {"wait 40\nexpect /scene/Canvas/SafeArea/onGame/pnlGameEnd/@active true", false, true},
   });
 }
 

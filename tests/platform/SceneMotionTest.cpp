@@ -4,10 +4,12 @@
 #include <string>
 
 #include "platform/Animator.h"
+#include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/MotionSource.h"
 #include "platform/Scene.h"
 #include "platform/SceneMotion.h"
+#include "platform/Screen.h"
 
 using platform::AnimationClip;
 using platform::Animator;
@@ -32,8 +34,8 @@ std::shared_ptr<const AnimatorController> OneState(std::shared_ptr<AnimationClip
 
 std::shared_ptr<AnimationClip> Clip(const char* name, bool loop, int keys) {
   auto clip = std::make_shared<AnimationClip>(name, 1.0f, loop);
-  if (keys == 1) clip->AddPosition("", {0.0f}, {{0, 0, 0}});
-  if (keys == 2) clip->AddPosition("", {0.0f, 1.0f}, {{0, 0, 0}, {0, 1, 0}});
+  if (keys == 1) clip->AddPosition("Body", {0.0f}, {{0, 0, 0}});
+  if (keys == 2) clip->AddPosition("Body", {0.0f, 1.0f}, {{0, 0, 0}, {0, 1, 0}});
   return clip;
 }
 
@@ -90,6 +92,37 @@ TEST(SceneMotion, AOneShotAnimationMovesUntilItHasPlayedThroughButALoopOrAHeldPo
     for (float t = 0.0f; t < c.seconds; t += 0.1f) scene.RunFrame(0.1f);
     EXPECT_EQ(SceneMotion::InMotion(scene), c.expected) << SceneMotion::WhatMoves(scene);
   }
+}
+
+TEST(SceneMotion, ALoopCountsAsInViewOnlyInFrontOfTheMainCameraAndNearTheScreen) {
+  struct Case {
+    const char* what;
+    glm::vec3 at;  // the camera at the origin looks along +z
+    bool loop;
+    int keys;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"a bob straight ahead", {0, 0, 10}, true, 2, true},    {"a bob just off the edge", {6.5f, 0, 10}, true, 2, true},
+      {"a bob far to the side", {40, 0, 10}, true, 2, false}, {"a bob behind the camera", {0, 0, -10}, true, 2, false},
+      {"a held pose ahead", {0, 0, 10}, true, 1, false},      {"a landed one-shot ahead", {0, 0, 10}, false, 2, false},
+  };
+  const int width = platform::Screen::Width(), height = platform::Screen::Height();
+  platform::Screen::SetResolution(1000, 1000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene scene;
+    auto& camera = scene.CreateObject("MainCamera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<platform::Camera>();
+    auto& gem = scene.CreateObject("Gem");
+    gem.localPosition = c.at;
+    scene.CreateObject("Body", &gem);
+    gem.AddComponent<Animator>(OneState(Clip("bob", c.loop, c.keys)));
+    for (int i = 0; i < 20; ++i) scene.RunFrame(0.1f);
+    EXPECT_EQ(SceneMotion::AnimatesInView(scene), c.expected);
+  }
+  platform::Screen::SetResolution(width, height);
 }
 
 TEST(SceneMotion, ThePointerMovesTheSceneWhileHeldMovedOrWaiting) {
