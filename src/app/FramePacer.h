@@ -12,9 +12,17 @@ class FramePacer {
   // Waits until the next frame is due, then returns the seconds since the previous frame began: the game time of
   // the frame about to run (one nominal frame for the first).
   float NextFrame();
+  // The same without waiting: a frame that something woke before it was due starts now.
+  float StartFrame();
+  // How long until the next frame is due; zero when it is.
+  double SecondsUntilDue() const;
+  // Takes effect from the next frame on.
+  void SetFramesPerSecond(int framesPerSecond);
 
  private:
   using Clock = std::chrono::steady_clock;
+  static Clock::duration Period(int framesPerSecond);
+
   Clock::duration period;
   Clock::time_point previous;
   bool first = true;

@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "app/FramePacer.h"
+#include "app/FrameRest.h"
 #include "app/GameSession.h"
 #include "app/GameSetup.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/SceneMotion.h"
 #include "render/RenderError.h"
 #include "render/Renderer.h"
 #include "render/SdlAudioBackend.h"
@@ -31,13 +33,20 @@ int WindowedGame::Run(const CommandLine& commandLine) {
   GameSession session(std::move(content), audio.get());
 
   FramePacer pacer(FRAME_RATE);
+  FrameRest rest;
   for (bool first = true;; first = false) {
-    const float frameTime = pacer.NextFrame();
+    // At rest the wait ends early for whatever the player or the window does.
+    pacer.SetFramesPerSecond(rest.FramesPerSecond(FRAME_RATE));
+    if (rest.Resting()) window.WaitForEvent(pacer.SecondsUntilDue());
+    const float frameTime = rest.Resting() ? pacer.StartFrame() : pacer.NextFrame();
     const render::WindowEvents events = window.PumpEvents(session.GetScene().System<platform::Input>());
     if (events.closed) break;
     if (events.muteToggled && audio) audio->SetMuted(!audio->Muted());
-    session.RunFrame(frameTime);
+    const bool reloaded = session.RunFrame(frameTime);
     if (audio) audio->Pump();
+    const bool moving =
+        events.any || reloaded || (audio && audio->Sounding()) || platform::SceneMotion::InMotion(session.GetScene());
+    rest.Observe(moving, !moving && platform::SceneMotion::AnimatesInView(session.GetScene()));
     window.BindFramebuffer();
     renderer.Render(session.GetScene(), window.DrawableWidth(), window.DrawableHeight());
     window.Present();

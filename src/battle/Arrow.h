@@ -5,10 +5,11 @@
 #include <glm/vec3.hpp>
 
 #include "platform/Component.h"
+#include "platform/MotionSource.h"
 
 class UnitManager;
 
-class Arrow final : public platform::Component {
+class Arrow final : public platform::Component, public platform::MotionSource {
  public:
   static constexpr float LIFETIME_SECONDS = 3.0f;
 
@@ -23,6 +24,7 @@ class Arrow final : public platform::Component {
   void OnUpdate() override;
   void OnTriggerBegin(platform::Collider& other) override;
   void SetTarget(platform::Ref<UnitManager> wm);
+  bool InMotion() const override { return canMove; }
 
   void VisitReferences(platform::RefVisitor& visit) override { visit(target); }
 };

@@ -6,12 +6,13 @@
 #include "battle/BattleStates.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/MotionSource.h"
 
 class DeskManager;
 
 namespace BattleState {
 
-class BattleStateController final : public platform::Component {
+class BattleStateController final : public platform::Component, public platform::MotionSource {
  public:
   platform::Ref<Subjects::BattleStateStartSubject> battleStateStartSubject;
   platform::Ref<Subjects::BattleStateEndSubject> battleStateEndSubject;
@@ -26,6 +27,8 @@ class BattleStateController final : public platform::Component {
   void CheckBattleIsEnd();
   // The end is announced a frame after it was seen, with the ally container counted again then.
   void EndBattle();
+  // The armies fight on their own while the battle is played.
+  bool InMotion() const override { return battleState == BattleStates::PLAY; }
 
   void VisitReferences(platform::RefVisitor& visit) override;
 };

@@ -4,12 +4,13 @@
 #include <glm/vec3.hpp>
 
 #include "platform/Component.h"
+#include "platform/MotionSource.h"
 #include "platform/Routine.h"
 #include "platform/SoundSource.h"
 
 class GoldManager;
 
-class BlueGold final : public platform::Component {
+class BlueGold final : public platform::Component, public platform::MotionSource {
  public:
   static constexpr float MIN_SPEED = 20.0f;
   static constexpr float MAX_SPEED = 35.0f;
@@ -27,6 +28,7 @@ class BlueGold final : public platform::Component {
   void OnFixedUpdate() override;
   void SetTarget(const glm::vec3& point);
   platform::Routine StartOnDestroy();
+  bool InMotion() const override { return isThereTarget; }
 
   void VisitReferences(platform::RefVisitor& visit) override { visit(goldManager)(sfx); }
 };

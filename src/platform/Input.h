@@ -30,6 +30,8 @@ class Input : public SceneSystem {
   bool PointerWentUp() const { return wentUp; }  // in this frame
   glm::vec2 PointerPosition() const { return position; }
   glm::vec2 PointerDelta() const { return position - previousPosition; }  // in this frame
+  // Events queued that a coming frame will take.
+  bool HasQueuedEvents() const { return !queue.empty(); }
 
   // Presses on scene objects: the collider that an unlimited ray cast from the main camera against the default
   // layers hit when the current press began (user-interface elements do not block it). Kept while the press is

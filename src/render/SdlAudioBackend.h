@@ -24,6 +24,8 @@ class SdlAudioBackend : public platform::AudioBackend {
   void Pump();
   void SetMuted(bool muted) { mixer.SetMuted(muted); }
   bool Muted() const { return mixer.Muted(); }
+  // While a sound plays, Pump must keep up with the device.
+  bool Sounding() const { return mixer.Voices() > 0; }
 
  private:
   AudioMixer mixer;

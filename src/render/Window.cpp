@@ -146,6 +146,7 @@ WindowEvents Window::PumpEvents(platform::Input& input) {
   };
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    events.any = true;
     switch (event.type) {
       case SDL_QUIT:
         events.closed = true;
@@ -198,6 +199,11 @@ WindowEvents Window::PumpEvents(platform::Input& input) {
     }
   }
   return events;
+}
+
+void Window::WaitForEvent(double seconds) const {
+  const int milliseconds = static_cast<int>(seconds * 1000.0);
+  if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 void Window::BindFramebuffer() const { glBindFramebuffer(GL_FRAMEBUFFER, 0); }

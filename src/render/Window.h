@@ -26,6 +26,7 @@ struct WindowOptions {
 struct WindowEvents {
   bool closed = false;
   bool muteToggled = false;  // the M key
+  bool any = false;          // any event at all: a press, a move, a new size, the window shown again
 };
 
 class Window {
@@ -39,6 +40,8 @@ class Window {
   // Takes every waiting event: presses, moves and releases of the left mouse button or the first finger go to
   // `input` in screen pixels with the origin at the bottom left; a new size goes to platform::Screen.
   WindowEvents PumpEvents(platform::Input& input);
+  // Sleeps until an event arrives or `seconds` have passed, leaving the event for PumpEvents.
+  void WaitForEvent(double seconds) const;
   // Shows what was drawn into the window's framebuffer.
   void Present();
   int DrawableWidth() const { return drawableWidth; }
