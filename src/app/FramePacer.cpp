@@ -4,8 +4,18 @@
 
 namespace app {
 
-FramePacer::FramePacer(int framesPerSecond)
-    : period(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond))) {}
+namespace {
+
+std::chrono::steady_clock::duration PeriodOf(int framesPerSecond) {
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(1.0 / framesPerSecond));
+}
+
+}  // namespace
+
+FramePacer::FramePacer(int framesPerSecond) : period(PeriodOf(framesPerSecond)) {}
+
+void FramePacer::SetFrameRate(int framesPerSecond) { period = PeriodOf(framesPerSecond); }
 
 float FramePacer::NextFrame() {
   if (first) {

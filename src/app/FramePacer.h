@@ -12,6 +12,8 @@ class FramePacer {
   // Waits until the next frame is due, then returns the seconds since the previous frame began: the game time of
   // the frame about to run (one nominal frame for the first).
   float NextFrame();
+  // Takes effect from the next frame on; the same rate again changes nothing.
+  void SetFrameRate(int framesPerSecond);
 
  private:
   using Clock = std::chrono::steady_clock;

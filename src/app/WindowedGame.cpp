@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/PlayerSettings.h"
 #include "render/RenderError.h"
 #include "render/Renderer.h"
 #include "render/SdlAudioBackend.h"
@@ -35,7 +36,13 @@ int WindowedGame::Run(const CommandLine& commandLine) {
     const float frameTime = pacer.NextFrame();
     const render::WindowEvents events = window.PumpEvents(session.GetScene().System<platform::Input>());
     if (events.closed) break;
-    if (events.muteToggled && audio) audio->SetMuted(!audio->Muted());
+    platform::PlayerSettings& settings = platform::PlayerSettings::Current();
+    if (events.muteToggled) settings.muted = !settings.muted;
+    if (audio) {
+      audio->SetMuted(settings.muted);
+      audio->SetVolume(settings.volume);
+    }
+    pacer.SetFrameRate(settings.frameRateCap);
     session.RunFrame(frameTime);
     if (audio) audio->Pump();
     window.BindFramebuffer();

@@ -232,7 +232,7 @@ GameObject& BuildUnit(platform::Scene& scene, const UnitStatistics& stats, GameO
   sound.clip = AttackSound(stats);
 
   manager.sfxManager = sound;
-  unit.AddComponent<TakeDamage>();
+  unit.AddComponent<TakeDamage>().attackerColor = elf ? Palette::UNDEAD : Palette::ELF;
   unit.AddComponent<UnitBattleStartObserver>();
 
   GameObject& model = scene.CreateObject("Model", &unit);

@@ -24,6 +24,7 @@ class SdlAudioBackend : public platform::AudioBackend {
   void Pump();
   void SetMuted(bool muted) { mixer.SetMuted(muted); }
   bool Muted() const { return mixer.Muted(); }
+  void SetVolume(float volume) { mixer.SetVolume(volume); }
 
  private:
   AudioMixer mixer;

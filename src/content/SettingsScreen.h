@@ -1,0 +1,19 @@
+// Composes the settings panel over the menu and puts its component on the interface root, which must be inactive.
+#pragma once
+
+#include "platform/Scene.h"
+
+class OnSettings;
+
+namespace content {
+
+class SettingsScreen {
+ public:
+  SettingsScreen() = delete;
+
+  // `onMenu` is the menu panel the settings cover; its Settings button goes on it.
+  static OnSettings& Build(platform::Scene& scene, platform::GameObject& canvas, platform::GameObject& safeArea,
+                           platform::GameObject& onMenu);
+};
+
+}  // namespace content

@@ -1,0 +1,37 @@
+// The settings panel over the menu: sound volume and mute, damage numbers and the frame rate cap. Every change is
+// kept at once, so a settings change survives a restart without a way back through the panel.
+#pragma once
+
+#include "platform/Button.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+
+class OnSettings final : public platform::Component {
+ public:
+  platform::Ref<platform::Button> btSettings, btBack;
+  platform::Ref<platform::Button> btMute, btDamageNumbers, btFrameRate;
+  platform::Ref<platform::Text> txtMute, txtDamageNumbers, txtFrameRate, txtVolume;
+  platform::Ref<platform::Slider> sldVolume;
+  platform::Ref<platform::GameObject> onSettings, onMenu;
+
+  void OnCreate() override;
+
+  void OnClickSettings();
+  void OnClickBack();
+  void OnClickMute();
+  void OnClickDamageNumbers();
+  void OnClickFrameRate();
+
+  void VisitReferences(platform::RefVisitor& visit) override {
+    visit(btSettings)(btBack)(btMute)(btDamageNumbers)(btFrameRate)(txtMute)(txtDamageNumbers)(txtFrameRate);
+    visit(txtVolume)(sldVolume)(onSettings)(onMenu);
+  }
+
+ private:
+  void OnVolumeChanged(float value);
+  void ShowSettings();
+  void Changed();
+  bool showing = false;  // the slider's own notifications while the panel shows the settings are no changes
+};
