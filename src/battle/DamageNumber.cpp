@@ -13,8 +13,13 @@
 void DamageNumber::Show(platform::GameObject& unit, int damage, const glm::vec4& color) {
   if (!platform::PlayerSettings::Current().damageNumbers) return;
   platform::Scene& scene = unit.GetScene();
+  // Hits that come fast stand side by side rather than one over the other.
+  int shown = 0;
+  for (const auto& child : unit.Children())
+    if (child->name == "DamageNumber" && child->IsAlive()) ++shown;
+  const float offsets[] = {0.0f, -0.4f, 0.4f};
   platform::GameObject& object = scene.CreateObject("DamageNumber", &unit);
-  object.localPosition = {0.0f, START_HEIGHT, 0.0f};
+  object.localPosition = {offsets[shown % 3], START_HEIGHT, 0.0f};
   object.SetLayer(platform::Layers::UI);
   auto& canvas = object.AddComponent<platform::Canvas>();
   canvas.renderMode = platform::CanvasRenderMode::WORLD_SPACE;

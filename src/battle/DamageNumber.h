@@ -11,7 +11,7 @@ class DamageNumber final : public platform::Component {
  public:
   static constexpr float LIFETIME = 1.0f;      // seconds from the hit until the number is gone
   static constexpr float RISE = 0.8f;          // how far it rises in that time, in world units
-  static constexpr float START_HEIGHT = 2.0f;  // above the unit's feet, clear of its health bar
+  static constexpr float START_HEIGHT = 2.1f;  // above the unit's feet, clear of its health bar
 
   platform::Ref<platform::Text> text;
 

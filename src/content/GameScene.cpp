@@ -11,6 +11,7 @@
 #include "core/GameDataLoadSubject.h"
 #include "core/GameDataResetSubject.h"
 #include "core/GameDataSaveSubject.h"
+#include "core/SettingsFile.h"
 #include "economy/UIGold.h"
 #include "platform/Animator.h"
 #include "progression/LevelManager.h"
@@ -68,6 +69,8 @@ void WireLevelMap(LevelManager& levels, const LevelMapParts& map, DeskManager& d
 GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& content) {
   using namespace VoGameData;
   GameSceneParts parts;
+  // The side colours are built into the templates, so the settings are read before anything is composed.
+  SettingsFile::Load();
   parts.battlefield = Battlefield::Build(scene, content.unitStatistics);
   const InterfaceParts& interface = parts.battlefield.interface;
   DeskManager& desk = *parts.battlefield.board.deskManager;

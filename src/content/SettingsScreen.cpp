@@ -15,7 +15,7 @@ using platform::GameObject;
 platform::Text& Switch(platform::Scene& scene, const char* name, GameObject& box, float top,
                        platform::Ref<platform::Button>& button) {
   button = Widgets::TextButton(scene, name, &box, Anchoring::Fractions(0.08f, top - 0.11f, 0.92f, top),
-                               ScreenColours::ROW, "", 48.0f);
+                               ScreenColours::QUIET, "", 48.0f);
   return *button->GetGameObject()->Children().front()->GetComponent<platform::Text>();
 }
 
@@ -44,6 +44,7 @@ OnSettings& SettingsScreen::Build(platform::Scene& scene, GameObject& canvas, Ga
   settings.txtMute = Switch(scene, "btMute", box, 0.64f, settings.btMute);
   settings.txtDamageNumbers = Switch(scene, "btDamageNumbers", box, 0.5f, settings.btDamageNumbers);
   settings.txtFrameRate = Switch(scene, "btFrameRate", box, 0.36f, settings.btFrameRate);
+  settings.txtSideColours = Switch(scene, "btSideColours", box, 0.22f, settings.btSideColours);
   settings.btBack = Widgets::TextButton(scene, "btBack", &panel, Anchoring::Fractions(0.3f, 0.08f, 0.7f, 0.15f),
                                         ScreenColours::SECONDARY, "Back", 56.0f);
   return settings;

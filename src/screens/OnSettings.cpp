@@ -5,21 +5,24 @@
 
 #include "core/SettingsFile.h"
 #include "platform/PlayerSettings.h"
+#include "platform/Screen.h"
 #include "screens/ZoneScreen.h"
 
 void OnSettings::OnCreate() {
-  SettingsFile::Load();
   ZoneScreen::Listen(btSettings, this, &OnSettings::OnClickSettings);
   ZoneScreen::Listen(btBack, this, &OnSettings::OnClickBack);
   ZoneScreen::Listen(btMute, this, &OnSettings::OnClickMute);
   ZoneScreen::Listen(btDamageNumbers, this, &OnSettings::OnClickDamageNumbers);
   ZoneScreen::Listen(btFrameRate, this, &OnSettings::OnClickFrameRate);
+  ZoneScreen::Listen(btSideColours, this, &OnSettings::OnClickSideColours);
   if (sldVolume)
     sldVolume->onValueChanged.AddListener([self = platform::Ref<OnSettings>(this)](float value) {
       if (self) self.Get()->OnVolumeChanged(value);
     });
   ShowSettings();
-  ZoneScreen::Show(onSettings, false);
+  ZoneScreen::Show(onSettings, reopenAfterReload);
+  if (reopenAfterReload) ZoneScreen::Show(onMenu, false);
+  reopenAfterReload = false;
 }
 
 void OnSettings::OnClickSettings() {
@@ -53,6 +56,14 @@ void OnSettings::OnClickFrameRate() {
   Changed();
 }
 
+void OnSettings::OnClickSideColours() {
+  platform::PlayerSettings& settings = platform::PlayerSettings::Current();
+  settings.colourBlindSides = !settings.colourBlindSides;
+  Changed();
+  reopenAfterReload = true;
+  platform::Screen::RequestSceneReload();
+}
+
 void OnSettings::OnVolumeChanged(float value) {
   if (showing) return;
   // Whole percent steps, so a drag does not write a new file for every pixel.
@@ -78,4 +89,6 @@ void OnSettings::ShowSettings() {
   if (txtMute) txtMute->text = settings.muted ? "Sound: Off" : "Sound: On";
   if (txtDamageNumbers) txtDamageNumbers->text = settings.damageNumbers ? "Damage numbers: On" : "Damage numbers: Off";
   if (txtFrameRate) txtFrameRate->text = "Frame rate: " + std::to_string(settings.frameRateCap);
+  if (txtSideColours)
+    txtSideColours->text = settings.colourBlindSides ? "Side colours: High contrast" : "Side colours: Standard";
 }
