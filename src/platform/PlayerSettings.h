@@ -1,5 +1,5 @@
-// The player's choices that outlive a scene: sound, frame rate, what the battle shows and how the controls lie. The
-// window reads them each frame, so they reach the audio device and the frame pacer without the game knowing either.
+// The player's choices that outlive a scene: sound, frame rate and what the battle shows. The window reads them
+// each frame, so they reach the audio device and the frame pacer without the game knowing either.
 #pragma once
 
 #include <string>
@@ -15,7 +15,6 @@ struct PlayerSettings {
   bool damageNumbers = true;
   int frameRateCap = HIGH_FRAME_RATE;  // LOW_FRAME_RATE or HIGH_FRAME_RATE
   bool colourBlindSides = false;
-  bool leftHanded = false;
 
   bool operator==(const PlayerSettings&) const = default;
 
