@@ -6,6 +6,7 @@
 #include "content/CameraFlights.h"
 #include "content/LevelScreen.h"
 #include "content/MenuScreens.h"
+#include "content/SettingsScreen.h"
 #include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
@@ -111,6 +112,8 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   parts.screens.onMenu =
       &MenuScreens::Build(scene, {&canvas, &safeArea, blueGold, onLevel.onLevel.Get(), parts.economy.onBlacksmith});
   onLevel.onMenu = parts.screens.onMenu->onMenu;
+  SettingsScreen::AddLeftHandedLayout(canvas,
+                                      {battle.onGame->onGame.Get(), parts.economy.unitSelection->pnlUnitSelection.Get()});
   parts.levelManager->onGame = battle.onGame;
   parts.screens.onLevel = &onLevel;
   parts.screens.onGame = battle.onGame;

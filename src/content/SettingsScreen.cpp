@@ -3,6 +3,7 @@
 #include "content/ScreenColours.h"
 #include "content/Widgets.h"
 #include "platform/Image.h"
+#include "screens/LeftHandedLayout.h"
 #include "screens/OnSettings.h"
 
 namespace content {
@@ -14,7 +15,7 @@ using platform::GameObject;
 // A switch is a button whose caption tells its state.
 platform::Text& Switch(platform::Scene& scene, const char* name, GameObject& box, float top,
                        platform::Ref<platform::Button>& button) {
-  button = Widgets::TextButton(scene, name, &box, Anchoring::Fractions(0.08f, top - 0.11f, 0.92f, top),
+  button = Widgets::TextButton(scene, name, &box, Anchoring::Fractions(0.08f, top - 0.095f, 0.92f, top),
                                ScreenColours::QUIET, "", 48.0f);
   return *button->GetGameObject()->Children().front()->GetComponent<platform::Text>();
 }
@@ -41,13 +42,19 @@ OnSettings& SettingsScreen::Build(platform::Scene& scene, GameObject& canvas, Ga
       Widgets::Label(scene, "txtVolume", &box, Anchoring::Fractions(0.08f, 0.78f, 0.92f, 0.86f), "Volume", 44.0f);
   settings.sldVolume =
       Widgets::Slider(scene, "sldVolume", &box, Anchoring::Fractions(0.12f, 0.69f, 0.88f, 0.76f), 0.0f, 1.0f, 1.0f);
-  settings.txtMute = Switch(scene, "btMute", box, 0.64f, settings.btMute);
-  settings.txtDamageNumbers = Switch(scene, "btDamageNumbers", box, 0.5f, settings.btDamageNumbers);
-  settings.txtFrameRate = Switch(scene, "btFrameRate", box, 0.36f, settings.btFrameRate);
-  settings.txtSideColours = Switch(scene, "btSideColours", box, 0.22f, settings.btSideColours);
+  settings.txtMute = Switch(scene, "btMute", box, 0.66f, settings.btMute);
+  settings.txtDamageNumbers = Switch(scene, "btDamageNumbers", box, 0.54f, settings.btDamageNumbers);
+  settings.txtFrameRate = Switch(scene, "btFrameRate", box, 0.42f, settings.btFrameRate);
+  settings.txtSideColours = Switch(scene, "btSideColours", box, 0.30f, settings.btSideColours);
+  settings.txtLeftHanded = Switch(scene, "btLeftHanded", box, 0.18f, settings.btLeftHanded);
   settings.btBack = Widgets::TextButton(scene, "btBack", &panel, Anchoring::Fractions(0.3f, 0.08f, 0.7f, 0.15f),
                                         ScreenColours::SECONDARY, "Back", 56.0f);
   return settings;
+}
+
+void SettingsScreen::AddLeftHandedLayout(GameObject& canvas, std::vector<GameObject*> battleControls) {
+  auto& layout = canvas.AddComponent<LeftHandedLayout>();
+  for (GameObject* controls : battleControls) layout.roots.emplace_back(controls);
 }
 
 }  // namespace content

@@ -1,6 +1,8 @@
 // Composes the settings panel over the menu and puts its component on the interface root, which must be inactive.
 #pragma once
 
+#include <vector>
+
 #include "platform/Scene.h"
 
 class OnSettings;
@@ -14,6 +16,8 @@ class SettingsScreen {
   // `onMenu` is the menu panel the settings cover; its Settings button goes on it.
   static OnSettings& Build(platform::Scene& scene, platform::GameObject& canvas, platform::GameObject& safeArea,
                            platform::GameObject& onMenu);
+  // The left-handed layout mirrors these panels of the battle screen.
+  static void AddLeftHandedLayout(platform::GameObject& canvas, std::vector<platform::GameObject*> battleControls);
 };
 
 }  // namespace content

@@ -31,6 +31,7 @@ std::string PlayerSettings::ToText() const {
   json["damageNumbers"] = damageNumbers;
   json["frameRateCap"] = frameRateCap;
   json["colourBlindSides"] = colourBlindSides;
+  json["leftHanded"] = leftHanded;
   return json.dump(2) + "\n";
 }
 
@@ -43,6 +44,7 @@ PlayerSettings PlayerSettings::Parse(const std::string& text) {
   ReadField(json, "damageNumbers", settings.damageNumbers);
   ReadField(json, "frameRateCap", settings.frameRateCap);
   ReadField(json, "colourBlindSides", settings.colourBlindSides);
+  ReadField(json, "leftHanded", settings.leftHanded);
   if (!(settings.volume >= 0.0f && settings.volume <= 1.0f)) throw JsonError("volume", "expected a number from 0 to 1");
   if (settings.frameRateCap != LOW_FRAME_RATE && settings.frameRateCap != HIGH_FRAME_RATE)
     throw JsonError("frameRateCap", "expected 30 or 60");

@@ -1,5 +1,6 @@
-// The player's choices that outlive a scene: sound, frame rate and what the battle shows. The window reads them
-// each frame, so they reach the audio device and the frame pacer without the game knowing either.
+// The player's choices that outlive a scene: sound, frame rate, what the battle shows and how its controls lie.
+// The window reads them each frame, so they reach the audio device and the frame pacer without the game knowing
+// either.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ struct PlayerSettings {
   bool damageNumbers = true;
   int frameRateCap = HIGH_FRAME_RATE;  // LOW_FRAME_RATE or HIGH_FRAME_RATE
   bool colourBlindSides = false;
+  bool leftHanded = false;  // the battle controls mirrored on a screen wider than tall
 
   bool operator==(const PlayerSettings&) const = default;
 

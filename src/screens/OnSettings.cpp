@@ -15,6 +15,7 @@ void OnSettings::OnCreate() {
   ZoneScreen::Listen(btDamageNumbers, this, &OnSettings::OnClickDamageNumbers);
   ZoneScreen::Listen(btFrameRate, this, &OnSettings::OnClickFrameRate);
   ZoneScreen::Listen(btSideColours, this, &OnSettings::OnClickSideColours);
+  ZoneScreen::Listen(btLeftHanded, this, &OnSettings::OnClickLeftHanded);
   if (sldVolume)
     sldVolume->onValueChanged.AddListener([self = platform::Ref<OnSettings>(this)](float value) {
       if (self) self.Get()->OnVolumeChanged(value);
@@ -56,6 +57,12 @@ void OnSettings::OnClickFrameRate() {
   Changed();
 }
 
+void OnSettings::OnClickLeftHanded() {
+  platform::PlayerSettings& settings = platform::PlayerSettings::Current();
+  settings.leftHanded = !settings.leftHanded;
+  Changed();
+}
+
 void OnSettings::OnClickSideColours() {
   platform::PlayerSettings& settings = platform::PlayerSettings::Current();
   settings.colourBlindSides = !settings.colourBlindSides;
@@ -89,6 +96,7 @@ void OnSettings::ShowSettings() {
   if (txtMute) txtMute->text = settings.muted ? "Sound: Off" : "Sound: On";
   if (txtDamageNumbers) txtDamageNumbers->text = settings.damageNumbers ? "Damage numbers: On" : "Damage numbers: Off";
   if (txtFrameRate) txtFrameRate->text = "Frame rate: " + std::to_string(settings.frameRateCap);
+  if (txtLeftHanded) txtLeftHanded->text = settings.leftHanded ? "Left-handed: On" : "Left-handed: Off";
   if (txtSideColours)
     txtSideColours->text = settings.colourBlindSides ? "Side colours: High contrast" : "Side colours: Standard";
 }

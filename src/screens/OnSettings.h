@@ -1,5 +1,6 @@
-// The settings panel over the menu: sound volume and mute, damage numbers, the frame rate cap and the side colours.
-// Every change is kept at once, so a settings change survives a restart without a way back through the panel.
+// The settings panel over the menu: sound volume and mute, damage numbers, the frame rate cap, the side colours
+// and the left-handed layout. Every change is kept at once, so it survives a restart without a way back through the
+// panel.
 #pragma once
 
 #include "platform/Button.h"
@@ -11,8 +12,8 @@
 class OnSettings final : public platform::Component {
  public:
   platform::Ref<platform::Button> btSettings, btBack;
-  platform::Ref<platform::Button> btMute, btDamageNumbers, btFrameRate, btSideColours;
-  platform::Ref<platform::Text> txtMute, txtDamageNumbers, txtFrameRate, txtSideColours, txtVolume;
+  platform::Ref<platform::Button> btMute, btDamageNumbers, btFrameRate, btSideColours, btLeftHanded;
+  platform::Ref<platform::Text> txtMute, txtDamageNumbers, txtFrameRate, txtSideColours, txtLeftHanded, txtVolume;
   platform::Ref<platform::Slider> sldVolume;
   platform::Ref<platform::GameObject> onSettings, onMenu;
 
@@ -23,12 +24,14 @@ class OnSettings final : public platform::Component {
   void OnClickMute();
   void OnClickDamageNumbers();
   void OnClickFrameRate();
+  void OnClickLeftHanded();
   // The side colours are built into the scene, so the scene is built anew, and this panel opens again on it.
   void OnClickSideColours();
 
   void VisitReferences(platform::RefVisitor& visit) override {
-    visit(btSettings)(btBack)(btMute)(btDamageNumbers)(btFrameRate)(btSideColours)(txtMute)(txtDamageNumbers);
-    visit(txtFrameRate)(txtSideColours)(txtVolume)(sldVolume)(onSettings)(onMenu);
+    visit(btSettings)(btBack)(
+        btMute)(btDamageNumbers)(btFrameRate)(btSideColours)(btLeftHanded)(txtMute)(txtDamageNumbers);
+    visit(txtFrameRate)(txtSideColours)(txtLeftHanded)(txtVolume)(sldVolume)(onSettings)(onMenu);
   }
 
  private:

@@ -17,6 +17,7 @@ TEST(PlayerSettingsTest, WrittenSettingsReadBackTheSame) {
   changed.damageNumbers = false;
   changed.frameRateCap = PlayerSettings::LOW_FRAME_RATE;
   changed.colourBlindSides = true;
+  changed.leftHanded = true;
   for (const PlayerSettings& settings : {PlayerSettings{}, changed}) {
     const std::string text = settings.ToText();
     SCOPED_TRACE(text);
@@ -41,6 +42,7 @@ TEST(PlayerSettingsTest, FaultsNameTheirKey) {
       {R"({"frameRateCap": 45})", "frameRateCap"},
       {R"({"frameRateCap": 60.5})", "frameRateCap"},
 
+      {R"({"leftHanded": "yes"})", "leftHanded"},
       {"[true]", ""},
   };
   for (const auto& c : cases) {
