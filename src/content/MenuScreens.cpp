@@ -97,7 +97,7 @@ OnMenu& MenuScreens::Build(platform::Scene& scene, const MenuScreenPanels& panel
   blacksmith.onBlacksmith = panels.onBlacksmith;
   blacksmith.onMenu = onMenu;
   blacksmith.onLevel = panels.onLevel;
-  SettingsScreen::Build(scene, *panels.canvas, *panels.safeArea, onMenu);
+  SettingsScreen::Build(scene, *panels.canvas, *panels.safeArea, onMenu, panels.pnlBlueGold);
   return menu;
 }
 

@@ -13,9 +13,9 @@ class SettingsScreen {
  public:
   SettingsScreen() = delete;
 
-  // `onMenu` is the menu panel the settings cover; its Settings button goes on it.
+  // `onMenu` is the menu panel the settings cover; its Settings button goes on it. The blue gold display makes room.
   static OnSettings& Build(platform::Scene& scene, platform::GameObject& canvas, platform::GameObject& safeArea,
-                           platform::GameObject& onMenu);
+                           platform::GameObject& onMenu, platform::GameObject* pnlBlueGold);
   // The left-handed layout mirrors these panels of the battle screen.
   static void AddLeftHandedLayout(platform::GameObject& canvas, std::vector<platform::GameObject*> battleControls);
 };

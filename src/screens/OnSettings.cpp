@@ -22,19 +22,24 @@ void OnSettings::OnCreate() {
     });
   ShowSettings();
   ZoneScreen::Show(onSettings, reopenAfterReload);
-  if (reopenAfterReload) ZoneScreen::Show(onMenu, false);
+  if (reopenAfterReload) {
+    ZoneScreen::Show(onMenu, false);
+    ZoneScreen::Show(pnlBlueGold, false);
+  }
   reopenAfterReload = false;
 }
 
 void OnSettings::OnClickSettings() {
   ShowSettings();
   ZoneScreen::Show(onMenu, false);
+  ZoneScreen::Show(pnlBlueGold, false);
   ZoneScreen::Show(onSettings, true);
 }
 
 void OnSettings::OnClickBack() {
   ZoneScreen::Show(onSettings, false);
   ZoneScreen::Show(onMenu, true);
+  ZoneScreen::Show(pnlBlueGold, true);
 }
 
 void OnSettings::OnClickMute() {

@@ -15,7 +15,7 @@ class OnSettings final : public platform::Component {
   platform::Ref<platform::Button> btMute, btDamageNumbers, btFrameRate, btSideColours, btLeftHanded;
   platform::Ref<platform::Text> txtMute, txtDamageNumbers, txtFrameRate, txtSideColours, txtLeftHanded, txtVolume;
   platform::Ref<platform::Slider> sldVolume;
-  platform::Ref<platform::GameObject> onSettings, onMenu;
+  platform::Ref<platform::GameObject> onSettings, onMenu, pnlBlueGold;
 
   void OnCreate() override;
 
@@ -31,7 +31,7 @@ class OnSettings final : public platform::Component {
   void VisitReferences(platform::RefVisitor& visit) override {
     visit(btSettings)(btBack)(
         btMute)(btDamageNumbers)(btFrameRate)(btSideColours)(btLeftHanded)(txtMute)(txtDamageNumbers);
-    visit(txtFrameRate)(txtSideColours)(txtLeftHanded)(txtVolume)(sldVolume)(onSettings)(onMenu);
+    visit(txtFrameRate)(txtSideColours)(txtLeftHanded)(txtVolume)(sldVolume)(onSettings)(onMenu)(pnlBlueGold);
   }
 
  private:
