@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SceneMotion.h"
+#include "platform/PlayerSettings.h"
 #include "render/RenderError.h"
 #include "render/Renderer.h"
 #include "render/SdlAudioBackend.h"
@@ -35,13 +36,18 @@ int WindowedGame::Run(const CommandLine& commandLine) {
   FramePacer pacer(FRAME_RATE);
   FrameRest rest;
   for (bool first = true;; first = false) {
-    // At rest the wait ends early for whatever the player or the window does.
-    pacer.SetFramesPerSecond(rest.FramesPerSecond(FRAME_RATE));
+    platform::PlayerSettings& settings = platform::PlayerSettings::Current();
+    // The player's cap is the full rate; at rest the wait ends early for whatever the player or the window does.
+    pacer.SetFramesPerSecond(rest.FramesPerSecond(settings.frameRateCap));
     if (rest.Resting()) window.WaitForEvent(pacer.SecondsUntilDue());
     const float frameTime = rest.Resting() ? pacer.StartFrame() : pacer.NextFrame();
     const render::WindowEvents events = window.PumpEvents(session.GetScene().System<platform::Input>());
     if (events.closed) break;
-    if (events.muteToggled && audio) audio->SetMuted(!audio->Muted());
+    if (events.muteToggled) settings.muted = !settings.muted;
+    if (audio) {
+      audio->SetMuted(settings.muted);
+      audio->SetVolume(settings.volume);
+    }
     const bool reloaded = session.RunFrame(frameTime);
     if (audio) audio->Pump();
     const bool moving =

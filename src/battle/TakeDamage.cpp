@@ -1,6 +1,7 @@
 #include "battle/TakeDamage.h"
 
 #include "battle/DamageCube.h"
+#include "battle/DamageNumber.h"
 #include "battle/UnitManager.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
@@ -14,5 +15,8 @@ void TakeDamage::OnTriggerBegin(platform::Collider& other) {
   if (!damageCube || !unitManager) return;
   // A dead attacker's record still counts: its arrows in flight hit with its damage and its last target.
   const platform::Ref<UnitManager>& attacker = damageCube->unitManager;
-  if (attacker.RecordAs() && attacker->target == unitManager) unitManager->OnTakeDamage(attacker);
+  if (attacker.RecordAs() && attacker->target == unitManager) {
+    unitManager->OnTakeDamage(attacker);
+    DamageNumber::Show(*GetGameObject(), attacker->attackDamage, attackerColor);
+  }
 }

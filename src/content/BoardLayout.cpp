@@ -57,8 +57,8 @@ BoardParts BoardLayout::Build(platform::Scene& scene, const InterfaceParts& inte
   desk.allyUnits = BuildContainer(scene, board, "AllyUnits", "AllyUnits");
   desk.enemyUnits = BuildContainer(scene, board, "EnemyUnits", "EnemyUnits");
   desk.destroyedUnits = BuildContainer(scene, board, "DestroyedUnits", "DestroyedUnits");
-  desk.tileAlly = BuildTile(scene, "TileAlly", TileTypes::NORMAL, Palette::ALLY_TILE, TILE_THICKNESS);
-  desk.tileEnemy = BuildTile(scene, "TileEnemy", TileTypes::NORMAL, Palette::ENEMY_TILE, TILE_THICKNESS);
+  desk.tileAlly = BuildTile(scene, "TileAlly", TileTypes::NORMAL, Palette::CurrentSides().allyTile, TILE_THICKNESS);
+  desk.tileEnemy = BuildTile(scene, "TileEnemy", TileTypes::NORMAL, Palette::CurrentSides().enemyTile, TILE_THICKNESS);
   // Taller than a unit can climb, so the walkable board goes round it.
   desk.tileObstaclePrefab = BuildTile(scene, "TileObstacle", TileTypes::OBSTACLE, Palette::OBSTACLE, 1.0f);
   desk.uiGold = interface.uiGold;

@@ -8,11 +8,13 @@
 #include "content/LevelScreen.h"
 #include "content/MenuScreens.h"
 #include "content/UnitInfoLayout.h"
+#include "content/SettingsScreen.h"
 #include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
 #include "core/GameDataResetSubject.h"
 #include "core/GameDataSaveSubject.h"
+#include "core/SettingsFile.h"
 #include "economy/UIGold.h"
 #include "platform/Animator.h"
 #include "progression/LevelManager.h"
@@ -70,6 +72,8 @@ void WireLevelMap(LevelManager& levels, const LevelMapParts& map, DeskManager& d
 GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& content) {
   using namespace VoGameData;
   GameSceneParts parts;
+  // The side colours are built into the templates, so the settings are read before anything is composed.
+  SettingsFile::Load();
   parts.battlefield = Battlefield::Build(scene, content.unitStatistics);
   const InterfaceParts& interface = parts.battlefield.interface;
   DeskManager& desk = *parts.battlefield.board.deskManager;
@@ -113,6 +117,8 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   LastArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection);
   UnitInfoLayout::Build(scene, {&safeArea, parts.economy.unitSelection->pnlUnitSelection.Get(), &desk,
                                 parts.economy.upgradeManager, parts.economy.dummyUnitCreation});
+  SettingsScreen::AddLeftHandedLayout(canvas,
+                                      {battle.onGame->onGame.Get(), parts.economy.unitSelection->pnlUnitSelection.Get()});
   parts.levelManager->onGame = battle.onGame;
   parts.screens.onLevel = &onLevel;
   parts.screens.onGame = battle.onGame;

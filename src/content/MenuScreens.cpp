@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "content/ScreenColours.h"
+#include "content/SettingsScreen.h"
 #include "content/Widgets.h"
 #include "platform/Image.h"
 #include "screens/OnBlacksmith.h"
@@ -96,6 +97,7 @@ OnMenu& MenuScreens::Build(platform::Scene& scene, const MenuScreenPanels& panel
   blacksmith.onBlacksmith = panels.onBlacksmith;
   blacksmith.onMenu = onMenu;
   blacksmith.onLevel = panels.onLevel;
+  SettingsScreen::Build(scene, *panels.canvas, *panels.safeArea, onMenu, panels.pnlBlueGold);
   return menu;
 }
 

@@ -232,11 +232,11 @@ GameObject& BuildUnit(platform::Scene& scene, const UnitStatistics& stats, GameO
   sound.clip = AttackSound(stats);
 
   manager.sfxManager = sound;
-  unit.AddComponent<TakeDamage>();
+  unit.AddComponent<TakeDamage>().attackerColor = elf ? Palette::CurrentSides().undead : Palette::CurrentSides().elf;
   unit.AddComponent<UnitBattleStartObserver>();
 
   GameObject& model = scene.CreateObject("Model", &unit);
-  AddBody(scene, model, stats.unitType, elf, elf ? Palette::ELF : Palette::UNDEAD);
+  AddBody(scene, model, stats.unitType, elf, elf ? Palette::CurrentSides().elf : Palette::CurrentSides().undead);
   model.AddComponent<platform::Animator>(MakeAnimations(stats));
   auto& animation = model.AddComponent<BaseAnimationManager>();
   animation.unitManager = manager;

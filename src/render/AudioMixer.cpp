@@ -16,7 +16,7 @@ void AudioMixer::Mix(float* out, std::size_t count) {
     const std::vector<float>& samples = voice.clip->samples;
     const double step = static_cast<double>(voice.clip->sampleRate) / sampleRate;
     for (std::size_t i = 0; i < count && voice.position < static_cast<double>(samples.size()); ++i) {
-      if (!muted) out[i] += voice.volume * samples[static_cast<std::size_t>(voice.position)];
+      if (!muted) out[i] += masterVolume * voice.volume * samples[static_cast<std::size_t>(voice.position)];
       voice.position += step;
     }
   }

@@ -22,6 +22,9 @@ class AudioMixer {
   void Mix(float* out, std::size_t count);
   void SetMuted(bool value) { muted = value; }
   bool Muted() const { return muted; }
+  // Over every voice, 0..1.
+  void SetVolume(float value) { masterVolume = value; }
+  float Volume() const { return masterVolume; }
   std::size_t Voices() const { return voices.size(); }
 
  private:
@@ -33,6 +36,7 @@ class AudioMixer {
 
   int sampleRate;
   bool muted = false;
+  float masterVolume = 1.0f;
   std::vector<Voice> voices;
 };
 

@@ -26,6 +26,7 @@ class SdlAudioBackend : public platform::AudioBackend {
   bool Muted() const { return mixer.Muted(); }
   // While a sound plays, Pump must keep up with the device.
   bool Sounding() const { return mixer.Voices() > 0; }
+  void SetVolume(float volume) { mixer.SetVolume(volume); }
 
  private:
   AudioMixer mixer;

@@ -62,4 +62,16 @@ TEST(AudioMixerTest, DropsTheOldestVoiceAndFollowsEachClipsRate) {
   EXPECT_EQ(Mix(slow, 5), (std::vector<float>{0.1f, 0.1f, 0.2f, 0.2f, 0.0f}));
 }
 
+// The player's volume scales every voice on top of its own volume, and a change reaches voices already playing.
+TEST(AudioMixerTest, TheVolumeScalesEveryVoice) {
+  render::AudioMixer mixer;
+  mixer.Play(Clip({0.8f, 0.8f, 0.8f}), 0.5f);
+  mixer.SetVolume(0.5f);
+  EXPECT_EQ(Mix(mixer, 1), (std::vector<float>{0.2f}));
+  mixer.SetVolume(0.0f);
+  EXPECT_EQ(Mix(mixer, 1), (std::vector<float>{0.0f}));
+  mixer.SetVolume(1.0f);
+  EXPECT_EQ(Mix(mixer, 1), (std::vector<float>{0.4f}));
+}
+
 }  // namespace

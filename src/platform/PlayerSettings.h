@@ -1,0 +1,32 @@
+// The player's choices that outlive a scene: sound, frame rate, what the battle shows and how its controls lie.
+// The window reads them each frame, so they reach the audio device and the frame pacer without the game knowing
+// either.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct PlayerSettings {
+  static constexpr int LOW_FRAME_RATE = 30;
+  static constexpr int HIGH_FRAME_RATE = 60;
+
+  float volume = 1.0f;  // 0..1, over every sound
+  bool muted = false;
+  bool damageNumbers = true;
+  int frameRateCap = HIGH_FRAME_RATE;  // LOW_FRAME_RATE or HIGH_FRAME_RATE
+  bool colourBlindSides = false;
+  bool leftHanded = false;  // the battle controls mirrored on a screen wider than tall
+
+  bool operator==(const PlayerSettings&) const = default;
+
+  // The one set the running game uses; scenes come and go, it stays.
+  static PlayerSettings& Current();
+
+  // One JSON object, keys in the order of the fields.
+  std::string ToText() const;
+  // Throws JsonError naming the key at fault; keys left out keep their defaults, so older files still read.
+  static PlayerSettings Parse(const std::string& text);
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// The settings panel over the menu: sound volume and mute, damage numbers, the frame rate cap, the side colours
+// and the left-handed layout. Every change is kept at once, so it survives a restart without a way back through the
+// panel.
+#pragma once
+
+#include "platform/Button.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+
+class OnSettings final : public platform::Component {
+ public:
+  platform::Ref<platform::Button> btSettings, btBack;
+  platform::Ref<platform::Button> btMute, btDamageNumbers, btFrameRate, btSideColours, btLeftHanded;
+  platform::Ref<platform::Text> txtMute, txtDamageNumbers, txtFrameRate, txtSideColours, txtLeftHanded, txtVolume;
+  platform::Ref<platform::Slider> sldVolume;
+  platform::Ref<platform::GameObject> onSettings, onMenu, pnlBlueGold;
+
+  void OnCreate() override;
+
+  void OnClickSettings();
+  void OnClickBack();
+  void OnClickMute();
+  void OnClickDamageNumbers();
+  void OnClickFrameRate();
+  void OnClickLeftHanded();
+  // The side colours are built into the scene, so the scene is built anew, and this panel opens again on it.
+  void OnClickSideColours();
+
+  void VisitReferences(platform::RefVisitor& visit) override {
+    visit(btSettings)(btBack)(
+        btMute)(btDamageNumbers)(btFrameRate)(btSideColours)(btLeftHanded)(txtMute)(txtDamageNumbers);
+    visit(txtFrameRate)(txtSideColours)(txtLeftHanded)(txtVolume)(sldVolume)(onSettings)(onMenu)(pnlBlueGold);
+  }
+
+ private:
+  void OnVolumeChanged(float value);
+  void ShowSettings();
+  void Changed();
+  static inline bool reopenAfterReload = false;
+  bool showing = false;  // the slider's own notifications while the panel shows the settings are no changes
+};

@@ -1,0 +1,65 @@
+// The settings' text: what it writes reads back the same, and every fault names its key.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Json.h"
+#include "platform/PlayerSettings.h"
+
+namespace {
+
+using platform::PlayerSettings;
+
+TEST(PlayerSettingsTest, WrittenSettingsReadBackTheSame) {
+  PlayerSettings changed;
+  changed.volume = 0.22f;
+  changed.muted = true;
+  changed.damageNumbers = false;
+  changed.frameRateCap = PlayerSettings::LOW_FRAME_RATE;
+  changed.colourBlindSides = true;
+  changed.leftHanded = true;
+  for (const PlayerSettings& settings : {PlayerSettings{}, changed}) {
+    const std::string text = settings.ToText();
+    SCOPED_TRACE(text);
+    EXPECT_EQ(PlayerSettings::Parse(text), settings);
+  }
+  EXPECT_NE(changed.ToText().find("\"volume\": 0.22,"), std::string::npos) << changed.ToText();
+  // Keys left out keep their defaults, so a file from before a setting existed still reads.
+  EXPECT_EQ(PlayerSettings::Parse("{}"), PlayerSettings{});
+  EXPECT_EQ(PlayerSettings::Parse(R"({"muted": true})").muted, true);
+}
+
+TEST(PlayerSettingsTest, FaultsNameTheirKey) {
+  const struct {
+    const char* text;
+    const char* keyPath;
+  } cases[] = {
+      {R"({"volume": "loud"})", "volume"},
+      {R"({"volume": -0.1})", "volume"},
+      {R"({"volume": 1.01})", "volume"},
+      {R"({"muted": 1})", "muted"},
+      {R"({"damageNumbers": null})", "damageNumbers"},
+      {R"({"frameRateCap": 45})", "frameRateCap"},
+      {R"({"frameRateCap": 60.5})", "frameRateCap"},
+
+      {R"({"leftHanded": "yes"})", "leftHanded"},
+      {"[true]", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      PlayerSettings::Parse(c.text);
+      ADD_FAILURE() << "read without an error";
+    } catch (const platform::JsonError& error) {
+      EXPECT_EQ(error.keyPath, c.keyPath);
+    }
+  }
+  try {
+    PlayerSettings::Parse(R"({"volume": 0.5,)");
+    ADD_FAILURE() << "a cut-off text read without an error";
+  } catch (const platform::JsonError& error) {
+    EXPECT_EQ(error.line, 1);
+  }
+}
+
+}  // namespace
