@@ -10,7 +10,7 @@ namespace content {
 LastArmyManager& LastArmyLayout::Build(platform::Scene& scene, platform::GameObject& gamePanel, DeskManager& desk,
                                        platform::GameObject& pnlUnitSelection) {
   platform::Button& button = Widgets::TextButton(scene, "btLastArmy", &gamePanel,
-                                                 {{0.5f, 0.0f}, {0.5f, 0.0f}, {-200.0f, 730.0f}, {200.0f, 830.0f}},
+                                                 {{0.5f, 1.0f}, {0.5f, 1.0f}, {-200.0f, -216.0f}, {200.0f, -136.0f}},
                                                  ScreenColours::SECONDARY, "Last Army", 48.0f);
   button.GetGameObject()->SetActive(false);
 
