@@ -62,8 +62,6 @@ content::GameContent GameSetup::Prepare(const CommandLine& commandLine) {
   }
 }
 
-std::string GameSetup::AssetsFolder() {
-  return platform::Files::Join(platform::Files::ExecutableDirectory(), "assets");
-}
+std::string GameSetup::AssetsFolder() { return platform::Files::Join(platform::Files::ExecutableDirectory(), "assets"); }
 
 }  // namespace app

@@ -38,10 +38,15 @@ void GameDataController::OnCreate() {
   saveSubject = GetComponent<Subjects::GameDataSaveSubject>();
   resetSubject = GetComponent<Subjects::GameDataResetSubject>();
 
+  const bool faultKnown = !GameDataStatics::READ_FAULT.empty();
   SetAsideUnreadableSave();
-  // A save that could not be read is not replaced by a new game: the reset is kept in memory only.
-  if (!GameDataStatics::READ_FAULT.empty() || !platform::Files::Exists(GameDataStatics::PATH_NAME()))
+  if (GameDataStatics::READ_FAULT.empty()) {
+    if (!platform::Files::Exists(GameDataStatics::PATH_NAME())) resetSubject->NotifyObservers();
+  } else if (!faultKnown || !GameDataStatics::GAME_DATA) {
+    // A save that could not be read is not replaced by a new game: the reset stays in memory. A scene built anew
+    // later in the run goes on with what was played so far.
     resetSubject->NotifyObservers();
+  }
   loadSubject->NotifyObservers();
 }
 
@@ -81,8 +86,8 @@ void GameDataController::SetAsideUnreadableSave() {
     for (int n = 2; platform::Files::Exists(aside); ++n) aside = base + "-" + std::to_string(n);
     try {
       platform::Files::Move(path, aside);
-      platform::Log::Error("The save file " + path + " cannot be used (" + error.what() + "); it was moved to " +
-                           aside + " and a new game begins");
+      platform::Log::Error("The save file " + path + " cannot be used (" + error.what() + "); it was moved to " + aside +
+                           " and a new game begins");
     } catch (const platform::FileError& moveError) {
       // Never overwrite what we could not move away: play on without a record on disk.
       platform::Log::Error("The save file " + path + " cannot be used (" + error.what() +

@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "ScratchFolder.h"
 #include "core/GameDataController.h"
@@ -183,6 +184,13 @@ TEST_F(GameDataControllerTest, ASaveThatCannotBeReadIsLeftWhereItIsAndNeverWritt
 
     GameDataStatics::GAME_DATA->blueGold = 30;
     controller.SaveGameData();
+    {
+      // A scene built anew in the same run goes on with what was played.
+      platform::Scene rebuilt;
+      StartUpIn(rebuilt);
+      ASSERT_EQ(listener.loads.size(), 2u);
+      EXPECT_EQ(listener.loads[1]->blueGold, 30);
+    }
     controller.ResetGameData();
     EXPECT_TRUE(c.still(SaveFile()));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path), {}), 1)

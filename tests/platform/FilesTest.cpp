@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -12,6 +10,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "platform/Files.h"
 
@@ -28,8 +29,8 @@ class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder =
-        fs::temp_directory_path() / "elvenguard-tests" / (std::string(test->name()) + "-" + std::to_string(::getpid()));
+    folder = fs::temp_directory_path() / "elvenguard-tests" /
+             (std::string(test->name()) + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
@@ -259,8 +260,9 @@ TEST(FilesJoinTest, JoinsWithExactlyOneSeparator) {
     const char* joined;
   };
   const Case cases[] = {
-      {"a", "b", "a/b"}, {"a/", "b", "a/b"}, {"a", "/b", "a/b"}, {"a//", "//b", "a/b"},       {"", "b", "b"},
-      {"", "/b", "/b"},  {"a", "", "a"},     {"/", "b", "/b"},   {"/x/y", "c/d", "/x/y/c/d"}, {"a", "b/", "a/b/"},
+      {"a", "b", "a/b"},        {"a/", "b", "a/b"},   {"a", "/b", "a/b"},   {"a//", "//b", "a/b"},
+      {"", "b", "b"},           {"", "/b", "/b"},     {"a", "", "a"},       {"/", "b", "/b"},
+      {"/x/y", "c/d", "/x/y/c/d"}, {"a", "b/", "a/b/"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Files::Join(c.folder, c.name), c.joined) << '"' << c.folder << "\" + \"" << c.name << '"';
