@@ -82,6 +82,7 @@ int CreateTemporary(const std::string& folder, const std::string& name, std::str
 }
 
 // The writer's process id in a temporary file's name ".NAME.tmp-PID" or ".NAME.tmp-PID-N"; 0 for any other name.
+// Nine digits at most, so that the number fits a 32-bit long on the web as well.
 long TemporaryWriter(const std::string& fileName) {
   if (fileName.size() < 2 || fileName[0] != '.') return 0;
   const std::size_t mark = fileName.rfind(TEMPORARY_MARK);
@@ -89,7 +90,7 @@ long TemporaryWriter(const std::string& fileName) {
   std::size_t at = mark + TEMPORARY_MARK.size();
   long pid = 0;
   std::size_t digits = 0;
-  for (; at < fileName.size() && fileName[at] >= '0' && fileName[at] <= '9' && digits < 10; ++at, ++digits)
+  for (; at < fileName.size() && fileName[at] >= '0' && fileName[at] <= '9' && digits < 9; ++at, ++digits)
     pid = pid * 10 + (fileName[at] - '0');
   if (digits == 0 || pid <= 0) return 0;
   if (at == fileName.size()) return pid;
