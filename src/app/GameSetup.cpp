@@ -1,17 +1,58 @@
 #include "app/GameSetup.h"
 
+#include <memory>
+
 #include "content/ContentError.h"
+#include "core/GameDataController.h"
+#include "core/GameDataStatics.h"
 #include "platform/Files.h"
+#include "platform/FolderLock.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace app {
 
+namespace {
+
+// Held until the process ends; a second session in the same process keeps the claim it already has.
+std::unique_ptr<platform::FolderLock> folderLock;
+
+void ClaimDataFolder(const std::string& folder) {
+  const std::string path = platform::Files::Join(folder, GameSetup::LOCK_FILE);
+  if (folderLock && folderLock->Path() == path) return;
+  folderLock.reset();
+  try {
+    folderLock = std::make_unique<platform::FolderLock>(path);
+  } catch (const platform::FileError& error) {
+    throw SetupError(error.what());
+  }
+  if (!folderLock->Held()) {
+    folderLock.reset();
+    throw SetupError("the data folder " + folder +
+                     " is in use by another running game; close it first, or choose another folder with --data-dir");
+  }
+}
+
+}  // namespace
+
 content::GameContent GameSetup::Prepare(const CommandLine& commandLine) {
   platform::Files::SetPersistentDataPath(commandLine.dataDir);
+  std::string folder;
   try {
-    platform::Files::PersistentDataPath();
+    folder = platform::Files::PersistentDataPath();
   } catch (const platform::FileError& error) {
     throw UsageError(std::string("--data-dir: ") + error.what());
+  }
+  // A battle never writes progress, so it may run beside a game.
+  if (commandLine.mode != CommandLine::Mode::BATTLE) {
+    ClaimDataFolder(folder);
+    for (const std::string& stale : platform::Files::RemoveStaleTemporaries(folder))
+      platform::Log::Info("Removed " + stale + ", left by a save that was cut short");
+  }
+  if (commandLine.mode != CommandLine::Mode::WINDOW) {
+    const std::string fault = VoGameData::GameDataController::ReadFault(VoGameData::GameDataStatics::PATH_NAME());
+    if (!fault.empty())
+      throw SetupError("the save file cannot be read, so the game stops and leaves it as it is: " + fault);
   }
   platform::Random::Seed(commandLine.seed.value_or(DEFAULT_SEED));
   try {

@@ -8,6 +8,8 @@
 #include "app/FrameRest.h"
 #include "app/GameSession.h"
 #include "app/GameSetup.h"
+#include "content/SaveFaultNotice.h"
+#include "core/GameDataStatics.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -32,6 +34,11 @@ int WindowedGame::Run(const CommandLine& commandLine) {
   }
   render::Renderer renderer(FontPath());
   GameSession session(std::move(content), audio.get());
+  if (!VoGameData::GameDataStatics::READ_FAULT.empty()) {
+    // The player may play on, so the file is left for them to mend; the notice says why nothing will be kept.
+    content::SaveFaultNotice::Show(session.GetScene(), *session.Parts().battlefield.interface.canvas->Find("SafeArea"),
+                                   VoGameData::GameDataStatics::READ_FAULT);
+  }
 
   FramePacer pacer(FRAME_RATE);
   FrameRest rest;

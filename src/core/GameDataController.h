@@ -24,8 +24,13 @@ class GameDataController final : public platform::Component {
 
   void VisitReferences(platform::RefVisitor& visit) override;
 
+  // Why the save file at `path` cannot be read (a folder or a pipe in its place, no permission, an input/output
+  // error), naming the file; empty when it is absent or was read, whether or not its text is a valid save.
+  static std::string ReadFault(const std::string& path);
+
  private:
-  // A save that cannot be read is kept beside the new one instead of being overwritten.
+  // A save whose text is malformed is kept beside the new one instead of being overwritten; one that cannot be read
+  // at all is left where it is, and the run plays on without saving.
   static void SetAsideUnreadableSave();
 };
 

@@ -11,6 +11,11 @@ namespace VoGameData::Subjects {
 
 void GameDataLoadSubject::NotifyObservers() {
   const std::string path = GameDataStatics::PATH_NAME();
+  // A save that could not be read leaves the run on the record the reset made.
+  if (!GameDataStatics::READ_FAULT.empty() && GameDataStatics::GAME_DATA) {
+    onLoadData.Notify(GameDataStatics::GAME_DATA);
+    return;
+  }
   try {
     GameDataStatics::GAME_DATA = SaveText::Parse(platform::Files::ReadAllText(path));
   } catch (const std::exception& error) {

@@ -10,7 +10,7 @@ namespace VoGameData::Subjects {
 
 void GameDataSaveSubject::NotifyObservers() {
   const std::string path = GameDataStatics::PATH_NAME();
-  if (GameDataStatics::GAME_DATA) {
+  if (GameDataStatics::GAME_DATA && GameDataStatics::READ_FAULT.empty()) {
     // The old file is replaced only once the new text is safely on disk.
     try {
       platform::Files::WriteAllText(path, SaveText::Write(*GameDataStatics::GAME_DATA));

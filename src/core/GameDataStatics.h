@@ -49,6 +49,10 @@ class GameDataStatics {
   // Absent until the first reset or load; every part keeps and changes this very record.
   static inline std::shared_ptr<GameData> GAME_DATA;
 
+  // Why the save file could not be read this run, empty while it could. Once set it stays for the run: nothing
+  // writes the save then, so the progress in it survives until the fault is mended.
+  static inline std::string READ_FAULT;
+
   // A function, because the data folder may be moved by the command line after static initialisation.
   static std::string PATH_NAME();
 };

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,9 +66,12 @@ int SyncFolder(const std::string& folder) {
   return error;
 }
 
-// Hidden and marked with the process id; a suffix steps past a stale file left by a crash.
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+
+// Hidden and marked with the process id, so a later start can tell a dead writer's file from a live one's; a
+// suffix steps past a stale file left by a crash.
 int CreateTemporary(const std::string& folder, const std::string& name, std::string& temporaryPath) {
-  const std::string base = Files::Join(folder, "." + name + ".tmp-" + std::to_string(::getpid()));
+  const std::string base = Files::Join(folder, "." + name + std::string(TEMPORARY_MARK) + std::to_string(::getpid()));
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporaryPath = attempt == 0 ? base : base + "-" + std::to_string(attempt);
     int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -77,6 +81,35 @@ int CreateTemporary(const std::string& folder, const std::string& name, std::str
   return -1;
 }
 
+// The writer's process id in a temporary file's name ".NAME.tmp-PID" or ".NAME.tmp-PID-N"; 0 for any other name.
+// Nine digits at most, so that the number fits a 32-bit long on the web as well.
+long TemporaryWriter(const std::string& fileName) {
+  if (fileName.size() < 2 || fileName[0] != '.') return 0;
+  const std::size_t mark = fileName.rfind(TEMPORARY_MARK);
+  if (mark == std::string::npos || mark < 2) return 0;
+  std::size_t at = mark + TEMPORARY_MARK.size();
+  long pid = 0;
+  std::size_t digits = 0;
+  for (; at < fileName.size() && fileName[at] >= '0' && fileName[at] <= '9' && digits < 9; ++at, ++digits)
+    pid = pid * 10 + (fileName[at] - '0');
+  if (digits == 0 || pid <= 0) return 0;
+  if (at == fileName.size()) return pid;
+  if (fileName[at] != '-' || at + 1 == fileName.size()) return 0;
+  for (++at; at < fileName.size(); ++at)
+    if (fileName[at] < '0' || fileName[at] > '9') return 0;
+  return pid;
+}
+
+bool ProcessRuns(long pid) {
+#ifdef __EMSCRIPTEN__
+  // One page, one process: nothing else can be writing.
+  return pid == ::getpid();
+#else
+  // EPERM: it runs, under another user.
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#endif
+}
+
 }  // namespace
 
 bool Files::Exists(const std::string& path) {
@@ -84,9 +117,19 @@ bool Files::Exists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+bool Files::AnythingAt(const std::string& path) {
+  struct stat status;
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
 std::string Files::ReadAllText(const std::string& path) {
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Not blocking, so that a pipe in the file's place is an error instead of a wait for a writer.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.fd < 0) Fail("read", path, errno);
+  struct stat status;
+  if (::fstat(file.fd, &status) != 0) Fail("read", path, errno);
+  if (S_ISDIR(status.st_mode)) Fail("read", path, EISDIR);
+  if (!S_ISREG(status.st_mode)) Fail("read", path, "not a regular file");
   std::string text;
   char buffer[65536];
   for (;;) {
@@ -101,7 +144,19 @@ std::string Files::ReadAllText(const std::string& path) {
   return text;
 }
 
-void Files::WriteAllText(const std::string& path, std::string_view text) {
+void Files::WriteAllText(const std::string& givenPath, std::string_view text) {
+  // The player (or a sync tool) may keep the file elsewhere; renaming over the link would cut it off. The target
+  // need not exist yet.
+  std::filesystem::path resolved(givenPath);
+  for (int hops = 0;; ++hops) {
+    std::error_code linkError;
+    if (!std::filesystem::is_symlink(resolved, linkError)) break;
+    if (hops == 40) Fail("write", givenPath, ELOOP);
+    const std::filesystem::path next = std::filesystem::read_symlink(resolved, linkError);
+    if (linkError) Fail("write", givenPath, "following the link: " + linkError.message());
+    resolved = next.is_absolute() ? next : resolved.parent_path() / next;
+  }
+  const std::string path = resolved.string();
   const std::filesystem::path target(path);
   const std::string name = target.filename().string();
   if (name.empty() || name == "." || name == "..") Fail("write", path, "not a file name");
@@ -127,6 +182,20 @@ void Files::WriteAllText(const std::string& path, std::string_view text) {
   if (int error = SyncFolder(folder); error != 0) {
     Fail("write", path, std::string("syncing the folder: ") + std::strerror(error));
   }
+}
+
+std::vector<std::string> Files::RemoveStaleTemporaries(const std::string& folder) {
+  std::vector<std::string> removed;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    const long writer = TemporaryWriter(name);
+    if (writer == 0 || ProcessRuns(writer)) continue;
+    std::error_code typeError;
+    if (!entry->is_regular_file(typeError) || entry->is_symlink(typeError)) continue;
+    if (::unlink(entry->path().c_str()) == 0) removed.push_back(entry->path().string());
+  }
+  return removed;
 }
 
 void Files::Delete(const std::string& path) {

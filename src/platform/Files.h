@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/FileError.h"
 
@@ -10,12 +11,18 @@ namespace platform {
 
 class Files {
  public:
-  static bool Exists(const std::string& path);  // a regular file exists there (symbolic links followed)
-  static std::string ReadAllText(const std::string& path);  // the bytes as they are; throws FileError
+  static bool Exists(const std::string& path);      // a regular file exists there (symbolic links followed)
+  static bool AnythingAt(const std::string& path);  // a file, folder, pipe or link of any kind, even a dangling one
+  // The bytes as they are; throws FileError, also for a folder or a pipe rather than waiting on it.
+  static std::string ReadAllText(const std::string& path);
   // Never leaves a half-written or missing file: writes a temporary file in the same folder, flushes and
   // fsyncs it, renames it over `path`, then fsyncs the folder. On any failure the old file is untouched,
-  // the temporary file is removed and FileError is thrown. A replaced file keeps its permissions.
+  // the temporary file is removed and FileError is thrown. A replaced file keeps its permissions. A symbolic link
+  // is written through: its target is replaced and the link stays.
   static void WriteAllText(const std::string& path, std::string_view text);
+  // Removes the temporary files WriteAllText left in `folder` when its writer was killed, only those of processes
+  // that no longer run; returns their paths.
+  static std::vector<std::string> RemoveStaleTemporaries(const std::string& folder);
   static void Delete(const std::string& path);  // nothing there is not an error; a folder is not deleted
   static void Move(const std::string& from, const std::string& to);  // rename; throws FileError
   // "a" + "b" -> "a/b" without doubling separators; an empty folder gives name, an empty name gives folder.

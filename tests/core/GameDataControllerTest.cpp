@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "ScratchFolder.h"
 #include "core/GameDataController.h"
@@ -51,6 +52,10 @@ GameDataController& StartUpIn(platform::Scene& scene) {
 
 class GameDataControllerTest : public testing::Test {
  protected:
+  // A run that met an unreadable save stops saving for good; each test is a run of its own.
+  void SetUp() override { GameDataStatics::READ_FAULT.clear(); }
+  void TearDown() override { GameDataStatics::READ_FAULT.clear(); }
+
   testing_support::ScratchDataFolder data;
   platform::LogCapture log;
   platform::Scene scene;
@@ -141,6 +146,67 @@ TEST_F(GameDataControllerTest, AnUnusableSaveIsMovedAsideUnchangedAndANewGameBeg
     EXPECT_EQ(SaveText::Write(*listener.loads[0]), SaveText::Write(*GameData::CreateDefault()));
     EXPECT_EQ(Files::ReadAllText(SaveFile()), SaveText::Write(*GameData::CreateDefault()));
   }
+}
+
+TEST_F(GameDataControllerTest, ASaveThatCannotBeReadIsLeftWhereItIsAndNeverWrittenOver) {
+  // Ways to make a read fail that bind root too.
+  struct Case {
+    const char* what;
+    bool (*make)(const std::string& path);
+    bool (*still)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"a folder in its place", [](const std::string& path) { return std::filesystem::create_directory(path); },
+       [](const std::string& path) { return std::filesystem::is_directory(path); }},
+      {"a pipe in its place", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; },
+       [](const std::string& path) { return std::filesystem::is_fifo(path); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(data.path);
+    std::filesystem::create_directories(data.path);
+    GameDataStatics::READ_FAULT.clear();
+    ASSERT_TRUE(c.make(SaveFile()));
+    log.Clear();
+    listener.loads.clear();
+
+    EXPECT_THAT(GameDataController::ReadFault(SaveFile()), HasSubstr(SaveFile()));
+    platform::Scene startUp;
+    GameDataController& controller = StartUpIn(startUp);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, platform::LogLevel::ERROR);
+    EXPECT_THAT(log.Lines()[0].text, HasSubstr(SaveFile()));
+    EXPECT_THAT(log.Lines()[0].text, HasSubstr("cannot be read"));
+    EXPECT_FALSE(GameDataStatics::READ_FAULT.empty());
+    // The run plays on a new progress in memory only.
+    ASSERT_EQ(listener.loads.size(), 1u);
+    EXPECT_EQ(SaveText::Write(*listener.loads[0]), SaveText::Write(*GameData::CreateDefault()));
+
+    GameDataStatics::GAME_DATA->blueGold = 30;
+    controller.SaveGameData();
+    {
+      // A scene built anew in the same run goes on with what was played.
+      platform::Scene rebuilt;
+      StartUpIn(rebuilt);
+      ASSERT_EQ(listener.loads.size(), 2u);
+      EXPECT_EQ(listener.loads[1]->blueGold, 30);
+    }
+    controller.ResetGameData();
+    EXPECT_TRUE(c.still(SaveFile()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path), {}), 1)
+        << "something was written or moved beside the save";
+    EXPECT_EQ(log.Lines().size(), 1u) << "a save was tried";
+  }
+}
+
+TEST_F(GameDataControllerTest, ReadFaultIsEmptyForAMissingOrMalformedSave) {
+  EXPECT_EQ(GameDataController::ReadFault(SaveFile()), "");
+  Files::WriteAllText(SaveFile(), "{\"blueGold\": 5,");
+  EXPECT_EQ(GameDataController::ReadFault(SaveFile()), "");
+  // A link to where nothing is yet is a save still to be made.
+  std::filesystem::remove(SaveFile());
+  std::filesystem::create_symlink(data.File("elsewhere.json"), SaveFile());
+  EXPECT_EQ(GameDataController::ReadFault(SaveFile()), "");
 }
 
 TEST_F(GameDataControllerTest, ASaveThatCannotBeWrittenIsReportedAndKeepsTheOldFile) {

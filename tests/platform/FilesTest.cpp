@@ -1,6 +1,8 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -125,6 +127,84 @@ TEST_F(FilesTest, WriteStepsPastAStaleTemporaryFile) {
   Files::WriteAllText(PathOf("save.json"), "fresh");
   EXPECT_EQ(Files::ReadAllText(PathOf("save.json")), "fresh");
   EXPECT_THAT(Entries(), UnorderedElementsAre("save.json", stale));
+}
+
+TEST_F(FilesTest, ReadOfAFolderOrAPipeFailsAtOnceNamingThePath) {
+  fs::create_directories(folder / "folder.json");
+  ASSERT_EQ(::mkfifo(PathOf("pipe.json").c_str(), 0600), 0);
+  for (const char* name : {"folder.json", "pipe.json"}) {
+    SCOPED_TRACE(name);
+    // A pipe with no writer would block a plain read for ever.
+    try {
+      Files::ReadAllText(PathOf(name));
+      FAIL() << "no FileError";
+    } catch (const FileError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(PathOf(name)));
+    }
+    EXPECT_FALSE(Files::Exists(PathOf(name)));
+    EXPECT_TRUE(Files::AnythingAt(PathOf(name)));
+  }
+  fs::create_symlink("nowhere", folder / "dangling");
+  EXPECT_TRUE(Files::AnythingAt(PathOf("dangling")));
+  EXPECT_FALSE(Files::AnythingAt(PathOf("absent")));
+}
+
+TEST_F(FilesTest, WriteThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
+  fs::create_directories(folder / "elsewhere");
+  struct Case {
+    const char* what;
+    const char* link;
+    std::string target;  // as written in the link
+    fs::path file;       // where the text must land
+  };
+  const Case cases[] = {
+      {"relative target", "relative.json", "elsewhere/kept.json", folder / "elsewhere" / "kept.json"},
+      {"absolute target", "absolute.json", (folder / "elsewhere" / "abs.json").string(),
+       folder / "elsewhere" / "abs.json"},
+      {"target not there yet", "dangling.json", "elsewhere/new.json", folder / "elsewhere" / "new.json"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string(c.what) != "target not there yet") std::ofstream(c.file) << "old";
+    fs::create_symlink(c.target, folder / c.link);
+    Files::WriteAllText(PathOf(c.link), "new");
+    EXPECT_TRUE(fs::is_symlink(folder / c.link));
+    EXPECT_EQ(fs::read_symlink(folder / c.link), c.target);
+    EXPECT_EQ(Files::ReadAllText(c.file.string()), "new");
+  }
+  EXPECT_THAT(Entries(), UnorderedElementsAre("elsewhere", "relative.json", "absolute.json", "dangling.json"));
+  std::vector<std::string> kept;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder / "elsewhere"))
+    kept.push_back(entry.path().filename().string());
+  EXPECT_THAT(kept, UnorderedElementsAre("kept.json", "abs.json", "new.json"));
+}
+
+TEST_F(FilesTest, StaleTemporariesOfDeadWritersAreRemovedAndLiveOnesKept) {
+  // A child that has come and gone gives the id of a writer that no longer runs.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child);
+  const std::string self = std::to_string(::getpid());
+  const std::vector<std::string> stale = {".save.json.tmp-" + dead, ".save.json.tmp-" + dead + "-3",
+                                          ".Settings.json.tmp-" + dead};
+  const std::vector<std::string> kept = {"save.json",
+                                         ".save.json.tmp-" + self,
+                                         ".save.json.tmp-" + self + "-1",
+                                         ".save.json.tmp-x",
+                                         ".save.json.tmp-" + dead + "-",
+                                         "save.json.tmp-" + dead,
+                                         ".save.json.tmp-" + dead + "-2a"};
+  for (const std::string& name : stale) std::ofstream(folder / name) << "cut short";
+  for (const std::string& name : kept) std::ofstream(folder / name) << "keep";
+
+  std::vector<std::string> removed = Files::RemoveStaleTemporaries(folder.string());
+  std::vector<std::string> expected;
+  for (const std::string& name : stale) expected.push_back(PathOf(name));
+  EXPECT_THAT(removed, UnorderedElementsAre(expected[0], expected[1], expected[2]));
+  EXPECT_THAT(Entries(), UnorderedElementsAre(kept[0], kept[1], kept[2], kept[3], kept[4], kept[5], kept[6]));
+  EXPECT_TRUE(Files::RemoveStaleTemporaries(PathOf("absent")).empty());
 }
 
 TEST_F(FilesTest, ReadOfAMissingFileThrowsNamingPathAndReason) {

@@ -1,0 +1,29 @@
+#include "content/SaveFaultNotice.h"
+
+#include "content/ScreenColours.h"
+#include "content/Widgets.h"
+
+namespace content {
+
+platform::GameObject& SaveFaultNotice::Show(platform::Scene& scene, platform::GameObject& safeArea,
+                                            const std::string& fault) {
+  // Nearly opaque: the menu behind would make the small letters hard to read.
+  const glm::vec4 colour(ScreenColours::PANEL.x, ScreenColours::PANEL.y, ScreenColours::PANEL.z, 0.97f);
+  platform::GameObject& panel =
+      Widgets::Box(scene, "pnlSaveFault", &safeArea, Anchoring::Fractions(0.03f, 0.22f, 0.97f, 0.78f), colour);
+  Widgets::Label(scene, "txtSaveFaultTitle", &panel, Anchoring::Fractions(0.04f, 0.78f, 0.96f, 0.96f),
+                 "Your progress could not be read", 48.0f);
+  // The path has no blanks to break at, so the body's letters are small enough for it to fit on one line.
+  const std::string body = fault +
+                           "\n\nThe file is left as it is. You can play, but nothing is saved until the game "
+                           "starts again.";
+  Widgets::Label(scene, "txtSaveFault", &panel, Anchoring::Fractions(0.04f, 0.3f, 0.96f, 0.78f), body.c_str(), 28.0f);
+  platform::Button& ok =
+      Widgets::TextButton(scene, "btSaveFaultOk", &panel, Anchoring::Fractions(0.34f, 0.06f, 0.66f, 0.26f),
+                          ScreenColours::PRIMARY, "OK", 48.0f);
+  // The button's own object outlives every click it takes; holding its parent would keep both alive forever.
+  ok.onClick.AddListener([button = ok.GetGameObject()] { button->Parent()->SetActive(false); });
+  return panel;
+}
+
+}  // namespace content
