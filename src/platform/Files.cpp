@@ -16,6 +16,15 @@ namespace platform {
 namespace {
 
 std::string persistentDataOverride;
+int failedWrites = 0;
+
+// Counts a write as failed unless it is marked done, whichever throw leaves it.
+struct WriteOutcome {
+  bool done = false;
+  ~WriteOutcome() {
+    if (!done) ++failedWrites;
+  }
+};
 
 [[noreturn]] void Fail(const std::string& action, const std::string& path, int error) {
   throw FileError("cannot " + action + " '" + path + "': " + std::strerror(error));
@@ -102,6 +111,7 @@ std::string Files::ReadAllText(const std::string& path) {
 }
 
 void Files::WriteAllText(const std::string& path, std::string_view text) {
+  WriteOutcome outcome;
   const std::filesystem::path target(path);
   const std::string name = target.filename().string();
   if (name.empty() || name == "." || name == "..") Fail("write", path, "not a file name");
@@ -127,7 +137,10 @@ void Files::WriteAllText(const std::string& path, std::string_view text) {
   if (int error = SyncFolder(folder); error != 0) {
     Fail("write", path, std::string("syncing the folder: ") + std::strerror(error));
   }
+  outcome.done = true;
 }
+
+int Files::FailedWrites() { return failedWrites; }
 
 void Files::Delete(const std::string& path) {
   if (::unlink(path.c_str()) == 0) return;

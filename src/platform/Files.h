@@ -16,6 +16,8 @@ class Files {
   // fsyncs it, renames it over `path`, then fsyncs the folder. On any failure the old file is untouched,
   // the temporary file is removed and FileError is thrown. A replaced file keeps its permissions.
   static void WriteAllText(const std::string& path, std::string_view text);
+  // How many WriteAllText calls have thrown since the program started, also those whose caller only logged it.
+  static int FailedWrites();
   static void Delete(const std::string& path);  // nothing there is not an error; a folder is not deleted
   static void Move(const std::string& from, const std::string& to);  // rename; throws FileError
   // "a" + "b" -> "a/b" without doubling separators; an empty folder gives name, an empty name gives folder.
