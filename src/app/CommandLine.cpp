@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/Excerpt.h"
+
 namespace app {
 
 namespace {
@@ -15,14 +17,16 @@ std::uint64_t ParseUnsigned(const std::string& option, const std::string& text, 
   errno = 0;
   const unsigned long long value = digitsOnly ? std::strtoull(text.c_str(), nullptr, 10) : 0;
   if (!digitsOnly || errno == ERANGE || value > max)
-    throw UsageError(option + " needs a whole number from 0 to " + std::to_string(max) + ", not '" + text + "'");
+    throw UsageError(option + " needs a whole number from 0 to " + std::to_string(max) + ", not " +
+                     platform::Excerpt::Quote(text));
   return value;
 }
 
 // "WxH", each from 1 to 8192 pixels.
 void ParseSize(const std::string& option, const std::string& text, int& width, int& height) {
   const std::size_t x = text.find('x');
-  const std::string wrong = option + " needs WIDTHxHEIGHT in pixels, such as 1280x720, not '" + text + "'";
+  const std::string wrong =
+      option + " needs WIDTHxHEIGHT in pixels, such as 1280x720, not " + platform::Excerpt::Quote(text);
   if (x == std::string::npos) throw UsageError(wrong);
   try {
     width = static_cast<int>(ParseUnsigned(option, text.substr(0, x), kMaxPictureSide));
@@ -56,7 +60,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     };
     // Mode words come with their operand, e.g. "run SCRIPT".
     auto chooseMode = [&](Mode mode, const char* operand) -> const std::string& {
-      if (!modeWord.empty()) throw UsageError("'" + arg + "' cannot follow '" + modeWord + "'");
+      if (!modeWord.empty())
+        throw UsageError(platform::Excerpt::Quote(arg) + " cannot follow " + platform::Excerpt::Quote(modeWord));
       if (i + 1 >= args.size()) throw UsageError(arg + " needs " + operand);
       modeWord = arg;
       result.mode = mode;
@@ -97,7 +102,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       if (result.seed) throw UsageError("--seed is given twice");
       result.seed = ParseUnsigned(arg, value(), std::numeric_limits<std::uint64_t>::max());
     } else {
-      throw UsageError("unknown argument '" + arg + "'");
+      throw UsageError("unknown argument " + platform::Excerpt::Quote(arg));
     }
   }
   if (!modeWord.empty() && (headless || (framesGiven && result.mode != Mode::SHOT)))

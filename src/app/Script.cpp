@@ -1,19 +1,29 @@
 #include "app/Script.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 
 #include "app/ScriptError.h"
+#include "platform/Excerpt.h"
 
 namespace app {
 
 namespace {
 
 constexpr long kMaxCount = 1000000;
+
+// The one meaning of blank for skipping lines, splitting words and finding the rest of a line.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+
+std::size_t SkipBlanks(const std::string& line, std::size_t from) {
+  while (from < line.size() && IsBlank(line[from])) ++from;
+  return from;
+}
+
+std::string Quote(const std::string& text) { return platform::Excerpt::Quote(text); }
 
 struct Token {
   std::string text;
@@ -37,7 +47,7 @@ std::vector<Token> Tokenize(const std::string& line) {
   std::vector<Token> tokens;
   std::size_t i = 0;
   while (true) {
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    i = SkipBlanks(line, i);
     if (i >= line.size()) break;
     Token token;
     if (line[i] == '"') {
@@ -53,7 +63,7 @@ std::vector<Token> Tokenize(const std::string& line) {
       i = close + 1;
     } else {
       const std::size_t start = i;
-      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+      while (i < line.size() && !IsBlank(line[i])) ++i;
       token.text = line.substr(start, i - start);
     }
     token.end = i;
@@ -88,7 +98,7 @@ class LineReader {
     const Token& token = Word(what);
     float value = 0.0f;
     if (!ReadNumber(token, value))
-      throw std::invalid_argument(Command() + " needs " + what + ", not '" + token.text + "'");
+      throw std::invalid_argument(Command() + " needs " + what + ", not " + Quote(token.text));
     return value;
   }
   int Count(const char* what) { return Whole(what, 1); }
@@ -101,7 +111,7 @@ class LineReader {
     const long value = digits ? std::strtol(text.c_str(), nullptr, 10) : 0;
     if (!digits || value < minimum || value > kMaxCount)
       throw std::invalid_argument(Command() + " needs " + what + " from " + std::to_string(minimum) + " to " +
-                                  std::to_string(kMaxCount) + ", not '" + text + "'");
+                                  std::to_string(kMaxCount) + ", not " + Quote(text));
     return static_cast<int>(value);
   }
   int OptionalCount(const char* what, int otherwise) { return AtEnd() ? otherwise : Count(what); }
@@ -131,11 +141,13 @@ class LineReader {
   std::string Rest() {
     const std::size_t from = next == 0 ? 0 : tokens[next - 1].end;
     next = tokens.size();
-    const std::size_t start = line.find_first_not_of(" \t", from);
-    return start == std::string::npos ? std::string() : line.substr(start);
+    const std::size_t start = SkipBlanks(line, from);
+    std::size_t end = line.size();
+    while (end > start && IsBlank(line[end - 1])) --end;
+    return line.substr(start, end - start);
   }
   void End() {
-    if (!AtEnd()) throw std::invalid_argument(Command() + " takes no more than this: '" + tokens[next].text + "'");
+    if (!AtEnd()) throw std::invalid_argument(Command() + " takes no more than this: " + Quote(tokens[next].text));
   }
 
  private:
@@ -166,16 +178,17 @@ Script::Step ParseStep(const std::string& line, float frameTime) {
         step.orientation = orientation.value;
         known = true;
       }
-    if (!known) throw std::invalid_argument("unknown orientation '" + word + "'");
+    if (!known) throw std::invalid_argument("unknown orientation " + Quote(word));
   } else if (command == "mobile") {
     step.op = Script::Op::MOBILE;
     const std::string word = words.Word("yes or no").text;
-    if (word != "yes" && word != "no") throw std::invalid_argument("mobile needs yes or no, not '" + word + "'");
+    if (word != "yes" && word != "no") throw std::invalid_argument("mobile needs yes or no, not " + Quote(word));
     step.flag = word == "yes";
   } else if (command == "focus") {
     step.op = Script::Op::FOCUS;
     const std::string word = words.Word("lost or gained").text;
-    if (word != "lost" && word != "gained") throw std::invalid_argument("focus needs lost or gained, not '" + word + "'");
+    if (word != "lost" && word != "gained")
+      throw std::invalid_argument("focus needs lost or gained, not " + Quote(word));
     step.flag = word == "gained";
   } else if (command == "step") {
     step.op = Script::Op::STEP;
@@ -215,11 +228,11 @@ Script::Step ParseStep(const std::string& line, float frameTime) {
     step.op = Script::Op::EXPECT;
     step.pointer = words.Word("a JSON pointer and a value").text;
     if (!step.pointer.empty() && step.pointer.front() != '/')
-      throw std::invalid_argument("'" + step.pointer + "' is not a JSON pointer: it must be empty or start with /");
+      throw std::invalid_argument(Quote(step.pointer) + " is not a JSON pointer: it must be empty or start with /");
     try {
       platform::Json::json_pointer check(step.pointer);
     } catch (const platform::Json::exception&) {
-      throw std::invalid_argument("'" + step.pointer + "' is not a JSON pointer (write ~0 for ~ and ~1 for /)");
+      throw std::invalid_argument(Quote(step.pointer) + " is not a JSON pointer (write ~0 for ~ and ~1 for /)");
     }
     const std::string value = words.Rest();
     if (value.empty()) throw std::invalid_argument("expect needs a value after the pointer");
@@ -238,7 +251,7 @@ Script::Step ParseStep(const std::string& line, float frameTime) {
   } else if (command == "blacksmith") {
     step.op = Script::Op::BLACKSMITH;
   } else {
-    throw std::invalid_argument("unknown command '" + command + "'");
+    throw std::invalid_argument("unknown command " + Quote(command));
   }
   words.End();
   return step;
@@ -254,9 +267,8 @@ Script Script::Parse(const std::string& text, const std::string& name, float fra
   int number = 0;
   while (std::getline(lines, line)) {
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') continue;
+    const std::size_t first = SkipBlanks(line, 0);
+    if (first == line.size() || line[first] == '#') continue;
     try {
       Step step = ParseStep(line, frameTime);
       step.line = number;

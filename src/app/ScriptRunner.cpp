@@ -14,6 +14,7 @@
 #include "platform/AppFocus.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/Excerpt.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
@@ -73,16 +74,26 @@ int ScriptRunner::Run(const CommandLine& commandLine) {
   platform::AppFocus::Reset();
   platform::LogCapture log;
   platform::NullAudioBackend sounds;
+  // The game logs a failed save and plays on; a test of it must not pass with its progress lost.
+  const int failedWritesBefore = platform::Files::FailedWrites();
   GameSession session(GameSetup::Prepare(commandLine), &sounds);
   ScriptRunner runner(session, log, sounds, std::cout);
+  int exitCode = 0;
   try {
     runner.Play(script);
   } catch (const ScriptError& error) {
     std::cout.flush();
     std::cerr << "elvenguard: " << error.what() << "\n";
-    return 1;
+    exitCode = 1;
   }
-  return 0;
+  const int failedSaves = platform::Files::FailedWrites() - failedWritesBefore;
+  if (failedSaves > 0) {
+    std::cout.flush();
+    std::cerr << "elvenguard: " << script.name << ": " << failedSaves << (failedSaves == 1 ? " save" : " saves")
+              << " of the data folder failed during the script (see the errors above)\n";
+    exitCode = 1;
+  }
+  return exitCode;
 }
 
 ScriptRunner::ScriptRunner(GameSession& game, platform::LogCapture& capture, platform::NullAudioBackend& played,
@@ -157,7 +168,8 @@ void ScriptRunner::Carry(const Script& script, const Script::Step& step) {
         if (!answered && component->IsAlive()) answered = component->CallEvent(step.operation);
       if (!answered)
         throw ScriptError(script.name, step.line,
-                          "no component of '" + step.target.path + "' answers '" + step.operation + "'");
+                          "no component of " + platform::Excerpt::Quote(step.target.path) + " answers " +
+                              platform::Excerpt::Quote(step.operation));
       break;
     }
     case Op::DUMP:
@@ -204,40 +216,40 @@ platform::GameObject& ScriptRunner::Object(const Script& script, const Script::S
     return *tile->GetGameObject();
   }
   platform::GameObject* object = ObjectPath::Find(session.GetScene(), step.target.path);
-  if (!object) throw ScriptError(script.name, step.line, "no object at '" + step.target.path + "'");
+  if (!object) throw ScriptError(script.name, step.line, "no object at " + platform::Excerpt::Quote(step.target.path));
   return *object;
 }
 
 glm::vec2 ScriptRunner::ScreenPoint(const Script& script, const Script::Step& step) const {
   if (step.target.isPoint) return step.target.point;
   const platform::GameObject& object = Object(script, step);
-  const std::string& path = step.target.path;
-  if (!object.ActiveInHierarchy()) throw ScriptError(script.name, step.line, "'" + path + "' is not active");
+  const std::string path = platform::Excerpt::Quote(step.target.path);
+  if (!object.ActiveInHierarchy()) throw ScriptError(script.name, step.line, path + " is not active");
   if (const auto* rect = object.GetComponent<platform::RectTransform>()) {
     const platform::Canvas* canvas = rect->GetCanvas();
     glm::vec2 screen;
     if (canvas && canvas->CanvasToScreenPoint(rect->CanvasRect().Center(), screen)) return screen;
-    throw ScriptError(script.name, step.line, "'" + path + "' is on no canvas that the main camera sees");
+    throw ScriptError(script.name, step.line, path + " is on no canvas that the main camera sees");
   }
   const platform::Camera* camera = platform::Camera::Main(session.GetScene());
-  if (!camera)
-    throw ScriptError(script.name, step.line, "there is no main camera to find '" + path + "' on the screen");
+  if (!camera) throw ScriptError(script.name, step.line, "there is no main camera to find " + path + " on the screen");
   const glm::vec3 screen = camera->WorldToScreenPoint(object.Position());
-  if (screen.z <= 0.0f) throw ScriptError(script.name, step.line, "'" + path + "' is not in front of the main camera");
+  if (screen.z <= 0.0f) throw ScriptError(script.name, step.line, path + " is not in front of the main camera");
   return {screen.x, screen.y};
 }
 
 void ScriptRunner::Expect(const Script& script, const Script::Step& step) const {
   const platform::Json state = State();
   const platform::Json::json_pointer at(step.pointer);
-  const std::string want = platform::WriteJson(step.value);
+  // The script's own words are cut short; what was found is the game's, and shown whole.
+  const std::string want = platform::Excerpt::Of(platform::WriteJson(step.value));
+  const std::string where = platform::Excerpt::Of(step.pointer);
   if (!state.contains(at))
-    throw ScriptError(script.name, step.line,
-                      "expected " + step.pointer + " to be " + want + ", but there is nothing there");
+    throw ScriptError(script.name, step.line, "expected " + where + " to be " + want + ", but there is nothing there");
   const platform::Json& actual = state[at];
   if (!Matches(step.value, actual))
     throw ScriptError(script.name, step.line,
-                      "expected " + step.pointer + " to be " + want + ", found " + platform::WriteJson(actual));
+                      "expected " + where + " to be " + want + ", found " + platform::WriteJson(actual));
 }
 
 }  // namespace app

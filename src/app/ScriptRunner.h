@@ -18,9 +18,9 @@ class ScriptRunner {
  public:
   static constexpr float FRAME_TIME = 1.0f / 60.0f;
 
-  // 0 when every step was carried out and every expectation held, 1 when one failed (the message goes to
-  // stderr). Throws UsageError for a script file that cannot be read and ScriptError for a malformed line,
-  // before the scene is built.
+  // 0 when every step was carried out and every expectation held, 1 when one failed or a save of the data folder
+  // failed (the message goes to stderr). Throws UsageError for a script file that cannot be read and ScriptError for a
+  // malformed line, before the scene is built.
   static int Run(const CommandLine& commandLine);
 
   // The session must have been made with `sounds` as its audio backend, after `log` began capturing.

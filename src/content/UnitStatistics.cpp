@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/ContentError.h"
+#include "platform/Excerpt.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 
@@ -61,9 +62,14 @@ std::vector<UnitStatistics> UnitStatistics::Parse(const std::string& text, const
       }
       const std::string& name = table.back().templateName;
       if (std::find(kTemplates.begin(), kTemplates.end(), name) == kTemplates.end())
-        throw platform::JsonError("", "unknown template '" + name + "'").InField("template").AtIndex(i).InField("templates");
+        throw platform::JsonError("", "unknown template " + platform::Excerpt::Quote(name))
+            .InField("template")
+            .AtIndex(i)
+            .InField("templates");
       if (std::count_if(table.begin(), table.end(), [&](const UnitStatistics& s) { return s.templateName == name; }) > 1)
-        throw platform::JsonError("", "template '" + name + "' is given twice").AtIndex(i).InField("templates");
+        throw platform::JsonError("", "template " + platform::Excerpt::Quote(name) + " is given twice")
+            .AtIndex(i)
+            .InField("templates");
     }
   } catch (const platform::JsonError& error) {
     throw ContentError(fileName + ": " + error.what());

@@ -17,6 +17,15 @@ namespace platform {
 namespace {
 
 std::string persistentDataOverride;
+int failedWrites = 0;
+
+// Counts a write as failed unless it is marked done, whichever throw leaves it.
+struct WriteOutcome {
+  bool done = false;
+  ~WriteOutcome() {
+    if (!done) ++failedWrites;
+  }
+};
 
 [[noreturn]] void Fail(const std::string& action, const std::string& path, int error) {
   throw FileError("cannot " + action + " '" + path + "': " + std::strerror(error));
@@ -145,6 +154,7 @@ std::string Files::ReadAllText(const std::string& path) {
 }
 
 void Files::WriteAllText(const std::string& givenPath, std::string_view text) {
+  WriteOutcome outcome;
   // The player (or a sync tool) may keep the file elsewhere; renaming over the link would cut it off. The target
   // need not exist yet.
   std::filesystem::path resolved(givenPath);
@@ -182,6 +192,7 @@ void Files::WriteAllText(const std::string& givenPath, std::string_view text) {
   if (int error = SyncFolder(folder); error != 0) {
     Fail("write", path, std::string("syncing the folder: ") + std::strerror(error));
   }
+  outcome.done = true;
 }
 
 std::vector<std::string> Files::RemoveStaleTemporaries(const std::string& folder) {
@@ -197,6 +208,8 @@ std::vector<std::string> Files::RemoveStaleTemporaries(const std::string& folder
   }
   return removed;
 }
+
+int Files::FailedWrites() { return failedWrites; }
 
 void Files::Delete(const std::string& path) {
   if (::unlink(path.c_str()) == 0) return;

@@ -23,6 +23,8 @@ class Files {
   // Removes the temporary files WriteAllText left in `folder` when its writer was killed, only those of processes
   // that no longer run; returns their paths.
   static std::vector<std::string> RemoveStaleTemporaries(const std::string& folder);
+  // How many WriteAllText calls have thrown since the program started, also those whose caller only logged it.
+  static int FailedWrites();
   static void Delete(const std::string& path);  // nothing there is not an error; a folder is not deleted
   static void Move(const std::string& from, const std::string& to);  // rename; throws FileError
   // "a" + "b" -> "a/b" without doubling separators; an empty folder gives name, an empty name gives folder.

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/Excerpt.h"
+
 namespace platform {
 
 namespace {
@@ -99,8 +101,15 @@ class DomBuilder : public nlohmann::json_sax<Json> {
     errorPosition =
         error.id == numberOverflow && lastToken.size() < position ? position + 1 - lastToken.size() : position;
     errorMessage = StripPrefix(error.what());
+    // nlohmann quotes the whole token it choked on, which may be megabytes of one bad string or number.
+    const std::string quoted = "'" + lastToken + "'";
+    const auto at = errorMessage.rfind(quoted);
+    if (at != std::string::npos) errorMessage.replace(at, quoted.size(), Excerpt::Quote(lastToken));
     return false;
   }
+
+  // Set when the value nests deeper than MAX_JSON_DEPTH: the first container too deep, counted from 1.
+  std::size_t tooDeepContainer = 0;
 
   std::size_t errorPosition = 0;
   std::string errorMessage;
@@ -127,6 +136,11 @@ class DomBuilder : public nlohmann::json_sax<Json> {
     return true;
   }
   bool Open(Json container) {
+    ++containers;
+    if (open.size() >= MAX_JSON_DEPTH) {
+      tooDeepContainer = containers;
+      return false;
+    }
     open.push_back(Place(std::move(container)));
     return true;
   }
@@ -139,7 +153,28 @@ class DomBuilder : public nlohmann::json_sax<Json> {
   // Pointers stay valid: a container only grows while it is the innermost open one.
   std::vector<Json*> open;
   std::string pendingKey;
+  std::size_t containers = 0;
 };
+
+// Where the n-th opening bracket (from 1) outside strings is; only asked of text the parser has read that far.
+std::size_t NthOpening(const std::string& text, std::size_t n) {
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if ((c == '[' || c == '{') && --n == 0) {
+      return i;
+    }
+  }
+  return text.size();
+}
 
 }  // namespace
 
@@ -166,6 +201,10 @@ Json ParseJson(const std::string& text) {
   if (!Json::sax_parse(text, &builder)) {
     int line = 0;
     int column = 0;
+    if (builder.tooDeepContainer > 0) {
+      LineAndColumn(text, NthOpening(text, builder.tooDeepContainer) + 1, line, column);
+      throw JsonError(line, column, "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " arrays and objects");
+    }
     LineAndColumn(text, builder.errorPosition, line, column);
     throw JsonError(line, column, builder.errorMessage.empty() ? "not valid JSON" : builder.errorMessage);
   }

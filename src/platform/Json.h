@@ -34,7 +34,11 @@ class JsonError : public std::runtime_error {
   std::string detail;   // what is wrong, without the position
 };
 
-// Parses a whole text; throws JsonError with line and column when it is not one JSON value.
+// Deep enough for any record of the game, shallow enough that comparing or writing a value cannot exhaust the stack.
+constexpr std::size_t MAX_JSON_DEPTH = 100;
+
+// Parses a whole text; throws JsonError with line and column when it is not one JSON value or nests deeper
+// than MAX_JSON_DEPTH. A message quotes at most an excerpt of the text.
 Json ParseJson(const std::string& text);
 
 // How a value reads in a message: "a string", "an integer", "null", ...

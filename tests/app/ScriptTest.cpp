@@ -100,4 +100,65 @@ TEST(Script, AMalformedLineIsNamedByItsNumberAndFault) {
   }
 }
 
+TEST(Script, EveryBlankIsBlankForSkippingLinesAndSplittingWords) {
+  for (const char* blank : {" ", "\t", "\v", "\f", "\r", "\r\r", " \v\f\t\r"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(blank)));
+    const std::string b = blank;
+    const Script script = Script::Parse("step\n" + b + "\n" + b + "# note" + b + "\nstep" + b + "3" + b + "\nexpect" +
+                                            b + "/frame" + b + "[1, 2]" + b + "\n",
+                                        "s", kFrame);
+    ASSERT_EQ(script.steps.size(), 3u);
+    EXPECT_EQ(script.steps[1].frames, 3);
+    EXPECT_EQ(script.steps[1].line, 4);
+    EXPECT_EQ(script.steps[2].pointer, "/frame");
+    EXPECT_EQ(script.steps[2].value, platform::ParseJson("[1, 2]"));
+  }
+}
+
+TEST(Script, AnExpectedValueNestedTooDeepIsAMalformedLine) {
+  const std::string deepest = std::string(100, '[') + std::string(100, ']');
+  EXPECT_EQ(Only("expect /a " + deepest).value, platform::ParseJson(deepest));
+  for (int depth : {101, 1000000}) {
+    SCOPED_TRACE(depth);
+    try {
+      Script::Parse("step\n\nexpect /a " + std::string(depth, '[') + std::string(depth, ']') + "\n", "t.script",
+                    kFrame);
+      ADD_FAILURE() << "parsed";
+    } catch (const app::ScriptError& error) {
+      EXPECT_EQ(error.line, 3);
+      EXPECT_THAT(error.what(), HasSubstr("t.script:3: the expected value is not JSON: nested deeper than 100"));
+    }
+  }
+}
+
+TEST(Script, AHugeBadWordIsQuotedAsAShortExcerpt) {
+  const std::string huge(1000000, '9');
+  const std::string cut = std::string(59, '9') + "\xE2\x80\xA6'";
+  const std::pair<std::string, std::string> cases[] = {
+      {"fly" + huge, "unknown command 'fly" + std::string(56, '9') + "\xE2\x80\xA6'"},
+      {"step x" + huge, "not 'x" + std::string(58, '9') + "\xE2\x80\xA6'"},
+      {"step " + huge, "not '" + cut},
+      {"wait " + huge + "x", "not '" + cut},
+      {"step 1 " + huge, "takes no more than this: '" + cut},
+      {"orientation " + huge, "unknown orientation '" + cut},
+      {"mobile " + huge, "not '" + cut},
+      {"focus " + huge, "not '" + cut},
+      {"expect " + huge + " 1", "'" + cut + " is not a JSON pointer"},
+      {"expect /a~" + huge + " 1", "is not a JSON pointer"},
+      {"expect /a " + huge + "x", "the expected value is not JSON"},
+      {"expect /a [\"" + huge, "the expected value is not JSON"},
+      {"click \"" + huge + "\\x\"", "a quoted word is not a valid JSON string"},
+  };
+  for (const auto& [line, message] : cases) {
+    SCOPED_TRACE(message);
+    try {
+      Script::Parse(line, "t.script", kFrame);
+      ADD_FAILURE() << "parsed";
+    } catch (const app::ScriptError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(message));
+      EXPECT_LT(std::string(error.what()).size(), 250u) << error.what();
+    }
+  }
+}
+
 }  // namespace

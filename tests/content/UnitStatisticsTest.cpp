@@ -45,10 +45,13 @@ TEST(UnitStatistics, FaultsNameTheFileAndTheEntry) {
       {"missing value", [](platform::Json& j) { j["templates"][2].erase("health"); }, "templates[2].health: missing"},
       {"wrong type", [](platform::Json& j) { j["templates"][1]["attackRange"] = "far"; }, "templates[1].attackRange"},
       {"zero speed", [](platform::Json& j) { j["templates"][0]["movementSpeed"] = 0; }, "templates[0].movementSpeed"},
-      {"unknown template", [](platform::Json& j) { j["templates"][3]["template"] = "dragon"; }, "unknown template 'dragon'"},
+      {"unknown template", [](platform::Json& j) { j["templates"][3]["template"] = "dragon"; },
+       "unknown template 'dragon'"},
       {"twice", [](platform::Json& j) { j["templates"][1]["template"] = "infantryElf"; }, "given twice"},
       {"one missing", [](platform::Json& j) { j["templates"].erase(7); }, "cavalryUndead"},
       {"no list", [](platform::Json& j) { j.erase("templates"); }, "templates"},
+      {"huge name", [](platform::Json& j) { j["templates"][3]["template"] = std::string(1000000, 'd'); },
+       "unknown template 'ddd"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -60,6 +63,7 @@ TEST(UnitStatistics, FaultsNameTheFileAndTheEntry) {
     } catch (const content::ContentError& error) {
       EXPECT_THAT(error.what(), HasSubstr(c.expected));
       EXPECT_THAT(error.what(), HasSubstr("assets/units.json"));
+      EXPECT_LT(std::string(error.what()).size(), 250u);
     }
   }
 }

@@ -1,10 +1,10 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "platform/Animator.h"
 #include "platform/Scene.h"
@@ -45,7 +45,8 @@ std::shared_ptr<const AnimatorController> UnitController() {
   auto run = std::make_shared<AnimationClip>("run", 0.5f, true);
   run->AddEvent(0.25f, "B").AddEvent(0.0f, "A");
   auto attack = std::make_shared<AnimationClip>("attack", 1.0f, false);
-  attack->AddRotation("body", {0.0f, 1.0f}, {glm::quat(1, 0, 0, 0), glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0))});
+  attack->AddRotation("body", {0.0f, 1.0f},
+                      {glm::quat(1, 0, 0, 0), glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0))});
   attack->AddEvent(0.5f, "A").AddEvent(0.2f, "B").AddEvent(0.35f, "C");
   auto death = std::make_shared<AnimationClip>("death", 2.0f, false);
   death->AddScale("", {0.0f, 2.0f}, {glm::vec3(1.0f), glm::vec3(0.0f)});

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -10,9 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "platform/Files.h"
 
@@ -29,8 +28,8 @@ class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() / "elvenguard-tests" /
-             (std::string(test->name()) + "-" + std::to_string(::getpid()));
+    folder =
+        fs::temp_directory_path() / "elvenguard-tests" / (std::string(test->name()) + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
@@ -119,6 +118,21 @@ TEST_F(FilesTest, WriteFailingPartWayLeavesTheOldContentAndNoTemporaryFile) {
   EXPECT_THAT(*message, HasSubstr(path));
   EXPECT_EQ(Files::ReadAllText(path), "old");
   EXPECT_THAT(Entries(), ElementsAre("save.json"));
+}
+
+TEST_F(FilesTest, EveryFailedWriteIsCountedWhereverItFails) {
+  Files::WriteAllText(PathOf("plain"), "x");
+  fs::create_directories(folder / "taken" / "inner");
+  const std::string failing[] = {PathOf("plain/inside.txt"), PathOf("missing/inside.txt"), PathOf("taken"), PathOf("")};
+  for (const std::string& path : failing) {
+    SCOPED_TRACE(path);
+    const int before = Files::FailedWrites();
+    EXPECT_THROW(Files::WriteAllText(path, "y"), FileError);
+    EXPECT_EQ(Files::FailedWrites(), before + 1);
+  }
+  const int before = Files::FailedWrites();
+  Files::WriteAllText(PathOf("plain"), "z");
+  EXPECT_EQ(Files::FailedWrites(), before);
 }
 
 TEST_F(FilesTest, WriteStepsPastAStaleTemporaryFile) {
@@ -260,9 +274,8 @@ TEST(FilesJoinTest, JoinsWithExactlyOneSeparator) {
     const char* joined;
   };
   const Case cases[] = {
-      {"a", "b", "a/b"},        {"a/", "b", "a/b"},   {"a", "/b", "a/b"},   {"a//", "//b", "a/b"},
-      {"", "b", "b"},           {"", "/b", "/b"},     {"a", "", "a"},       {"/", "b", "/b"},
-      {"/x/y", "c/d", "/x/y/c/d"}, {"a", "b/", "a/b/"},
+      {"a", "b", "a/b"}, {"a/", "b", "a/b"}, {"a", "/b", "a/b"}, {"a//", "//b", "a/b"},       {"", "b", "b"},
+      {"", "/b", "/b"},  {"a", "", "a"},     {"/", "b", "/b"},   {"/x/y", "c/d", "/x/y/c/d"}, {"a", "b/", "a/b/"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Files::Join(c.folder, c.name), c.joined) << '"' << c.folder << "\" + \"" << c.name << '"';

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AllocationCounter.h"
-
 #include "platform/Scene.h"
-
 
 namespace {
 

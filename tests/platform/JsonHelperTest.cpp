@@ -1,4 +1,5 @@
 // The shared JSON helpers where the record loaders do not reach them: floats and nested lists.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +54,63 @@ TEST(JsonHelpers, StringsThatAreNotUtf8AreWrittenRepairedInsteadOfFailing) {
             "\"a\xEF\xBF\xBD"
             "b\"");
   EXPECT_NO_THROW(platform::ParseJson(written));
+}
+
+std::string Nested(int depth, const std::string& inside = "") {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += i % 2 == 0 ? "[" : "{\"k\":";
+  text += inside.empty() ? "0" : inside;
+  for (int i = depth - 1; i >= 0; --i) text += i % 2 == 0 ? "]" : "}";
+  return text;
+}
+
+TEST(JsonHelpers, ValuesNestedDeeperThanTheLimitAreRejectedWhereTheyGoTooDeep) {
+  const int limit = static_cast<int>(platform::MAX_JSON_DEPTH);
+  EXPECT_NO_THROW(platform::ParseJson(Nested(limit)));
+  // Brackets in strings are no nesting.
+  EXPECT_NO_THROW(platform::ParseJson(Nested(limit, "\"" + std::string(500, '[') + "\"")));
+  const struct {
+    std::string text;
+    int line;
+    int column;
+  } cases[] = {
+      {Nested(limit + 1), 1, 1 + (limit / 2) * 6},
+      {"\n  " + std::string(200000, '['), 2, 3 + limit},
+      {"[\"]\\\"[\"," + std::string(limit, '[') + std::string(limit, ']') + "]", 1, 9 + limit - 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    try {
+      platform::ParseJson(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const platform::JsonError& error) {
+      EXPECT_EQ(error.detail, "nested deeper than 100 arrays and objects");
+      EXPECT_EQ(error.line, c.line);
+      EXPECT_EQ(error.column, c.column);
+    }
+  }
+}
+
+TEST(JsonHelpers, AHugeBadTokenIsQuotedAsAShortExcerpt) {
+  const std::string huge(1000000, '7');
+  const std::pair<std::string, const char*> cases[] = {
+      {huge, "number overflow parsing '7777"},
+      {"[-" + huge + "]", "number overflow parsing '-7777"},
+      {"\"" + huge + "\x01\"", "control character U+0001"},
+      {"{\"k\": \"" + huge, "missing closing quote"},
+      {"[1." + huge + "e]", "invalid number"},
+  };
+  for (const auto& [text, what] : cases) {
+    SCOPED_TRACE(what);
+    try {
+      platform::ParseJson(text);
+      ADD_FAILURE() << "accepted";
+    } catch (const platform::JsonError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(what));
+      EXPECT_THAT(error.what(), testing::HasSubstr("\xE2\x80\xA6'"));
+      EXPECT_LT(std::string(error.what()).size(), 250u) << error.what();
+    }
+  }
 }
 
 }  // namespace

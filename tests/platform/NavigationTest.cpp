@@ -1,9 +1,9 @@
-#include <cmath>
-#include <vector>
+#include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
-#include <gtest/gtest.h>
+#include <vector>
 
 #include "platform/BoxCollider.h"
 #include "platform/Navigation.h"
@@ -23,7 +23,9 @@ constexpr float kFrame = 1.0f / 50.0f;
 constexpr float kPitch = 1.02f;
 
 // The mesh lies within a voxel's height of the ground, so arrival is judged on the ground plane.
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+  return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
 
 // A board of 8 columns of 7 tiles, one unit wide with small gaps, tops at y = 0; a wall of
 // obstacle tiles across column 3 leaves only its last tile open.
@@ -164,8 +166,8 @@ TEST(Navigation, RebuildingTheMeshKeepsAgentsAndClonesJoinIt) {
   unitTemplate.AddComponent<NavigationAgent>().speed = 1.5f;
   std::vector<NavigationAgent*> agents;
   for (int row = 0; row < 7; ++row)
-    agents.push_back(board.scene.Instantiate(unitTemplate, Board::Tile(0, row), {1, 0, 0, 0})
-                         .GetComponent<NavigationAgent>());
+    agents.push_back(
+        board.scene.Instantiate(unitTemplate, Board::Tile(0, row), {1, 0, 0, 0}).GetComponent<NavigationAgent>());
   EXPECT_EQ(board.navigation.ActiveAgentCount(), 7u);
   for (int round = 0; round < 3; ++round) {
     ASSERT_TRUE(board.navigation.Build(board.ground, board.obstacles));

@@ -1,10 +1,10 @@
-#include <cmath>
-#include <random>
-#include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <random>
+#include <vector>
 
 #include "platform/BoxCollider.h"
 #include "platform/CapsuleCollider.h"
@@ -26,8 +26,8 @@ using platform::Scene;
 using platform::SphereCollider;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::UnorderedElementsAreArray;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST(PhysicsRaycast, HitsEachShapeWhereTheRayEntersIt) {
   capsuleObject.localPosition = {20.0f, 0.0f, 0.0f};
   capsuleObject.localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
   capsuleObject.AddComponent<CapsuleCollider>();  // radius 0.5, 2 long: segment x from 19.5 to 20.5
-  const float corner = std::sqrt(2.0f);          // the turned box's corner on the x axis
+  const float corner = std::sqrt(2.0f);           // the turned box's corner on the x axis
   const std::vector<Case> cases = {
       {"box corner", {{-5, 0, 0}, {1, 0, 0}}, true, 5.0f - corner, glm::normalize(glm::vec3(-1, 0, -1))},
       {"box top", {{0, 5, 0}, {0, -1, 0}}, true, 4.5f, {0, 1, 0}},
@@ -208,9 +208,16 @@ TEST(PhysicsBroadPhase, AgreesWithTestingEveryColliderForOverlapsAndRays) {
     object.localRotation = glm::angleAxis(unit(random) * 6.28f, glm::normalize(glm::vec3(unit(random), 1, 0.3f)));
     Collider* collider = nullptr;
     switch (i % 3) {
-      case 0: collider = &object.AddComponent<BoxCollider>(); static_cast<BoxCollider*>(collider)->size = {3, 0.5f, 1}; break;
-      case 1: collider = &object.AddComponent<SphereCollider>(); break;
-      default: collider = &object.AddComponent<CapsuleCollider>(); break;
+      case 0:
+        collider = &object.AddComponent<BoxCollider>();
+        static_cast<BoxCollider*>(collider)->size = {3, 0.5f, 1};
+        break;
+      case 1:
+        collider = &object.AddComponent<SphereCollider>();
+        break;
+      default:
+        collider = &object.AddComponent<CapsuleCollider>();
+        break;
     }
     all.push_back(collider);
   }

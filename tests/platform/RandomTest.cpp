@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -6,8 +8,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/Random.h"
 

@@ -1,0 +1,23 @@
+// Quotes a piece of input in an error message, cut short so that a huge bad value cannot flood the message.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Excerpt {
+ public:
+  Excerpt() = delete;
+
+  // Longer texts keep their first characters and end in an ellipsis, within this many characters in all.
+  static constexpr std::size_t MAX_CHARACTERS = 60;
+
+  // The text as it is when short enough, else its beginning and "…"; never splits a UTF-8 character.
+  static std::string Of(std::string_view text);
+  // Of(text) in single quotes, the way messages quote what they were given.
+  static std::string Quote(std::string_view text);
+};
+
+}  // namespace platform
