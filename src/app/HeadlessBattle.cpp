@@ -11,6 +11,7 @@
 #include "board/UnitTile.h"
 #include "core/GameDataStatics.h"
 #include "core/LevelText.h"
+#include "core/ProgressLimits.h"
 #include "core/SaveText.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -69,7 +70,11 @@ std::shared_ptr<VoGameData::GameData> ReadProgress() {
   const std::string path = VoGameData::GameDataStatics::PATH_NAME();
   if (!platform::Files::Exists(path)) return VoGameData::GameData::CreateDefault();
   try {
-    return VoGameData::SaveText::Parse(platform::Files::ReadAllText(path));
+    auto data = VoGameData::SaveText::Parse(platform::Files::ReadAllText(path));
+    const std::string fileName = std::string(VoGameData::GameDataStatics::FILE_NAME) + ".json";
+    for (const std::string& line : VoGameData::ProgressLimits::HoldInRange(*data, fileName))
+      platform::Log::Warning(line);
+    return data;
   } catch (const std::exception& error) {
     platform::Log::Warning("The save file " + path + " cannot be read (" + error.what() +
                            "); the army fights without upgrades");

@@ -5,6 +5,7 @@
 
 #include "board/DeskManager.h"
 #include "content/ZoneArrivals.h"
+#include "core/BlueGoldSum.h"
 #include "core/GameDataController.h"
 #include "economy/EffectManageer.h"
 #include "economy/GoldManager.h"
@@ -26,7 +27,7 @@ void ScriptShortcuts::Level(const content::GameSceneParts& parts, int number, st
 void ScriptShortcuts::Collect(const content::GameSceneParts& parts, int blueGold) {
   parts.economy.effectManageer->ShowCollectEffect(blueGold);
   const GoldManager& wallet = *parts.economy.goldManager;
-  wallet.gameData->blueGold += blueGold;
+  wallet.gameData->blueGold = BlueGoldSum::Add(wallet.gameData->blueGold, blueGold);
   wallet.gameDataController->SaveGameData();
 }
 

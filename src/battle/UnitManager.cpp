@@ -13,6 +13,7 @@
 #include "battle/HealthBar.h"
 #include "battle/TakeDamage.h"
 #include "core/UpgradeConstants.h"
+#include "core/UpgradeLevels.h"
 #include "platform/CapsuleCollider.h"
 #include "platform/Layers.h"
 #include "platform/NavigationAgent.h"
@@ -75,11 +76,14 @@ void UnitManager::OnUpdate() {
 }
 
 void UnitManager::SetUpgrade(const VoGameData::UnitUpgrade& upgrade) {
-  attackSpeed = attackSpeed + UpgradeConstants::attackSpeedPL * static_cast<float>(upgrade.attackSpeedLevel);
-  attackDamage = attackDamage + upgrade.attackDamageLevel * UpgradeConstants::attackDamagetPL;
-  attackRange = attackRange + UpgradeConstants::attackRangePL * static_cast<float>(upgrade.attackRangeLevel);
-  movementSpeed = movementSpeed + static_cast<float>(upgrade.movementSpeedLevel * UpgradeConstants::movementSpeedPL);
-  health = health + upgrade.healthLevel * UpgradeConstants::healthPL;
+  using C = UpgradeConstants;
+  using VoGameData::UpgradeLevels;
+  attackSpeed = UpgradeLevels::Raised(attackSpeed, upgrade.attackSpeedLevel, C::attackSpeedPL);
+  attackDamage = UpgradeLevels::Raised(attackDamage, upgrade.attackDamageLevel, C::attackDamagetPL);
+  attackRange = UpgradeLevels::Raised(attackRange, upgrade.attackRangeLevel, C::attackRangePL);
+  movementSpeed =
+      UpgradeLevels::Raised(movementSpeed, upgrade.movementSpeedLevel, static_cast<float>(C::movementSpeedPL));
+  health = UpgradeLevels::Raised(health, upgrade.healthLevel, C::healthPL);
   agent->speed = movementSpeed / 100.0f;
   animationManager->SetAttackSpeed(attackSpeed);
   animationManager->SetMovementSpeed(movementSpeed);

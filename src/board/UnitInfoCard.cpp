@@ -11,6 +11,7 @@
 #include "board/DummyUnitCreation.h"
 #include "board/UnitTile.h"
 #include "core/UpgradeConstants.h"
+#include "core/UpgradeLevels.h"
 #include "economy/UpgradeManager.h"
 #include "platform/Collider.h"
 #include "platform/EventSystem.h"
@@ -103,12 +104,13 @@ UnitInfoLines UnitInfoCard::DescribeKind(UnitTypes type, const UnitManager& unit
                                          const VoGameData::UnitUpgrade& levels) {
   // The same sums as a purchase's upgrade, so the card and the bought unit agree.
   Figures figures;
-  figures.health = unitTemplate.health + levels.healthLevel * C::healthPL;
-  figures.damage = unitTemplate.attackDamage + levels.attackDamageLevel * C::attackDamagetPL;
-  figures.attackSpeed = unitTemplate.attackSpeed + C::attackSpeedPL * static_cast<float>(levels.attackSpeedLevel);
-  figures.attackRange = unitTemplate.attackRange + C::attackRangePL * static_cast<float>(levels.attackRangeLevel);
-  figures.movementSpeed =
-      unitTemplate.movementSpeed + static_cast<float>(levels.movementSpeedLevel * C::movementSpeedPL);
+  using VoGameData::UpgradeLevels;
+  figures.health = UpgradeLevels::Raised(unitTemplate.health, levels.healthLevel, C::healthPL);
+  figures.damage = UpgradeLevels::Raised(unitTemplate.attackDamage, levels.attackDamageLevel, C::attackDamagetPL);
+  figures.attackSpeed = UpgradeLevels::Raised(unitTemplate.attackSpeed, levels.attackSpeedLevel, C::attackSpeedPL);
+  figures.attackRange = UpgradeLevels::Raised(unitTemplate.attackRange, levels.attackRangeLevel, C::attackRangePL);
+  figures.movementSpeed = UpgradeLevels::Raised(unitTemplate.movementSpeed, levels.movementSpeedLevel,
+                                                static_cast<float>(C::movementSpeedPL));
   return Lines(type, figures, levels);
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/GameDataStatics.h"
+#include "core/ProgressLimits.h"
 #include "core/SaveText.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -18,6 +19,10 @@ void GameDataLoadSubject::NotifyObservers() {
   }
   try {
     GameDataStatics::GAME_DATA = SaveText::Parse(platform::Files::ReadAllText(path));
+    // Held in memory only: the file keeps its text until the next ordinary save.
+    const std::string fileName = std::string(GameDataStatics::FILE_NAME) + ".json";
+    for (const std::string& line : ProgressLimits::HoldInRange(*GameDataStatics::GAME_DATA, fileName))
+      platform::Log::Warning(line);
   } catch (const std::exception& error) {
     // The start-up sets an unreadable file aside before loading; this only happens if the file
     // changed under us, and the game must still have a record to run on.

@@ -9,6 +9,7 @@ class UpgradeConstants {
 
   // A property can be bought while its level is at most this, so the highest level reached is one more.
   static constexpr int32_t maxPropertyLevel = 9;
+  static constexpr int32_t topPropertyLevel = maxPropertyLevel + 1;
   static constexpr int32_t healthPL = 10;
   // In hundredths of the navigation agent's speed: one level adds 0.2 to it.
   static constexpr int32_t movementSpeedPL = 20;

@@ -35,7 +35,7 @@ void BlueGold::SetTarget(const glm::vec3& point) {
 }
 
 platform::Routine BlueGold::StartOnDestroy() {
-  goldManager->AddBlueGoldForUI(1);
+  goldManager->AddBlueGoldForUI(value);
   sfx->Play();
   co_await platform::WaitSeconds{REMOVAL_DELAY};
   GetScene().Destroy(*GetGameObject());

@@ -1,6 +1,8 @@
-// One blue gold coin of the collect effect: flies to the wallet's display and adds one to the shown count as it lands.
+// One blue gold coin of the collect effect: flies to the wallet's display and adds its share of the reward to the
+// shown count as it lands.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 
 #include "platform/Component.h"
@@ -19,6 +21,7 @@ class BlueGold final : public platform::Component, public platform::MotionSource
   static constexpr float REMOVAL_DELAY = 0.5f;
 
   float speed = 10.0f;  // the farthest the coin goes in one fixed step
+  int32_t value = 1;    // blue gold it adds on landing
   bool isThereTarget = false;
   glm::vec3 target{0.0f};  // as CanvasPosition counts positions
   platform::Ref<GoldManager> goldManager;

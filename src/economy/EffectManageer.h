@@ -1,5 +1,5 @@
-// The collect effect: launches one blue gold coin per unit of a reward from points on the screen to the wallet's
-// display, where each coin adds one to the shown count.
+// The collect effect: launches blue gold coins from points on the screen to the wallet's display, where each adds its
+// share of the reward to the shown count: one coin per blue gold up to a bound, beyond it shares of more.
 #pragma once
 
 #include <vector>
@@ -9,6 +9,9 @@
 
 class EffectManageer final : public platform::Component {
  public:
+  // Coins in the air for one reward, so a large one costs no more memory than a small one.
+  static constexpr int MAX_COINS = 40;
+
   platform::Ref<platform::GameObject> canvasEffectParent;
   platform::Ref<platform::GameObject> blueGoldPrefab;
   platform::Ref<platform::GameObject> blueGoldPanel;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/BlueGoldSum.h"
+
 void GameController::AddBlueGold(int amount) {
-  blueGold += amount;
+  blueGold = BlueGoldSum::Add(blueGold, amount);
   txtBlueGold->text = std::to_string(blueGold);
 }

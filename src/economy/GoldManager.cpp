@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/BlueGoldSum.h"
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
 #include "platform/Log.h"
@@ -20,14 +21,14 @@ void GoldManager::OnLoadData(std::shared_ptr<VoGameData::GameData> gd) {
 }
 
 void GoldManager::AddBlueGold(int amount) {
-  blueGold += amount;
+  blueGold = BlueGoldSum::Add(blueGold, amount);
   ShowBlueGold();
-  gameData->blueGold += amount;
+  gameData->blueGold = BlueGoldSum::Add(gameData->blueGold, amount);
   gameDataController->saveSubject->NotifyObservers();
 }
 
 void GoldManager::AddBlueGoldForUI(int amount) {
-  blueGold += amount;
+  blueGold = BlueGoldSum::Add(blueGold, amount);
   ShowBlueGold();
 }
 

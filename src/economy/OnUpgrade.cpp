@@ -6,6 +6,7 @@
 #include "battle/UnitManager.h"
 #include "core/Prices.h"
 #include "core/UpgradeConstants.h"
+#include "core/UpgradeLevels.h"
 #include "economy/GoldManager.h"
 #include "economy/UpgradeManager.h"
 #include "economy/WarningManager.h"
@@ -101,18 +102,21 @@ void OnUpgrade::SetUpgradePanel(std::shared_ptr<VoGameData::UnitUpgrade> record,
   unitUpgrades = std::move(record);
   const VoGameData::UnitUpgrade& levels = *unitUpgrades;
   using C = UpgradeConstants;
-  txtHealth->text = WithIncrement(std::to_string(unit.health + levels.healthLevel * C::healthPL), C::healthPL);
+  using VoGameData::UpgradeLevels;
+  txtHealth->text =
+      WithIncrement(std::to_string(UpgradeLevels::Raised(unit.health, levels.healthLevel, C::healthPL)), C::healthPL);
   txtAttackDamage->text = WithIncrement(
-      std::to_string(unit.attackDamage + levels.attackDamageLevel * C::attackDamagetPL), C::attackDamagetPL);
-  txtMovementSpeed->text =
-      WithIncrement(FloatText(unit.movementSpeed + static_cast<float>(levels.movementSpeedLevel * C::movementSpeedPL)),
-                    C::movementSpeedPL);
+      std::to_string(UpgradeLevels::Raised(unit.attackDamage, levels.attackDamageLevel, C::attackDamagetPL)),
+      C::attackDamagetPL);
+  txtMovementSpeed->text = WithIncrement(FloatText(UpgradeLevels::Raised(unit.movementSpeed, levels.movementSpeedLevel,
+                                                                         static_cast<float>(C::movementSpeedPL))),
+                                         C::movementSpeedPL);
   txtAttackSpeed->text = WithIncrement(
-      FloatText(unit.attackSpeed + C::attackSpeedPL * static_cast<float>(levels.attackSpeedLevel)), C::attackSpeedPL);
+      FloatText(UpgradeLevels::Raised(unit.attackSpeed, levels.attackSpeedLevel, C::attackSpeedPL)), C::attackSpeedPL);
   // Only archers buy attack range, so the others show the bare value.
   txtAttackRange->text =
       upgradeManager->currentType == UnitTypes::ARCHER
-          ? WithIncrement(FloatText(unit.attackRange + C::attackRangePL * static_cast<float>(levels.attackRangeLevel)),
+          ? WithIncrement(FloatText(UpgradeLevels::Raised(unit.attackRange, levels.attackRangeLevel, C::attackRangePL)),
                           C::attackRangePL)
           : FloatText(unit.attackRange);
   SetPricePanel(levels);

@@ -6,6 +6,7 @@
 #include "battle/UnitManager.h"
 #include "board/DeskManager.h"
 #include "board/UnitSelection.h"
+#include "core/BlueGoldSum.h"
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
 #include "core/GameDataStatics.h"
@@ -199,7 +200,7 @@ void OnGameEnd::ShowDefeat() {
 void OnGameEnd::OnClickCollect() {
   ZoneScreen::Show(btCollect, false);
   if (auto* effect = GetComponent<EffectManageer>()) effect->ShowCollectEffect(totalBlueGold);
-  gameData->blueGold += totalBlueGold;
+  gameData->blueGold = BlueGoldSum::Add(gameData->blueGold, totalBlueGold);
   gameDataController->saveSubject->NotifyObservers();
 }
 

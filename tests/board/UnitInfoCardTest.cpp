@@ -46,6 +46,14 @@ TEST(UnitInfoCardTest, AKindShowsItsTemplateRaisedByTheBoughtLevelsAndTheNextSte
        UnitTypes::CAVALRY,
        Levels(10, 9, 10, 0, 10),
        {"Cavalry", "The fastest to reach the enemy.", "220 (+10)", "31 (max)", "1.5 (max)", "1.3", "350 (max)"}},
+      {"levels far past the top show the top",
+       UnitTypes::ARCHER,
+       Levels(2000000000, 2147483647, 2147483647, 2147483647, 2147483647),
+       {"Archer", "Shoots the undead from afar.", "230 (max)", "31 (max)", "1.5 (max)", "6.3 (max)", "350 (max)"}},
+      {"negative levels show the template",
+       UnitTypes::INFANTRY,
+       Levels(-5, -2147483647 - 1, -1, -1, -1000),
+       {"Infantry", "Holds the front line.", "130 (+10)", "11 (+2)", "1 (+0.05)", "1.3", "150 (+20)"}},
   };
   for (const KindCase& c : cases) {
     SCOPED_TRACE(c.what);

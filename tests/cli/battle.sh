@@ -34,4 +34,22 @@ expect_exit 2 "$game" battle "$scratch/missing.json" "$scratch/army.json" --data
 grep -q "missing.json" <<<"$err" || fail "missing level message: $err"
 expect_exit 2 "$game" battle "$levels/01.json"
 grep -q "Usage:" <<<"$err" || fail "a battle without its army does not show the usage"
+
+# Upgrade levels a save cannot hold are read as the top level, with a warning, and the file is left as it is.
+wild="$scratch/wild"
+top="$scratch/top"
+mkdir "$wild" "$top"
+"$game" run /dev/null --data-dir "$top" >/dev/null 2>&1 || fail "a new game could not start in $top"
+archer='s/("archerUpgrades":\{[^}]*"attackSpeedLevel":)0/\1'
+sed -E "${archer}2000000000/" "$top/VoGameData.json" >"$wild/VoGameData.json"
+sed -E -i "${archer}10/" "$top/VoGameData.json"
+grep -q '"attackSpeedLevel":2000000000}' "$wild/VoGameData.json" || fail "the wild save was not prepared"
+before=$(cat "$wild/VoGameData.json")
+expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$top" --seed 3
+at_top=$out
+expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$wild" --seed 3
+[ "$out" = "$at_top" ] || fail "a level far above the top fought otherwise than the top level: $out"
+grep -q "VoGameData.json: archerUpgrades.attackSpeedLevel 2000000000 is above the top level 10; read as 10" <<<"$err" \
+  || fail "no warning for the wild level: $err"
+[ "$(cat "$wild/VoGameData.json")" = "$before" ] || fail "the battle rewrote the save"
 exit 0

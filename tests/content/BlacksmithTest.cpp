@@ -112,6 +112,33 @@ TEST_F(BlacksmithTest, NextAndPreviousWalkTheKindsAndEachShowsItsBaseValuesWithT
   EXPECT_EQ(upgrades.GetGameObject()->ChildCount(), 0u);
 }
 
+TEST_F(BlacksmithTest, LevelsFarOutsideWhatIsSoldShowTheNearestLevelSold) {
+  struct Case {
+    const char* what;
+    int32_t level;
+    int32_t shownLevel;
+  };
+  const Case cases[] = {{"the largest level", 2147483647, 10}, {"the smallest level", -2147483647 - 1, 0}};
+  Click(panel.btNext);
+  Click(panel.btNext);
+  ASSERT_EQ(upgrades.currentType, UnitTypes::ARCHER);
+  const UnitManager& base = Base(UnitTypes::ARCHER);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto record = std::make_shared<VoGameData::UnitUpgrade>();
+    record->attackDamageLevel = record->healthLevel = record->movementSpeedLevel = c.level;
+    record->attackRangeLevel = record->attackSpeedLevel = c.level;
+    panel.SetUpgradePanel(record, base);
+    const float level = static_cast<float>(c.shownLevel);
+    EXPECT_EQ(panel.txtHealth->text, std::to_string(base.health + 10 * c.shownLevel) + " (+10)");
+    EXPECT_EQ(panel.txtAttackDamage->text, std::to_string(base.attackDamage + 2 * c.shownLevel) + " (+2)");
+    EXPECT_EQ(panel.txtMovementSpeed->text, Shortest(base.movementSpeed + 20.0f * level) + " (+20)");
+    EXPECT_EQ(panel.txtAttackSpeed->text, Shortest(base.attackSpeed + 0.05f * level) + " (+0.05)");
+    EXPECT_EQ(panel.txtAttackRange->text, Shortest(base.attackRange + 0.5f * level) + " (+0.5)");
+    EXPECT_EQ(panel.txtHealthPrice->text, std::to_string(20 + 5 * c.shownLevel));
+  }
+}
+
 TEST_F(BlacksmithTest, ALevelIsBoughtWhenTheWalletHoldsItsPriceAndTheLevelIsBelowTen) {
   struct Case {
     const char* what;

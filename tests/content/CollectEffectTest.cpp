@@ -48,4 +48,42 @@ TEST(CollectEffect, ARewardOfNLaunchesNCoinsThatRaiseTheShownCountByExactlyN) {
   EXPECT_EQ(game.sounds.Played().size(), 12u);
 }
 
+TEST(CollectEffect, ALargeRewardFliesAsAtMostFortyCoinsWhoseSharesAddUpToExactlyTheReward) {
+  struct Case {
+    int reward, coins;
+  };
+  const Case cases[] = {{40, 40}, {41, 40}, {99, 40}, {1000, 40}, {1000000, 40}, {2147483000, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reward);
+    EconomyGround game;
+    EffectManageer& effect = *game.parts.economy.effectManageer;
+    const platform::GameObject& flights = *effect.canvasEffectParent;
+    const platform::Text& shown = *game.parts.economy.goldManager->txtBlueGold;
+    game.SetBlueGold(7);
+    const std::size_t points = flights.ChildCount();
+
+    effect.ShowCollectEffect(c.reward);
+    ASSERT_EQ(flights.ChildCount(), points + static_cast<std::size_t>(c.coins));
+    long long shares = 0;
+    for (std::size_t i = points; i < flights.ChildCount(); ++i) {
+      const int value = flights.Child(i).GetComponent<BlueGold>()->value;
+      EXPECT_GE(value, c.reward / c.coins);
+      EXPECT_LE(value, c.reward / c.coins + 1);
+      shares += value;
+    }
+    EXPECT_EQ(shares, c.reward);
+
+    long long last = 7;
+    for (int frame = 0; frame < 120; ++frame) {
+      game.Frames(1);
+      const long long now = std::stoll(shown.text);
+      EXPECT_GE(now, last);
+      EXPECT_LE(now, 7LL + c.reward);
+      last = now;
+    }
+    EXPECT_EQ(shown.text, std::to_string(7LL + c.reward));
+    EXPECT_EQ(flights.ChildCount(), points);
+  }
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "BattleGround.h"
 #include "battle/BaseAnimationManager.h"
 #include "battle/HealthBar.h"
@@ -59,6 +62,48 @@ TEST(UnitUpgrade, SetUpgradeAddsTheLevelsTimesTheIncrementsEveryTimeItIsCalled) 
     const platform::Slider& bar = *unit.healthBar->slider;
     EXPECT_FLOAT_EQ(bar.MaxValue(), static_cast<float>(c.health));
     EXPECT_FLOAT_EQ(bar.Value(), static_cast<float>(c.health)) << "a full bar";
+  }
+}
+
+TEST(UnitUpgrade, LevelsOutsideWhatTheBlacksmithSellsRaiseAUnitAsFarAsTheTopLevelAndNoFurther) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    const char* what;
+    int32_t level;
+    int baseHealth;
+    int attackDamage, health;
+    float movementSpeed, attackRange, attackSpeed;
+  };
+  // On a unit with attack damage 5, movement speed 5.0, attack range 1.0 and attack speed 1.0.
+  const Case cases[] = {
+      {"the top level", 10, 100, 25, 200, 205.0f, 6.0f, 1.5f},
+      {"the largest level", kMax, 100, 25, 200, 205.0f, 6.0f, 1.5f},
+      {"a negative level", -1000, 100, 5, 100, 5.0f, 1.0f, 1.0f},
+      {"the smallest level", std::numeric_limits<int32_t>::min(), 100, 5, 100, 5.0f, 1.0f, 1.0f},
+      {"health near the limit", kMax, kMax - 10, 25, kMax, 205.0f, 6.0f, 1.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BattleGround ground;
+    UnitManager& unit = ground.Ally(UnitTypes::ARCHER, 0.0f, 1.0f);
+    unit.attackDamage = 5;
+    unit.health = c.baseHealth;
+    unit.movementSpeed = 5.0f;
+    unit.attackRange = 1.0f;
+    unit.attackSpeed = 1.0f;
+    VoGameData::UnitUpgrade upgrade;
+    upgrade.attackDamageLevel = c.level;
+    upgrade.healthLevel = c.level;
+    upgrade.movementSpeedLevel = c.level;
+    upgrade.attackRangeLevel = c.level;
+    upgrade.attackSpeedLevel = c.level;
+    unit.SetUpgrade(upgrade);
+
+    EXPECT_EQ(unit.attackDamage, c.attackDamage);
+    EXPECT_EQ(unit.health, c.health);
+    EXPECT_FLOAT_EQ(unit.movementSpeed, c.movementSpeed);
+    EXPECT_FLOAT_EQ(unit.attackRange, c.attackRange);
+    EXPECT_FLOAT_EQ(unit.attackSpeed, c.attackSpeed);
   }
 }
 

@@ -233,3 +233,30 @@ TEST_F(GameDataControllerTest, ASaveThatCannotBeWrittenIsReportedAndKeepsTheOldF
 }
 
 }  // namespace
+
+TEST_F(GameDataControllerTest, ValuesOutOfRangeAreHeldOnLoadWithAWarningEachAndTheFileKeepsItsText) {
+  auto saved = GameData::CreateDefault();
+  saved->blueGold = -7;
+  saved->archerUpgrades->attackSpeedLevel = 2000000000;
+  saved->cavalryUpgrades->healthLevel = -3;
+  saved->infantryUpgrades->attackDamageLevel = 4;
+  const std::string text = SaveText::Write(*saved);
+  Files::WriteAllText(SaveFile(), text);
+
+  StartUp();
+  ASSERT_EQ(listener.loads.size(), 1u);
+  const GameData& loaded = *listener.loads[0];
+  EXPECT_EQ(loaded.blueGold, 0);
+  EXPECT_EQ(loaded.archerUpgrades->attackSpeedLevel, 10);
+  EXPECT_EQ(loaded.cavalryUpgrades->healthLevel, 0);
+  EXPECT_EQ(loaded.infantryUpgrades->attackDamageLevel, 4);
+  EXPECT_TRUE(log.Contains("VoGameData.json: blueGold -7 is below 0; read as 0"));
+  EXPECT_TRUE(
+      log.Contains("VoGameData.json: archerUpgrades.attackSpeedLevel 2000000000 is above the top level 10; read as 10"));
+  EXPECT_TRUE(log.Contains("VoGameData.json: cavalryUpgrades.healthLevel -3 is below 0; read as 0"));
+  int warnings = 0;
+  for (const auto& line : log.Lines()) warnings += line.level == platform::LogLevel::WARNING ? 1 : 0;
+  EXPECT_EQ(warnings, 3);
+  EXPECT_EQ(Files::ReadAllText(SaveFile()), text);
+  EXPECT_EQ(listener.resets, 0);
+}

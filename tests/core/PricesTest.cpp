@@ -31,4 +31,15 @@ TEST(Prices, NextUpgradeLevelCostsFiveMorePerLevelBought) {
   }
 }
 
+TEST(Prices, ALevelOutsideWhatIsSoldIsPricedAsTheNearestOneSold) {
+  struct Case {
+    int32_t level, price;
+  };
+  const Case cases[] = {{11, 70}, {1000, 70}, {2147483647, 70}, {-1, 20}, {-2147483647 - 1, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    EXPECT_EQ(Prices::UpgradeLevelPrice(Prices::upgradeHealthPrice, c.level), c.price);
+  }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <limits>
+#include <string>
 
 #include "ScratchFolder.h"
 #include "core/GameDataController.h"
@@ -154,6 +156,33 @@ TEST_F(WalletTest, ATargetGivesTheCoinASpeedBetweenTwentyAndThirtyFivePerStep) {
     EXPECT_GE(coin.speed, BlueGold::MIN_SPEED);
     EXPECT_LE(coin.speed, BlueGold::MAX_SPEED);
   }
+}
+
+// Ten blue gold below the largest 32-bit count.
+class WalletNearTheLimitTest : public WalletTest {
+ protected:
+  WalletNearTheLimitTest() : WalletTest(std::numeric_limits<int32_t>::max() - 10) {}
+};
+
+TEST_F(WalletNearTheLimitTest, AddingPastTheLimitStopsThereInTheCountAndInTheSave) {
+  const std::string top = std::to_string(std::numeric_limits<int32_t>::max());
+  wallet->AddBlueGoldForUI(25);
+  EXPECT_EQ(Shown(), top);
+  wallet->AddBlueGold(25);
+  EXPECT_EQ(Shown(), top);
+  EXPECT_EQ(wallet->gameData->blueGold, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(SavedBlueGold(), std::numeric_limits<int32_t>::max());
+  wallet->AddBlueGold(-20);
+  EXPECT_EQ(SavedBlueGold(), std::numeric_limits<int32_t>::max() - 20);
+}
+
+TEST(GameController, StopsAtTheLargestCount) {
+  platform::Scene scene;
+  GameController& counter = scene.CreateObject("GameController").AddComponent<GameController>();
+  counter.txtBlueGold = scene.CreateObject("txt").AddComponent<platform::Text>();
+  counter.AddBlueGold(std::numeric_limits<int32_t>::max());
+  counter.AddBlueGold(1);
+  EXPECT_EQ(counter.blueGold, std::numeric_limits<int32_t>::max());
 }
 
 TEST(GameController, CountsAndShowsItsOwnBlueGold) {

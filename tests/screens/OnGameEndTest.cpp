@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +106,28 @@ TEST(OnGameEnd, TheFirstWinOfTheCurrentLevelPaysItsSurvivorsCompletesItAndMovesO
   EXPECT_EQ(ground.Coins(), static_cast<std::size_t>(reward));
   EXPECT_EQ(counter.saves, 2);
   EXPECT_EQ(Saved()->blueGold, reward);
+}
+
+TEST(OnGameEnd, ACollectNearTheLimitOfBlueGoldStopsThereInsteadOfTurningNegative) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    int32_t before;
+    bool reachesTheLimit;  // else the whole reward is added
+  };
+  const Case cases[] = {{kMax - 1000, false}, {kMax - 1, true}, {kMax, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    ScreenGround ground(ScreenGround::Progress(3));
+    ground.Progress()->blueGold = c.before;
+    Play(ground, 3, 3);
+    ground.EndBattle(true);
+    const int reward = Prices::infantryBlueGold + ground.Table(3)->blueGold;
+    ASSERT_LT(reward, 1000);
+    ground.Click(*ground.gameEnd->btCollect);
+    const int32_t expected = c.reachesTheLimit ? kMax : c.before + reward;
+    EXPECT_EQ(ground.Progress()->blueGold, expected);
+    EXPECT_EQ(Saved()->blueGold, expected);
+  }
 }
 
 TEST(OnGameEnd, AVictoryOnALevelOtherThanTheCurrentOneMarksAndSavesNothing) {
