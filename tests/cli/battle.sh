@@ -39,7 +39,8 @@ grep -q "Usage:" <<<"$err" || fail "a battle without its army does not show the 
 wild="$scratch/wild"
 top="$scratch/top"
 mkdir "$wild" "$top"
-"$game" run /dev/null --data-dir "$top" >/dev/null 2>&1 || fail "a new game could not start in $top"
+: >"$scratch/empty.script"
+"$game" run "$scratch/empty.script" --data-dir "$top" >/dev/null 2>&1 || fail "a new game could not start in $top"
 archer='s/("archerUpgrades":\{[^}]*"attackSpeedLevel":)0/\1'
 sed -E "${archer}2000000000/" "$top/VoGameData.json" >"$wild/VoGameData.json"
 sed -E -i "${archer}10/" "$top/VoGameData.json"
