@@ -1,25 +1,12 @@
 #include "core/ArmyBook.h"
 
 #include <algorithm>
-#include <ctime>
 #include <exception>
 
+#include "core/BrokenFile.h"
 #include "core/GameDataStatics.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
-
-namespace {
-
-std::string UtcTimestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
-}  // namespace
 
 std::string ArmyBook::PATH_NAME() { return platform::Files::Join(platform::Files::PersistentDataPath(), FILE_NAME); }
 
@@ -46,17 +33,7 @@ void ArmyBook::Load(const std::string& path) {
     return;
   } catch (const std::exception& error) {
     armies.clear();
-    const std::string base = path + ".broken-" + UtcTimestamp();
-    std::string aside = base;
-    for (int n = 2; platform::Files::Exists(aside); ++n) aside = base + "-" + std::to_string(n);
-    try {
-      platform::Files::Move(path, aside);
-      platform::Log::Error("The army file " + path + " cannot be used (" + error.what() + "); it was moved to " +
-                           aside + " and no last armies are offered");
-    } catch (const platform::FileError& moveError) {
-      platform::Log::Error("The army file " + path + " cannot be used (" + error.what() +
-                           ") and could not be moved aside: " + moveError.what());
-    }
+    BrokenFile::SetAside(path, "The army file", error.what(), "no last armies are offered");
   }
 }
 

@@ -1,10 +1,10 @@
 #include "core/GameDataController.h"
 
 #include <cstdio>
-#include <ctime>
 #include <exception>
 #include <filesystem>
 
+#include "core/BrokenFile.h"
 #include "core/GameDataStatics.h"
 #include "core/SaveText.h"
 #include "platform/Files.h"
@@ -15,15 +15,6 @@
 namespace VoGameData {
 
 namespace {
-
-std::string UtcTimestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
 
 // Nothing there, or a link to where nothing is yet: the first save makes it.
 bool NoSaveYet(const std::string& path) {
@@ -81,18 +72,7 @@ void GameDataController::SetAsideUnreadableSave() {
     SaveText::Parse(text);
     return;
   } catch (const std::exception& error) {
-    const std::string base = path + ".broken-" + UtcTimestamp();
-    std::string aside = base;
-    for (int n = 2; platform::Files::Exists(aside); ++n) aside = base + "-" + std::to_string(n);
-    try {
-      platform::Files::Move(path, aside);
-      platform::Log::Error("The save file " + path + " cannot be used (" + error.what() + "); it was moved to " + aside +
-                           " and a new game begins");
-    } catch (const platform::FileError& moveError) {
-      // Never overwrite what we could not move away: play on without a record on disk.
-      platform::Log::Error("The save file " + path + " cannot be used (" + error.what() +
-                           ") and could not be moved aside: " + moveError.what());
-    }
+    BrokenFile::SetAside(path, "The save file", error.what(), "a new game begins");
   }
 }
 
