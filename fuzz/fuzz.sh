@@ -10,8 +10,9 @@ shift 2
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(save_text level_text army_file script_text battle scripted_run)
 
-# CI lays the shared test data beside the checkout; without it the shipped files seed alone.
-json_suite=$source_dir/../shared/testdata/json-test-suite/test_parsing
+# CI lays the shared test data beside the checkout (ELVENGUARD_SHARED elsewhere); without it the shipped files seed
+# alone.
+json_suite=${ELVENGUARD_SHARED:-$source_dir/../shared}/testdata/json-test-suite/test_parsing
 seeds=$build_dir/seeds
 rm -rf "$seeds"
 mkdir -p "$seeds"/{save_text,level_text,army_file,script_text,battle} "$build_dir/findings"
