@@ -10,13 +10,29 @@ namespace fuzz {
 
 namespace {
 
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "fuzz: %s\n", what.c_str());
+  std::abort();
+}
+
+// Made on first use and removed at exit.
+class ScratchFolder {
+ public:
+  ScratchFolder() : path((std::filesystem::temp_directory_path() / "elvenguard-fuzz-XXXXXX").string()) {
+    if (!mkdtemp(path.data())) Fail("cannot make a scratch data folder");
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  std::string path;
+};
+
 const std::string& DataFolder() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "elvenguard-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) FuzzGame::Fail("cannot make a scratch data folder");
-    return pattern;
-  }();
-  return folder;
+  static const ScratchFolder folder;
+  return folder.path;
 }
 
 }  // namespace
@@ -37,11 +53,6 @@ void FuzzGame::ClearData() {
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(DataFolder(), ignored))
     std::filesystem::remove_all(entry.path(), ignored);
-}
-
-void FuzzGame::Fail(const std::string& what) {
-  std::fprintf(stderr, "fuzz: %s\n", what.c_str());
-  std::abort();
 }
 
 }  // namespace fuzz

@@ -19,8 +19,6 @@ class FuzzGame {
   static app::CommandLine Command();
   // Empties the scratch data folder, so no input sees what an earlier one saved.
   static void ClearData();
-  // Stops the process at once: a fuzz target's finding.
-  [[noreturn]] static void Fail(const std::string& what);
 };
 
 }  // namespace fuzz

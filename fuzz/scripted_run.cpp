@@ -24,19 +24,16 @@ constexpr long kMaxFrames = 300;
 // A reward pays as many coins as blue gold, each a flying object: more would only measure the allocator.
 constexpr int kMaxCollect = 1000;
 
-// The frames a script asks for, counting one for a step that runs none (a screen change, a call).
+// At most the frames a script runs: a drag's press and release come on top of its frames.
 long FramesOf(const app::Script& script) {
   long frames = 0;
-  for (const app::Script::Step& step : script.steps) frames += step.frames > 0 ? step.frames + 2 : 1;
+  for (const app::Script::Step& step : script.steps) frames += static_cast<long>(step.frames) + 2;
   return frames;
 }
 
 bool Fits(const app::Script& script) {
-  for (const app::Script::Step& step : script.steps) {
+  for (const app::Script::Step& step : script.steps)
     if (step.op == app::Script::Op::COLLECT && (step.number < 0 || step.number > kMaxCollect)) return false;
-    // A screen is drawn nowhere here, but the layout still works over every pixel row of some panels.
-    if (step.op == app::Script::Op::SCREEN && (step.size.x > 8192 || step.size.y > 8192)) return false;
-  }
   return FramesOf(script) <= kMaxFrames;
 }
 
