@@ -21,11 +21,22 @@ echo "seed $seed, $kills kills"
 
 last=0
 midway=0
+# Which file holds the save and when it was written: every save puts a new file in place.
+saved() { stat -c '%i %.9Y' "$save" 2>/dev/null || echo none; }
 for kill in $(seq "$kills"); do
+  before=$(saved)
   "$game" run "$scratch/collect.script" --data-dir "$data" >/dev/null 2>&1 &
   pid=$!
-  # From before the first save (the scene is still being built) to well into the collecting.
-  sleep "0.$(printf '%03d' $((RANDOM % 400)))"
+  # One kill in eight comes at any moment from the start, before the first save too; the others come after the
+  # run's first save, however long a slow build takes to get there.
+  if [ $((RANDOM % 8)) -ne 0 ]; then
+    for _ in $(seq 4000); do
+      [ "$(saved)" != "$before" ] && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.005
+    done
+  fi
+  sleep "0.$(printf '%03d' $((RANDOM % 200)))"
   kill -KILL "$pid" 2>/dev/null || fail "kill $kill: the game ended before it was killed; make the script longer"
   wait "$pid" 2>/dev/null || true
 
@@ -43,4 +54,4 @@ done
 leftovers=$(find "$data" -name '.VoGameData.json.tmp-*' | wc -l)
 echo "$midway of $kills kills came after new saves; $last blue gold saved; $leftovers temporary files left by kills"
 # Without kills that land among the saves the test would prove nothing.
-[ "$midway" -ge $((kills / 4)) ] || fail "only $midway of $kills kills came after new saves"
+[ "$midway" -ge $((kills / 2)) ] || fail "only $midway of $kills kills came after new saves"
