@@ -1,0 +1,51 @@
+// A short battle from a fuzzed level and army: the input is a level text, a NUL byte and an army text. Texts the
+// readers refuse end the input; the rest is fought headless for a few seconds of game time.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzGame.h"
+#include "app/ArmyFile.h"
+#include "app/GameSetup.h"
+#include "app/HeadlessBattle.h"
+#include "app/InputError.h"
+#include "board/DeskManager.h"
+#include "content/Battlefield.h"
+#include "core/GameData.h"
+#include "core/LevelText.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+
+namespace {
+
+constexpr float kMaxSeconds = 3.0f;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::size_t split = input.find('\0');
+  if (split == std::string::npos) return -1;
+  const content::GameContent& content = fuzz::FuzzGame::Content();
+  std::shared_ptr<TableData> level;
+  std::vector<app::ArmyEntry> army;
+  try {
+    level = LevelText::Parse(input.substr(0, split));
+    army = app::ArmyFile::Parse(input.substr(split + 1), "army.json");
+  } catch (const LevelTextError&) {
+    return -1;
+  } catch (const app::InputError&) {
+    return -1;
+  }
+  platform::Random::Seed(app::GameSetup::DEFAULT_SEED);
+  platform::Scene scene;
+  const content::BattlefieldParts parts = content::Battlefield::Build(scene, content.unitStatistics);
+  parts.board.deskManager->CreateLevel(level);
+  try {
+    app::HeadlessBattle::PlaceArmy(*parts.board.deskManager, army, *VoGameData::GameData::CreateDefault(), "army.json");
+  } catch (const app::InputError&) {
+    return 0;
+  }
+  app::HeadlessBattle::Fight(scene, parts, kMaxSeconds);
+  return 0;
+}
