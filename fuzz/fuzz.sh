@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for SECONDS each from its seeds: fuzz.sh BUILD_DIR SECONDS [TARGET...].
-# Targets named in FUZZ_REPLAY (separated by spaces) only replay their seeds and corpus, with no new inputs.
 # Each target keeps what it learns in BUILD_DIR/corpus/NAME; a crash, a leak or a hang leaves its input in
 # BUILD_DIR/findings and fails the run once every target has had its turn.
 set -euo pipefail
@@ -40,14 +39,8 @@ failed=()
 for name in "${targets[@]}"; do
   corpus=$build_dir/corpus/$name
   mkdir -p "$corpus"
-  how=(-max_total_time="$seconds")
-  if [[ " ${FUZZ_REPLAY:-} " == *" $name "* ]]; then
-    how=(-runs=0)
-    echo "== fuzz_$name replaying its seeds"
-  else
-    echo "== fuzz_$name for ${seconds}s"
-  fi
-  if ! "$build_dir/bin/fuzz_$name" "${how[@]}" -timeout=30 -print_final_stats=1 \
+  echo "== fuzz_$name for ${seconds}s"
+  if ! "$build_dir/bin/fuzz_$name" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
     -artifact_prefix="$build_dir/findings/$name-" "$corpus" "$(seeds_of "$name")" 2>"$build_dir/fuzz_$name.log"; then
     tail -n 60 "$build_dir/fuzz_$name.log" >&2
     failed+=("$name")
