@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "ScratchFolder.h"
+#include "ScriptedGameTest.h"
 #include "app/ScriptRunner.h"
 #include "content/GameContent.h"
 #include "content/SaveFaultNotice.h"
@@ -14,21 +14,7 @@ using testing::HasSubstr;
 namespace {
 
 // The notice over the real menu, pressed through the same pointer path a window feeds.
-class SaveFaultNoticeTest : public testing::Test {
- protected:
-  SaveFaultNoticeTest()
-      : session(content::GameContent::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"), &sounds),
-        runner(session, log, sounds, out) {}
-
-  void Play(const std::string& text) { runner.Play(app::Script::Parse(text, "test", app::ScriptRunner::FRAME_TIME)); }
-
-  testing_support::ScratchDataFolder data;
-  platform::LogCapture log;
-  platform::NullAudioBackend sounds;
-  app::GameSession session;
-  std::ostringstream out;
-  app::ScriptRunner runner;
-};
+using SaveFaultNoticeTest = testing_support::ScriptedGameTest;
 
 TEST_F(SaveFaultNoticeTest, ItNamesTheFaultKeepsTheMenuBehindItAndOkPutsItAway) {
   platform::GameObject& safeArea = *session.Parts().battlefield.interface.canvas->Find("SafeArea");

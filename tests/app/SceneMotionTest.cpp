@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "ScratchFolder.h"
+#include "ScriptedGameTest.h"
 #include "app/ScriptRunner.h"
 #include "content/GameContent.h"
 #include "platform/SceneMotion.h"
@@ -13,12 +13,8 @@ namespace {
 
 // The real scene played through the pointer, as the window would feed it; after each step the scene must tell
 // whether the window may rest.
-class SceneMotionTest : public testing::Test {
+class SceneMotionTest : public testing_support::ScriptedGameTest {
  protected:
-  SceneMotionTest()
-      : session(content::GameContent::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"), &sounds),
-        runner(session, log, sounds, out) {}
-
   struct Moment {
     const char* script;  // played on from the moment before
     bool moving;
@@ -36,13 +32,6 @@ class SceneMotionTest : public testing::Test {
       }
     }
   }
-
-  testing_support::ScratchDataFolder data;
-  platform::LogCapture log;
-  platform::NullAudioBackend sounds;
-  app::GameSession session;
-  std::ostringstream out;
-  app::ScriptRunner runner;
 };
 
 TEST_F(SceneMotionTest, FlightsAndPressesMoveTheZonesWhileTheirScreensStandStill) {

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "ScratchFolder.h"
+#include "ScriptedGameTest.h"
 #include "app/ScriptError.h"
 #include "app/ScriptRunner.h"
 #include "content/GameContent.h"
@@ -13,21 +13,7 @@ using testing::HasSubstr;
 
 namespace {
 
-class ScriptRunnerTest : public testing::Test {
- protected:
-  ScriptRunnerTest()
-      : session(content::GameContent::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"), &sounds),
-        runner(session, log, sounds, out) {}
-
-  void Play(const std::string& text) { runner.Play(app::Script::Parse(text, "test", app::ScriptRunner::FRAME_TIME)); }
-
-  testing_support::ScratchDataFolder data;
-  platform::LogCapture log;
-  platform::NullAudioBackend sounds;
-  app::GameSession session;
-  std::ostringstream out;
-  app::ScriptRunner runner;
-};
+using ScriptRunnerTest = testing_support::ScriptedGameTest;
 
 TEST_F(ScriptRunnerTest, ExpectationsMatchNumbersNearlyAndObjectsByTheKeysTheyGive) {
   Play(

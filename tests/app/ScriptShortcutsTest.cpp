@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "ScratchFolder.h"
+#include "ScriptedGameTest.h"
 #include "app/ScriptError.h"
 #include "app/ScriptRunner.h"
 #include "content/GameContent.h"
@@ -45,13 +45,8 @@ TEST(ScriptShortcuts, TheTestFacingCommandsReadTheirNumbersAndRefuseOthers) {
   }
 }
 
-class ScriptShortcutsRun : public testing::Test {
+class ScriptShortcutsRun : public testing_support::ScriptedGameTest {
  protected:
-  ScriptShortcutsRun()
-      : session(content::GameContent::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"), &sounds),
-        runner(session, log, sounds, out) {}
-
-  void Play(const std::string& text) { runner.Play(Script::Parse(text, "test", app::ScriptRunner::FRAME_TIME)); }
   std::string Failure(const std::string& text) {
     try {
       Play(text);
@@ -60,13 +55,6 @@ class ScriptShortcutsRun : public testing::Test {
     }
     return "held";
   }
-
-  testing_support::ScratchDataFolder data;
-  platform::LogCapture log;
-  platform::NullAudioBackend sounds;
-  app::GameSession session;
-  std::ostringstream out;
-  app::ScriptRunner runner;
 };
 
 TEST_F(ScriptShortcutsRun, ALevelOutsideTheListIsALineThatCannotBeCarriedOut) {
