@@ -206,6 +206,11 @@ void Window::WaitForEvent(double seconds) const {
   if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
+bool Window::EventWaiting() const {
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
 void Window::BindFramebuffer() const { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
 void Window::Present() { SDL_GL_SwapWindow(handles->window); }
