@@ -1,43 +1,63 @@
 #!/usr/bin/env bash
-# Builds the libraries the web build links that emscripten has no offline port for: SDL2 from Debian's own source
-# package, Recast/Detour from its source folder. Everything lands in BUILD/deps (prefix: BUILD/deps/prefix) and a
-# second run redoes nothing.
-#   web/build-deps.sh BUILD [RECAST_SOURCE]
+# Builds the libraries the web build links that emscripten has no offline port for, from Debian's own source
+# packages: SDL2, and Recast/Detour. Everything lands in BUILD/deps (prefix: BUILD/deps/prefix); a second run
+# redoes nothing.
+#   web/build-deps.sh BUILD
+# Debian's archive serves no tarballs for recastnavigation's source package here; the same upstream commit is then
+# taken from ELVENGUARD_RECAST_SOURCE, else from shared/third_party/recastnavigation-e75adf8 in a folder above the
+# project.
 set -euo pipefail
-build=$(realpath -m "$1")
-recast_source=${2:-${ELVENGUARD_RECAST_SOURCE:-$(dirname "$0")/../../../shared/third_party/recastnavigation-e75adf8}}
 here=$(cd "$(dirname "$0")" && pwd)
-deps=$build/deps
+project=$(dirname "$here")
+deps=$(realpath -m "$1")/deps
 prefix=$deps/prefix
-sdl_version=2.26.5+dfsg-1
+sdl_package=libsdl2=2.26.5+dfsg-1
+recast_package=recastnavigation=1.5.1+git20210215.e75adf8-1
+recast_folder=recastnavigation-e75adf8
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
 mkdir -p "$deps"
 
-# A private apt configuration reads Debian's source index without touching the system's.
-fetch_sdl_source() {
-  local apt=$deps/apt
-  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/download"
-  : > "$apt/status"
-  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$apt/debian.sources"
-  cat > "$apt/apt.conf" <<CONF
-Dir::State::Lists "$apt/lists";
-Dir::Cache "$apt/cache";
-Dir::Etc::SourceList "/dev/null";
-Dir::Etc::SourceParts "$apt/sources.d";
-CONF
-  mkdir -p "$apt/sources.d"
-  cp "$apt/debian.sources" "$apt/sources.d/"
-  export APT_CONFIG=$apt/apt.conf
-  apt-get -q -o DPkg::Lock::Timeout=600 update >/dev/null
-  (cd "$apt/download" && apt-get -q source --download-only "libsdl2=$sdl_version" >/dev/null)
-  # Debian's patches are for its own packaging; one breaks sdl2-config's static flags.
-  rm -rf "$deps/sdl2-source"
-  dpkg-source -q --skip-patches -x "$apt/download/libsdl2_${sdl_version#*:}.dsc" "$deps/sdl2-source" >/dev/null
-  unset APT_CONFIG
+# Unpacks a source package into DIR without Debian's patches (they serve its packaging; one breaks sdl2-config's
+# static flags). A private apt configuration reads Debian's source index without touching the system's.
+apt_source() {
+  local package=$1 dir=$2 apt=$deps/apt
+  if [ ! -f "$apt/apt.conf" ]; then
+    mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.d"
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$apt/sources.d/debian.sources"
+    printf 'Dir::State::Lists "%s";\nDir::Cache "%s";\nDir::Etc::SourceList "/dev/null";\nDir::Etc::SourceParts "%s";\n' \
+      "$apt/lists" "$apt/cache" "$apt/sources.d" > "$apt/apt.conf"
+    APT_CONFIG=$apt/apt.conf apt-get -q update >/dev/null
+  fi
+  rm -rf "$apt/download" "$dir"
+  mkdir -p "$apt/download"
+  (cd "$apt/download" && APT_CONFIG=$apt/apt.conf apt-get -q source --download-only "$package" >/dev/null 2>&1) || return 1
+  dpkg-source -q --skip-patches -x "$apt/download/"*.dsc "$dir" >/dev/null
+}
+
+recast_source() {
+  if [ -n "${ELVENGUARD_RECAST_SOURCE:-}" ]; then
+    echo "$ELVENGUARD_RECAST_SOURCE"
+    return
+  fi
+  if [ -f "$deps/recast-source/CMakeLists.txt" ] || apt_source "$recast_package" "$deps/recast-source"; then
+    echo "$deps/recast-source"
+    return
+  fi
+  local folder=$project
+  while [ "$folder" != / ]; do
+    folder=$(dirname "$folder")
+    if [ -d "$folder/shared/third_party/$recast_folder" ]; then
+      echo "$folder/shared/third_party/$recast_folder"
+      return
+    fi
+  done
 }
 
 if [ ! -f "$prefix/lib/libSDL2.a" ]; then
-  [ -f "$deps/sdl2-source/CMakeLists.txt" ] || fetch_sdl_source
+  [ -f "$deps/sdl2-source/CMakeLists.txt" ] || apt_source "$sdl_package" "$deps/sdl2-source" || {
+    echo "web/build-deps.sh: cannot download the source package $sdl_package" >&2
+    exit 1
+  }
   # The seed answers SDL's feature checks, each of which would otherwise link a program with em++.
   emcmake cmake -S "$deps/sdl2-source" -B "$deps/sdl2-build" -G Ninja -C "$here/sdl2-checks.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -47,11 +67,13 @@ if [ ! -f "$prefix/lib/libSDL2.a" ]; then
 fi
 
 if [ ! -f "$prefix/lib/libDetourCrowd.a" ]; then
-  if [ ! -f "$recast_source/Detour/Include/DetourNavMesh.h" ]; then
-    echo "web/build-deps.sh: no Recast/Detour source in $recast_source (set ELVENGUARD_RECAST_SOURCE)" >&2
+  source=$(recast_source)
+  if [ ! -f "$source/Detour/Include/DetourNavMesh.h" ]; then
+    echo "web/build-deps.sh: no Recast/Detour source: the source package $recast_package cannot be downloaded" \
+      "and ${source:-no shared/third_party/$recast_folder above $project} holds none (set ELVENGUARD_RECAST_SOURCE)" >&2
     exit 1
   fi
-  emcmake cmake -S "$recast_source" -B "$deps/recast-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake -S "$source" -B "$deps/recast-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF \
     -DRECASTNAVIGATION_EXAMPLES=OFF >/dev/null
   cmake --build "$deps/recast-build"
