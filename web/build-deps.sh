@@ -31,7 +31,8 @@ apt_source() {
   rm -rf "$apt/download" "$dir"
   mkdir -p "$apt/download"
   (cd "$apt/download" && APT_CONFIG=$apt/apt.conf apt-get -q source --download-only "$package" >/dev/null 2>&1) || return 1
-  dpkg-source -q --skip-patches -x "$apt/download/"*.dsc "$dir" >/dev/null
+  # apt checked the files against the signed index; the keyring for their own signature is not installed.
+  dpkg-source -q --no-check --skip-patches -x "$apt/download/"*.dsc "$dir" >/dev/null
 }
 
 recast_source() {

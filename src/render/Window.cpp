@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/AppFocus.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
@@ -25,8 +29,13 @@ enum PointerKind { DOWN, MOVE, UP };
 [[noreturn]] void Fail(const std::string& what) { throw RenderError(what + ": " + SDL_GetError()); }
 
 bool IsPhone() {
+#ifdef __EMSCRIPTEN__
+  // A browser on a phone: a finger is its main pointer.
+  return emscripten_run_script_int("matchMedia('(pointer: coarse)').matches ? 1 : 0") != 0;
+#else
   const char* platform = SDL_GetPlatform();
   return std::strcmp(platform, "Android") == 0 || std::strcmp(platform, "iOS") == 0;
+#endif
 }
 
 // SDL's video and its EGL library stay up for the rest of the process once started: Mesa's EGL does not free all

@@ -152,6 +152,10 @@ async function main() {
     const coldFirstFrame = await firstFrame(page);
     await touchable(page, 'Canvas/SafeArea/onMenu/btLevelZone');
     await checkPicture(page, '1-menu.png');
+    const screen = (await state(page)).screen;
+    const pixels = [PHONE.width * PHONE.deviceScaleFactor, PHONE.height * PHONE.deviceScaleFactor];
+    if (screen.width !== pixels[0] || screen.height !== pixels[1] || screen.orientation !== 'portrait' || !screen.mobile)
+      fail(`the game sees the phone's screen as ${JSON.stringify(screen)}, not a portrait phone of ${pixels.join('x')}`);
     const freshBlueGold = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
 
     await tap(page, touches, 'Canvas/SafeArea/onMenu/btLevelZone');
@@ -166,6 +170,19 @@ async function main() {
     if (allies !== String(tiles.length)) fail(`${tiles.length} units bought by touch, but the ally count shows ${allies}`);
     await checkPicture(page, '2-board.png');
 
+    // A page sent to the background pauses the battle at once; back in front, the pause waits for the player.
+    // Headless Chromium never hides its page, so the page is told it is hidden as a browser tells it.
+    await tap(page, touches, 'Canvas/SafeArea/onGame/btStartBattle');
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    if (!(await locate(page, 'Canvas/SafeArea/onGame/pnlPause'))) fail('a hidden page did not pause the battle');
+    await setHidden(false);
+    await tap(page, touches, 'Canvas/SafeArea/onGame/pnlPause/btResume');
+    if (await locate(page, 'Canvas/SafeArea/onGame/pnlPause')) fail('the battle did not resume from its pause');
+
     // The game's work in each frame, and the time between frames as the player sees them.
     await page.evaluate(() => {
       window.battleFrames = { work: [], between: [] };
@@ -178,7 +195,6 @@ async function main() {
         previous = now;
       };
     });
-    await tap(page, touches, 'Canvas/SafeArea/onGame/btStartBattle');
     await new Promise((resolve) => setTimeout(resolve, 3000));
     await checkPicture(page, '3-battle.png');
     await waitUntil('the end of the battle', () => locate(page, 'Canvas/SafeArea/onGame/pnlGameEnd'));
@@ -190,7 +206,7 @@ async function main() {
     const title = await text(page, 'Canvas/SafeArea/onGame/pnlGameEnd/txtTitle');
     if (title !== 'Victory') fail(`three infantry should win level 1, but the battle ended in ${title}`);
     await tap(page, touches, 'Canvas/SafeArea/onGame/pnlGameEnd/pnlVictory/btCollect');
-    const earned = await waitUntil('the reward to reach the wallet', async () => {
+    await waitUntil('the reward to reach the wallet', async () => {
       const now = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
       const dump = await state(page);
       const flying = valueAt(dump, 'Canvas/SafeArea/onGame/pnlGameEnd/pnlVictory/btCollect', '@active');
@@ -224,8 +240,8 @@ async function main() {
     await checkPicture(page, '6-offline.png');
     if (errors.length) fail('the page reported: ' + errors.join('; '));
 
-    console.log(`web test passed: level 1 won by touch (${earned} blue gold, ${landed} once landed), kept over a ` +
-      'reload and started offline');
+    console.log(`web test passed: level 1 won by touch, its reward collected (blue gold ${freshBlueGold} -> ` +
+      `${landed}), kept over a reload and started offline`);
     console.log(`download: ${(bytes / 1024).toFixed(0)} KB gzip -9 over ${downloaded.size} files ` +
       `(${[...downloaded].join(' ')})`);
     console.log(`page open to first frame: ${coldFirstFrame.toFixed(0)} ms on the first visit, ` +
