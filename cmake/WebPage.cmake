@@ -7,7 +7,7 @@ function(elvenguard_web_page target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ELVENGUARD_SITE_DIR} SUFFIX .js)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
-    -sEXPORTED_RUNTIME_METHODS=ccall -lidbfs.js --pre-js ${web}/pre.js --js-library ${web}/library.js
+    -sEXPORTED_RUNTIME_METHODS=ccall,FS -lidbfs.js --pre-js ${web}/pre.js --js-library ${web}/library.js
     --preload-file ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/assets@/assets)
   file(GLOB_RECURSE _assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/library.js ${_assets})

@@ -1,6 +1,7 @@
 // Plays the web build in headless Chromium as a phone player would, by touch: node play.js BUILD SERVE_SCRIPT.
 // The first visit plays level 1 (units bought, the battle fought to its end), a reload must keep the progress
-// and a start with the network gone must come from what the service worker kept. It prints the download size, the
+// and a start with the network gone must come from what the service worker kept; a save broken in the browser's
+// storage must be kept aside while a new game starts. It prints the download size, the
 // time to the first frame and the battle's frame times, and leaves screenshots in BUILD/web-test.
 'use strict';
 const { chromium } = require('playwright-core');
@@ -53,8 +54,13 @@ async function text(page, objectPath) {
   return valueAt(await state(page), objectPath, '@text');
 }
 
-// What the page reported as going wrong; any of it fails the test at the next wait.
+// What the page reported as going wrong; any of it fails the test at the next wait, but for what a step expects.
 const errors = [];
+const expected = { pattern: null, seen: [] };
+function report(line) {
+  if (expected.pattern && expected.pattern.test(line)) expected.seen.push(line);
+  else errors.push(line);
+}
 
 async function waitUntil(what, check) {
   const deadline = Date.now() + WAIT;
@@ -138,9 +144,9 @@ async function main() {
   });
   try {
     const page = context.pages()[0] || (await context.newPage());
-    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('pageerror', (error) => report(error.message));
     page.on('console', (message) => {
-      if (/cannot|error/i.test(message.text())) errors.push(message.text());
+      if (/cannot|error/i.test(message.text())) report(message.text());
     });
     const downloaded = new Set();
     page.on('response', (response) => {
@@ -238,10 +244,32 @@ async function main() {
     const offline = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
     if (offline !== landed) fail(`offline the blue gold shows ${offline} instead of ${landed}`);
     await checkPicture(page, '6-offline.png');
+
+    // A save broken in the browser's storage is kept aside whole, and a new game starts.
+    const broken = '{"blueGold": ';
+    await page.evaluate((text) => new Promise((resolve) => {
+      Module.FS.writeFile('/data/elvenguard/VoGameData.json', text);
+      Module.FS.syncfs(false, resolve);
+    }), broken);
+    expected.pattern = /VoGameData\.json cannot be used .* it was moved to .*broken-.* and a new game begins/;
+    await page.reload();
+    await firstFrame(page);
+    await touchable(page, 'Canvas/SafeArea/onMenu/btLevelZone');
+    const restarted = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
+    if (restarted !== freshBlueGold) fail(`after a broken save the blue gold shows ${restarted}, not a new game's`);
+    if (expected.seen.length !== 1) fail('the game did not say that it kept the broken save aside');
+    // The browser's storage has it too: it is still there after one more reload.
+    await page.reload();
+    await firstFrame(page);
+    const keptAside = await page.evaluate(() => Module.FS.readdir('/data/elvenguard')
+      .filter((name) => name.startsWith('VoGameData.json.broken-'))
+      .map((name) => Module.FS.readFile('/data/elvenguard/' + name, { encoding: 'utf8' })));
+    if (keptAside.length !== 1 || keptAside[0] !== broken)
+      fail(`the broken save was not kept aside as it was: ${JSON.stringify(keptAside)}`);
     if (errors.length) fail('the page reported: ' + errors.join('; '));
 
     console.log(`web test passed: level 1 won by touch, its reward collected (blue gold ${freshBlueGold} -> ` +
-      `${landed}), kept over a reload and started offline`);
+      `${landed}), kept over a reload, started offline, a broken save kept aside`);
     console.log(`download: ${(bytes / 1024).toFixed(0)} KB gzip -9 over ${downloaded.size} files ` +
       `(${[...downloaded].join(' ')})`);
     console.log(`page open to first frame: ${coldFirstFrame.toFixed(0)} ms on the first visit, ` +
