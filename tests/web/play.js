@@ -162,6 +162,16 @@ async function main() {
     const pixels = [PHONE.width * PHONE.deviceScaleFactor, PHONE.height * PHONE.deviceScaleFactor];
     if (screen.width !== pixels[0] || screen.height !== pixels[1] || screen.orientation !== 'portrait' || !screen.mobile)
       fail(`the game sees the phone's screen as ${JSON.stringify(screen)}, not a portrait phone of ${pixels.join('x')}`);
+    // Turned on its side, the phone gives the game a landscape screen of as many device pixels; turned back, the
+    // first again.
+    await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+    await waitUntil('a landscape screen', async () => {
+      const turned = (await state(page)).screen;
+      return turned.orientation === 'landscape-left' && turned.width === pixels[1] && turned.height === pixels[0];
+    });
+    await checkPicture(page, '1-menu-landscape.png');
+    await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
+    await waitUntil('the portrait screen again', async () => (await state(page)).screen.width === pixels[0]);
     const freshBlueGold = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
 
     await tap(page, touches, 'Canvas/SafeArea/onMenu/btLevelZone');
