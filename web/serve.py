@@ -24,10 +24,17 @@ class GameFiles(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
 
+def port(text):
+    number = int(text) if text.isdigit() else -1
+    if not 0 <= number <= 65535:
+        raise argparse.ArgumentTypeError(f"'{text}' is not a port (0 to 65535)")
+    return number
+
+
 def main():
     parser = argparse.ArgumentParser(prog="./run serve", description="Serves the web build of the game.")
     parser.add_argument("site")
-    parser.add_argument("--port", type=int, default=8080, help="port to listen on (8080)")
+    parser.add_argument("--port", type=port, default=8080, help="port to listen on (8080)")
     parser.add_argument("--address", default="127.0.0.1", help="address to listen on (127.0.0.1)")
     parser.add_argument("--quiet", action="store_true", help="no line for each request")
     options = parser.parse_args()
