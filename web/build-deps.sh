@@ -23,7 +23,11 @@ apt_source() {
   local package=$1 dir=$2 apt=$deps/apt
   if [ ! -f "$apt/apt.conf" ]; then
     mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.d"
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$apt/sources.d/debian.sources"
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$apt/sources.d/debian.sources"
+    else
+      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list > "$apt/sources.d/debian.list"
+    fi
     printf 'Dir::State::Lists "%s";\nDir::Cache "%s";\nDir::Etc::SourceList "/dev/null";\nDir::Etc::SourceParts "%s";\n' \
       "$apt/lists" "$apt/cache" "$apt/sources.d" > "$apt/apt.conf"
     APT_CONFIG=$apt/apt.conf apt-get -q update >/dev/null
