@@ -66,17 +66,24 @@ void WindowedGame::Pace() {
   pacer.SetFramesPerSecond(rest.FramesPerSecond(platform::PlayerSettings::Current().frameRateCap));
 }
 
+#ifdef __EMSCRIPTEN__
+void WindowedGame::BrowserFrame() {
+  Pace();
+  if (rest.Resting() && pacer.SecondsUntilDue() > 0.0 && !window.EventWaiting()) return;
+  try {
+    Frame(pacer.StartFrame());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "elvenguard: %s\n", error.what());
+    emscripten_cancel_main_loop();
+  }
+}
+#else
 bool WindowedGame::DesktopFrame() {
   Pace();
   if (rest.Resting()) window.WaitForEvent(pacer.SecondsUntilDue());
   return Frame(rest.Resting() ? pacer.StartFrame() : pacer.NextFrame());
 }
-
-void WindowedGame::BrowserFrame() {
-  Pace();
-  if (rest.Resting() && pacer.SecondsUntilDue() > 0.0 && !window.EventWaiting()) return;
-  Frame(pacer.StartFrame());
-}
+#endif
 
 bool WindowedGame::Frame(float frameTime) {
   platform::PlayerSettings& settings = platform::PlayerSettings::Current();

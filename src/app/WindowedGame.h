@@ -35,10 +35,14 @@ class WindowedGame {
   GameSession& Session() { return session; }
 
  private:
+#ifdef __EMSCRIPTEN__
+  // The browser paces to the display; at rest most of its calls pass until a frame is due or the player acts. What
+  // stops the game goes to the page as the command line's errors do.
+  void BrowserFrame();
+#else
   // Waits for the next frame and runs it; false once the player closed the window.
   bool DesktopFrame();
-  // The browser paces to the display; at rest most of its calls pass until a frame is due or the player acts.
-  void BrowserFrame();
+#endif
   // Follows the player's frame rate cap, or the rest rate.
   void Pace();
   // One presented frame of `frameTime` seconds; false once the player closed the window.

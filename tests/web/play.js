@@ -146,7 +146,7 @@ async function main() {
     const page = context.pages()[0] || (await context.newPage());
     page.on('pageerror', (error) => report(error.message));
     page.on('console', (message) => {
-      if (/cannot|error/i.test(message.text())) report(message.text());
+      if (/cannot|error|^elvenguard: /i.test(message.text())) report(message.text());
     });
     const downloaded = new Set();
     page.on('response', (response) => {
