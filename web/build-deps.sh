@@ -74,8 +74,9 @@ fi
 if [ ! -f "$prefix/lib/libDetourCrowd.a" ]; then
   source=$(recast_source)
   if [ ! -f "$source/Detour/Include/DetourNavMesh.h" ]; then
+    where=${source:+"$source holds no Detour/Include/DetourNavMesh.h"}
     echo "web/build-deps.sh: no Recast/Detour source: the source package $recast_package cannot be downloaded" \
-      "and ${source:-no shared/third_party/$recast_folder above $project} holds none (set ELVENGUARD_RECAST_SOURCE)" >&2
+      "and ${where:-no folder above $project holds shared/third_party/$recast_folder}; set ELVENGUARD_RECAST_SOURCE" >&2
     exit 1
   fi
   emcmake cmake -S "$source" -B "$deps/recast-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
