@@ -102,8 +102,13 @@ async function drag(page, touches, from, to) {
   await touch(page, touches, 'touchEnd', end);
 }
 
-const firstFrame = (page) =>
-  waitUntil('the first frame', () => page.evaluate(() => window.firstFrameAt));
+// Opens the page (anew when `url` is not given) until the menu is there; the time from opening to the first frame.
+async function open(page, url) {
+  await (url ? page.goto(url) : page.reload());
+  const firstFrameAt = await waitUntil('the first frame', () => page.evaluate(() => window.firstFrameAt));
+  await touchable(page, 'Canvas/SafeArea/onMenu/btLevelZone');
+  return firstFrameAt;
+}
 
 // A real picture has many colours and no one colour covering nearly all of it.
 async function checkPicture(page, file) {
@@ -154,9 +159,7 @@ async function main() {
     });
     const touches = await context.newCDPSession(page);
 
-    await page.goto(url);
-    const coldFirstFrame = await firstFrame(page);
-    await touchable(page, 'Canvas/SafeArea/onMenu/btLevelZone');
+    const coldFirstFrame = await open(page, url);
     await checkPicture(page, '1-menu.png');
     const screen = (await state(page)).screen;
     const pixels = [PHONE.width * PHONE.deviceScaleFactor, PHONE.height * PHONE.deviceScaleFactor];
@@ -235,9 +238,7 @@ async function main() {
     const bytes = [...downloaded].map((file) => path.join(site, file)).filter((file) => fs.existsSync(file))
       .map((file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length).reduce((a, b) => a + b, 0);
 
-    await page.reload();
-    const warmFirstFrame = await firstFrame(page);
-    await touchable(page, 'Canvas/SafeArea/onMenu/btLevelZone');
+    const warmFirstFrame = await open(page);
     const kept = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
     if (kept !== landed) fail(`the blue gold was ${landed} before the reload and ${kept} after it`);
     if (valueAt(await state(page), 'LevelGroup1/LevelMarker/XSign', '@active') !== true)
@@ -248,9 +249,7 @@ async function main() {
       fail('no service worker controls the page after a reload');
     server.kill();
     await context.setOffline(true);
-    await page.reload();
-    await firstFrame(page);
-    await touchable(page, 'Canvas/SafeArea/onMenu/btLevelZone');
+    await open(page);
     const offline = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
     if (offline !== landed) fail(`offline the blue gold shows ${offline} instead of ${landed}`);
     await checkPicture(page, '6-offline.png');
@@ -262,15 +261,12 @@ async function main() {
       Module.FS.syncfs(false, resolve);
     }), broken);
     expected.pattern = /VoGameData\.json cannot be used .* it was moved to .*broken-.* and a new game begins/;
-    await page.reload();
-    await firstFrame(page);
-    await touchable(page, 'Canvas/SafeArea/onMenu/btLevelZone');
+    await open(page);
     const restarted = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
     if (restarted !== freshBlueGold) fail(`after a broken save the blue gold shows ${restarted}, not a new game's`);
     if (expected.seen.length !== 1) fail('the game did not say that it kept the broken save aside');
     // The browser's storage has it too: it is still there after one more reload.
-    await page.reload();
-    await firstFrame(page);
+    await open(page);
     const keptAside = await page.evaluate(() => Module.FS.readdir('/data/elvenguard')
       .filter((name) => name.startsWith('VoGameData.json.broken-'))
       .map((name) => Module.FS.readFile('/data/elvenguard/' + name, { encoding: 'utf8' })));
