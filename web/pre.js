@@ -46,8 +46,12 @@ Module.postRun = (Module.postRun || []).concat(function () {
   });
 });
 
-// For the page's test: the state and where to touch an object (src/app/BrowserHooks.h).
+// For the page's test: the state, where to touch an object (src/app/BrowserHooks.h), and whether a write-back to
+// the browser's storage is still to finish.
 Module.elvenguard = {
+  storing: function () {
+    return savedDataSync.running || savedDataSync.again;
+  },
   state: function () {
     return JSON.parse(ccall('elvenguard_state', 'string', [], []));
   },

@@ -15,6 +15,7 @@ const site = path.join(build, 'site');
 const work = path.join(build, 'web-test');
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 2 };
 const WAIT = 60000;
+const SAVE = '/data/elvenguard/VoGameData.json';
 
 function fail(message) {
   throw new Error(message);
@@ -225,15 +226,16 @@ async function main() {
     const title = await text(page, 'Canvas/SafeArea/onGame/pnlGameEnd/txtTitle');
     if (title !== 'Victory') fail(`three infantry should win level 1, but the battle ended in ${title}`);
     await tap(page, touches, 'Canvas/SafeArea/onGame/pnlGameEnd/pnlVictory/btCollect');
-    await waitUntil('the reward to reach the wallet', async () => {
-      const now = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
-      const dump = await state(page);
-      const flying = valueAt(dump, 'Canvas/SafeArea/onGame/pnlGameEnd/pnlVictory/btCollect', '@active');
-      return now !== freshBlueGold && flying === false && now;
+    // The save has the reward at once; the wallet's display counts up as the coins land.
+    const saved = await waitUntil('the reward in the save', async () => {
+      const file = await page.evaluate((at) => Module.FS.readFile(at, { encoding: 'utf8' }), SAVE);
+      const gold = JSON.parse(file).blueGold;
+      return String(gold) !== freshBlueGold && String(gold);
     });
-    // Let the coins land and the wallet's save reach the browser's storage.
-    await new Promise((resolve) => setTimeout(resolve, 3000));
-    const landed = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
+    const landed = await waitUntil('the coins to land', async () =>
+      (await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold')) === saved && saved);
+    // The browser's storage has it once the write-back that every save starts has run.
+    await waitUntil('the save in the browser storage', () => page.evaluate(() => !Module.elvenguard.storing()));
 
     const bytes = [...downloaded].map((file) => path.join(site, file)).filter((file) => fs.existsSync(file))
       .map((file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length).reduce((a, b) => a + b, 0);
@@ -256,10 +258,10 @@ async function main() {
 
     // A save broken in the browser's storage is kept aside whole, and a new game starts.
     const broken = '{"blueGold": ';
-    await page.evaluate((text) => new Promise((resolve) => {
-      Module.FS.writeFile('/data/elvenguard/VoGameData.json', text);
+    await page.evaluate(([at, text]) => new Promise((resolve) => {
+      Module.FS.writeFile(at, text);
       Module.FS.syncfs(false, resolve);
-    }), broken);
+    }), [SAVE, broken]);
     expected.pattern = /VoGameData\.json cannot be used .* it was moved to .*broken-.* and a new game begins/;
     await open(page);
     const restarted = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
