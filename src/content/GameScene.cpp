@@ -99,6 +99,7 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   parts.gameDataController = &gameData.AddComponent<GameDataController>();
   parts.gameDataController->levelManager = parts.levelManager;
   parts.economy = EconomyLayout::Build(scene, parts.battlefield, *parts.gameDataController);
+  BoardLayout::AddPlacementHighlight(scene, desk, *parts.economy.dummyUnitCreation);
 
   // The screen components are wired while the interface root is off, so their creation-time steps find their
   // widgets; they join the load-data channel when it comes on, before the controller starts.

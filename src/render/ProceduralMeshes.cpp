@@ -193,14 +193,15 @@ void Horse(MeshBuilder& mesh) {
 }
 
 // Flies along +z.
+// Thicker than a real one and with wide white fletching, so that it reads in flight from the camera's height.
 void Arrow(MeshBuilder& mesh) {
   mesh.Paint(kSame);
-  mesh.Frustum({0.0f, 0.0f, -0.3f}, {0.0f, 0.0f, 0.25f}, 0.014f, 0.014f, 4);
+  mesh.Frustum({0.0f, 0.0f, -0.3f}, {0.0f, 0.0f, 0.25f}, 0.028f, 0.028f, 4);
   mesh.Paint(kSteel, false);
-  mesh.Frustum({0.0f, 0.0f, 0.25f}, {0.0f, 0.0f, 0.34f}, 0.032f, 0.0f, 4);
-  mesh.Paint(kString, false);
-  mesh.Box({-0.003f, -0.045f, -0.3f}, {0.003f, 0.045f, -0.17f});
-  mesh.Box({-0.045f, -0.003f, -0.3f}, {0.045f, 0.003f, -0.17f});
+  mesh.Frustum({0.0f, 0.0f, 0.25f}, {0.0f, 0.0f, 0.4f}, 0.06f, 0.0f, 4);
+  mesh.Paint(kSnow, false);
+  mesh.Box({-0.008f, -0.09f, -0.34f}, {0.008f, 0.09f, -0.14f});
+  mesh.Box({-0.09f, -0.008f, -0.34f}, {0.09f, 0.008f, -0.14f});
 }
 
 // The map reads it from above: a wide top in the object's colour, the post to one side, clear of the signs that
