@@ -4,6 +4,7 @@
 #include "board/UnitSelection.h"
 #include "content/BattleScreens.h"
 #include "content/CameraFlights.h"
+#include "content/InterfaceSounds.h"
 #include "content/LastArmyLayout.h"
 #include "content/LevelScreen.h"
 #include "content/MenuScreens.h"
@@ -125,6 +126,7 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   parts.screens.onGame = battle.onGame;
   parts.screens.onGameEnd = battle.onGameEnd;
   canvas.SetActive(true);
+  InterfaceSounds::Build(scene, *parts.battlefield.board.battleStateController);
 
   gameData.SetActive(true);
   return parts;
