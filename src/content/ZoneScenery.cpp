@@ -12,7 +12,6 @@
 #include "content/ZonePlacements.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorController.h"
-#include "platform/BlobShadow.h"
 #include "platform/BoxCollider.h"
 #include "platform/Canvas.h"
 #include "platform/Layers.h"
@@ -51,7 +50,6 @@ constexpr float kSheetMargin = 0.35f;
 constexpr float kPathAmplitude = 2.6f;
 constexpr float kRoadWidth = 0.3f;
 constexpr int kRoadPiecesPerStep = 5;
-constexpr float kPropShadowRadius = 0.75f;
 constexpr float kSlabThickness = 0.1f;
 constexpr float kSelectionHeight = 1.15f;
 
@@ -134,9 +132,6 @@ void BuildGameZone(platform::Scene& scene) {
   Forest(scene, &zone, {10.5f, 0.0f, 0.0f}, {2.0f, 7.0f}, 9, kPine, 191);
   Forest(scene, &zone, {-9.0f, 0.0f, -5.0f}, {1.0f, 1.0f}, 3, kAutumn, 221);
   Forest(scene, &zone, {9.5f, 0.0f, 6.5f}, {1.0f, 1.0f}, 3, kAutumn, 251);
-  // Each casts a soft shadow on the grass, as the units on the board do.
-  for (const auto& prop : zone.Children())
-    prop->AddComponent<platform::BlobShadow>().radius = kPropShadowRadius * prop->localScale.x;
 }
 
 void BuildBlacksmith(platform::Scene& scene) {
