@@ -18,7 +18,9 @@ void DamageNumber::Show(platform::GameObject& unit, int damage, const glm::vec4&
   int shown = 0;
   for (const auto& child : unit.Children())
     if (child->name == "DamageNumber" && child->IsAlive()) ++shown;
-  const float offsets[] = {0.0f, -0.35f, 0.35f};
+  // A plate's width and a little more apart, so that two nines never read as ninety-nine.
+  constexpr float kWidth = 0.6f;
+  const float offsets[] = {0.0f, -1.1f * kWidth, 1.1f * kWidth};
   const platform::GameObject* bar = unit.Find("HealthBar");
   const float startHeight = (bar ? bar->localPosition.y : 0.0f) + ABOVE_HEALTH_BAR;
   platform::GameObject& object = scene.CreateObject("DamageNumber", &unit);
@@ -26,7 +28,7 @@ void DamageNumber::Show(platform::GameObject& unit, int damage, const glm::vec4&
   object.SetLayer(platform::Layers::UI);
   auto& canvas = object.AddComponent<platform::Canvas>();
   canvas.renderMode = platform::CanvasRenderMode::WORLD_SPACE;
-  canvas.worldSize = {0.6f, 0.34f};
+  canvas.worldSize = {kWidth, 0.34f};
   object.AddComponent<platform::RectTransform>();
   // A plate under the digits keeps them readable over a body or a tile of the same colour.
   const float lightness = 0.2126f * color.x + 0.7152f * color.y + 0.0722f * color.z;

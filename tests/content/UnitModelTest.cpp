@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "BattleGround.h"
+#include "battle/DamageNumber.h"
+#include "platform/Canvas.h"
 #include "core/UnitTypes.h"
 #include "platform/GameObject.h"
 
@@ -31,6 +35,32 @@ TEST(UnitModel, HeadStaysOnTheBodyAndTheHealthBarAboveItWhileTheUnitStandsIdle) 
       const float bar = unit.GetGameObject()->Find("HealthBar")->localPosition.y;
       EXPECT_GT(bar, head.localPosition.y + 0.6f) << "above the tip of a hood and the horns of a helmet";
     }
+}
+
+// Hits that come fast on one unit, a tall rider's too: each number clear above the health bar, side by side
+// without touching, so two nines never read as ninety-nine.
+TEST(UnitModel, DamageNumbersStandAboveTheHealthBarAndApartFromEachOther) {
+  for (UnitTypes kind : {UnitTypes::INFANTRY, UnitTypes::CAVALRY}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    BattleGround ground;
+    platform::GameObject& unit = *ground.Ally(kind, 0.0f, 3.0f).GetGameObject();
+    for (int hit = 0; hit < 3; ++hit) DamageNumber::Show(unit, 9, {1.0f, 1.0f, 1.0f, 1.0f});
+    const platform::GameObject& bar = *unit.Find("HealthBar");
+    const float barTop = bar.localPosition.y + bar.GetComponent<platform::Canvas>()->worldSize.y / 2.0f;
+    std::vector<const platform::GameObject*> numbers;
+    for (const auto& child : unit.Children())
+      if (child->name == "DamageNumber") numbers.push_back(child.get());
+    ASSERT_EQ(numbers.size(), 3u);
+    for (const platform::GameObject* number : numbers) {
+      const glm::vec2 size = number->GetComponent<platform::Canvas>()->worldSize;
+      EXPECT_GT(number->localPosition.y - size.y / 2.0f, barTop);
+      for (const platform::GameObject* other : numbers) {
+        if (other != number) {
+          EXPECT_GE(std::abs(number->localPosition.x - other->localPosition.x), size.x);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
