@@ -95,10 +95,11 @@ bool WindowedGame::Frame(float frameTime) {
     audio->SetVolume(settings.volume);
   }
   const bool reloaded = session.RunFrame(frameTime);
-  if (audio) audio->Pump();
   const bool moving =
       events.any || reloaded || (audio && audio->Sounding()) || platform::SceneMotion::InMotion(session.GetScene());
   rest.Observe(moving, !moving && platform::SceneMotion::AnimatesInView(session.GetScene()));
+  // Once the rest is known: the music is mixed ahead until the frame after it.
+  if (audio) audio->Pump(1.0f / static_cast<float>(rest.FramesPerSecond(settings.frameRateCap)));
   window.BindFramebuffer();
   renderer.Render(session.GetScene(), window.DrawableWidth(), window.DrawableHeight());
   window.Present();

@@ -43,8 +43,6 @@ const glm::vec4 kGround(0.28f, 0.42f, 0.22f, 1.0f);
 
 // Wide enough that a drop anywhere off the board, up to the horizon the camera sees, lands on it.
 constexpr float kGroundSize = 140.0f;
-// Below the tiles' tops, so a ray over a tile always reaches the tile first.
-constexpr float kGroundTop = -0.3f;
 constexpr float kGroundThickness = 0.2f;
 
 GameObject& CreateInactive(platform::Scene& scene, const char* name, const char* tag = "Untagged") {
@@ -58,7 +56,7 @@ GameObject& CreateInactive(platform::Scene& scene, const char* name, const char*
 // the board.
 void BuildGround(platform::Scene& scene) {
   GameObject& ground = scene.CreateObject("Ground");
-  ground.localPosition = {0.0f, kGroundTop, 0.0f};
+  ground.localPosition = {0.0f, ZonePlacements::GROUND_TOP, 0.0f};
   auto& box = ground.AddComponent<platform::BoxCollider>();
   box.size = {kGroundSize, kGroundThickness, kGroundSize};
   box.center = {0.0f, -kGroundThickness / 2.0f, 0.0f};

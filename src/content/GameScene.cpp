@@ -4,6 +4,7 @@
 #include "board/UnitSelection.h"
 #include "content/BattleScreens.h"
 #include "content/CameraFlights.h"
+#include "content/InterfaceSounds.h"
 #include "content/LastArmyLayout.h"
 #include "content/LevelScreen.h"
 #include "content/MenuScreens.h"
@@ -99,6 +100,7 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   parts.gameDataController = &gameData.AddComponent<GameDataController>();
   parts.gameDataController->levelManager = parts.levelManager;
   parts.economy = EconomyLayout::Build(scene, parts.battlefield, *parts.gameDataController);
+  BoardLayout::AddPlacementHighlight(scene, desk, *parts.economy.dummyUnitCreation);
 
   // The screen components are wired while the interface root is off, so their creation-time steps find their
   // widgets; they join the load-data channel when it comes on, before the controller starts.
@@ -124,6 +126,7 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   parts.screens.onGame = battle.onGame;
   parts.screens.onGameEnd = battle.onGameEnd;
   canvas.SetActive(true);
+  InterfaceSounds::Build(scene, *parts.battlefield.board.battleStateController);
 
   gameData.SetActive(true);
   return parts;

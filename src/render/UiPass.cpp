@@ -101,11 +101,9 @@ void UiPass::DrawWorld(platform::Scene& scene, std::vector<CanvasDraw>& canvases
   std::stable_sort(canvases.begin(), canvases.end(),
                    [&](const CanvasDraw& a, const CanvasDraw& b) { return distance(a) > distance(b); });
   for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
+  // Over every mesh, nearest last: a health bar or a number is never hidden behind the heads of the units in front.
+  glDisable(GL_DEPTH_TEST);
   Flush(viewProjection);
-  glDepthMask(GL_TRUE);
 }
 
 void UiPass::DrawScreen(platform::Scene& scene, const std::vector<CanvasDraw>& canvases, int width, int height) {
