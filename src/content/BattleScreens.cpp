@@ -62,13 +62,13 @@ const KindRow kKindRows[] = {
 void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   GameObject& victory = Widgets::Element(scene, "pnlVictory", &panel, kStretch);
   end.pnlVictory = victory;
-  GameObject& header = Widgets::Element(scene, "Header", &victory, Anchoring::Fractions(0.05f, 0.70f, 0.95f, 0.76f));
+  GameObject& header = Widgets::Element(scene, "Header", &victory, Anchoring::Fractions(0.05f, 0.735f, 0.95f, 0.79f));
   Widgets::Label(scene, "Kind", &header, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), "Survivors", 34.0f);
   Widgets::Label(scene, "Alive", &header, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "Alive", 34.0f);
   Widgets::Label(scene, "BlueGold", &header, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "Blue gold", 34.0f);
   for (std::size_t i = 0; i < std::size(kKindRows); ++i) {
     const KindRow& kind = kKindRows[i];
-    const float top = 0.695f - 0.07f * static_cast<float>(i);
+    const float top = 0.73f - 0.065f * static_cast<float>(i);
     GameObject& row = Widgets::Box(scene, kind.row, &victory, Anchoring::Fractions(0.05f, top - 0.06f, 0.95f, top),
                                    ScreenColours::ROW);
     row.GetComponent<platform::Image>()->raycastTarget = false;
@@ -81,7 +81,7 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
     end.*kind.blueGold = gold;
   }
   GameObject& level =
-      Widgets::Box(scene, "Level", &victory, Anchoring::Fractions(0.05f, 0.355f, 0.95f, 0.415f), ScreenColours::ROW);
+      Widgets::Box(scene, "Level", &victory, Anchoring::Fractions(0.05f, 0.395f, 0.95f, 0.455f), ScreenColours::ROW);
   level.GetComponent<platform::Image>()->raycastTarget = false;
   Widgets::Label(scene, "Name", &level, Anchoring::Fractions(0.0f, 0.0f, 0.7f, 1.0f), "Level reward", 40.0f);
   Text& levelGold =
@@ -89,14 +89,14 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   levelGold.color = ScreenColours::GOLD_TEXT;
   end.txtLevelBlueGold = levelGold;
 
-  end.btCollect = Widgets::TextButton(scene, "btCollect", &victory, Anchoring::Fractions(0.05f, 0.19f, 0.48f, 0.31f),
+  end.btCollect = Widgets::TextButton(scene, "btCollect", &victory, Anchoring::Fractions(0.05f, 0.21f, 0.48f, 0.375f),
                                       ScreenColours::PRIMARY, "Collect", 48.0f);
   end.btNextLevel =
-      Widgets::TextButton(scene, "btNextLevel", &victory, Anchoring::Fractions(0.52f, 0.19f, 0.95f, 0.31f),
+      Widgets::TextButton(scene, "btNextLevel", &victory, Anchoring::Fractions(0.52f, 0.21f, 0.95f, 0.375f),
                           ScreenColours::SECONDARY, "Next Level", 48.0f);
   // Shown instead of the next level once the story is over; it starts hidden.
   end.btNewRandomLevel =
-      Widgets::TextButton(scene, "btNewRandomLevel", &victory, Anchoring::Fractions(0.52f, 0.19f, 0.95f, 0.31f),
+      Widgets::TextButton(scene, "btNewRandomLevel", &victory, Anchoring::Fractions(0.52f, 0.21f, 0.95f, 0.375f),
                           ScreenColours::SECONDARY, "New Random Level", 40.0f);
   end.btNewRandomLevel->GetGameObject()->SetActive(false);
 }
@@ -114,20 +114,22 @@ OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleS
   auto& end = wiring.canvas->AddComponent<OnGameEnd>();
   end.gameDataController = wiring.gameDataController;
   end.unitSelection = wiring.unitSelection;
-  GameObject& box =
-      Widgets::Box(scene, "pnlGameEnd", &panel, Anchoring::Fractions(0.05f, 0.24f, 0.95f, 0.8f), ScreenColours::PANEL);
+  // Above the start button upright; turned, between the columns of controls at the sides.
+  GameObject& box = Widgets::Box(scene, "pnlGameEnd", &panel,
+                                 {{0.05f, 0.0f}, {0.95f, 0.0f}, {0.0f, 796.0f}, {0.0f, 1690.0f}}, ScreenColours::PANEL);
+  Widgets::InLandscape(box, Anchoring::At({0.5f, 0.0f}, {0.0f, 540.0f}, {760.0f, 1032.0f}));
   end.pnlGameEnd = box;
-  Text& title = Widgets::Label(scene, "txtTitle", &box, Anchoring::Fractions(0.05f, 0.86f, 0.95f, 0.98f), "", 88.0f);
+  Text& title = Widgets::Label(scene, "txtTitle", &box, Anchoring::Fractions(0.05f, 0.87f, 0.95f, 0.98f), "", 88.0f);
   title.color = ScreenColours::GOLD_TEXT;
   end.txtTitle = title;
   end.txtLevelTitle =
-      Widgets::Label(scene, "txtLevelTitle", &box, Anchoring::Fractions(0.05f, 0.78f, 0.95f, 0.86f), "", 46.0f);
+      Widgets::Label(scene, "txtLevelTitle", &box, Anchoring::Fractions(0.05f, 0.80f, 0.95f, 0.87f), "", 46.0f);
   BuildVictory(scene, box, end);
   BuildDefeat(scene, box, end);
-  end.btRetry = Widgets::TextButton(scene, "btRetry", &box, Anchoring::Fractions(0.05f, 0.04f, 0.48f, 0.16f),
+  end.btRetry = Widgets::TextButton(scene, "btRetry", &box, Anchoring::Fractions(0.05f, 0.025f, 0.48f, 0.19f),
                                     ScreenColours::QUIET, "Retry", 48.0f);
   end.btGoBlacksmith =
-      Widgets::TextButton(scene, "btGoBlacksmith", &box, Anchoring::Fractions(0.52f, 0.04f, 0.95f, 0.16f),
+      Widgets::TextButton(scene, "btGoBlacksmith", &box, Anchoring::Fractions(0.52f, 0.025f, 0.95f, 0.19f),
                           ScreenColours::QUIET, "Blacksmith", 48.0f);
   return end;
 }
@@ -146,19 +148,29 @@ const GroupCommand kGroupCommands[] = {
     {"btSelectNone", "None", UnitTypes::NONE},
 };
 
-// During the battle, where the purchase panel stood: which of the player's units show their health bars.
+// During the battle, where the purchase panel stood: which of the player's units show their health bars. Upright
+// the buttons stand in a row under the board; turned, in two columns beside it.
 void BuildSelectionBar(platform::Scene& scene, GameObject& panel, const BattleScreenWiring& wiring) {
   GameObject& bar = Widgets::Box(scene, "pnlSelectionBar", &panel,
-                                 {{0.02f, 0.0f}, {0.98f, 0.0f}, {0.0f, 360.0f}, {0.0f, 520.0f}}, ScreenColours::PANEL);
-  Widgets::Label(scene, "txtTitle", &bar, Anchoring::Fractions(0.0f, 0.62f, 1.0f, 0.98f), "Show health bars of", 36.0f);
+                                 {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 348.0f}, {-24.0f, 608.0f}}, ScreenColours::PANEL);
+  Widgets::InLandscape(bar, {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {564.0f, 640.0f}});
+  GameObject& title = *Widgets::Label(scene, "txtTitle", &bar, Anchoring::Fractions(0.0f, 0.72f, 1.0f, 0.98f),
+                                      "Show health bars of", 36.0f)
+                           .GetGameObject();
+  Widgets::InLandscape(title, Anchoring::Fractions(0.0f, 0.89f, 1.0f, 0.99f));
   auto& group = wiring.deskManager->allyUnits->AddComponent<GridPlacementManager>();
   const platform::Ref<GridPlacementManager> commands(&group);
+  constexpr std::size_t kColumns = 2;
   for (std::size_t i = 0; i < std::size(kGroupCommands); ++i) {
     const GroupCommand& command = kGroupCommands[i];
     const float left = static_cast<float>(i) / static_cast<float>(std::size(kGroupCommands));
-    platform::Button& button =
-        Widgets::TextButton(scene, command.button, &bar, Anchoring::Fractions(left + 0.005f, 0.06f, left + 0.16f, 0.6f),
-                            ScreenColours::SECONDARY, command.caption, 32.0f);
+    platform::Button& button = Widgets::TextButton(scene, command.button, &bar,
+                                                   Anchoring::Fractions(left + 0.005f, 0.05f, left + 0.16f, 0.70f),
+                                                   ScreenColours::SECONDARY, command.caption, 32.0f);
+    const float column = static_cast<float>(i % kColumns) * 0.5f;
+    const float top = 0.87f - static_cast<float>(i / kColumns) * 0.29f;
+    Widgets::InLandscape(*button.GetGameObject(),
+                         Anchoring::Fractions(column + 0.02f, top - 0.27f, column + 0.48f, top));
     button.onClick.AddListener([commands, kind = command.kind] {
       if (!commands) return;
       if (kind == UnitTypes::ALL)
@@ -196,21 +208,31 @@ BattleScreenParts BattleScreens::Build(platform::Scene& scene, GameObject& panel
   game.cameraRotater = wiring.cameraRotater;
   game.cameraZoomer = wiring.cameraZoomer;
 
+  // Upright the controls lie under the board; turned, at its sides: the sliders and the start on the right, under the
+  // enemy's count, the way back on the left, under the player's.
   GameObject& controls = Widgets::Element(scene, "CameraControls", &panel, kStretch);
   game.sliderCameraRotation = Widgets::Slider(scene, "sliderCameraRotation", &controls,
-                                              {{0.1f, 0.0f}, {0.9f, 0.0f}, {0.0f, 160.0f}, {0.0f, 220.0f}}, 0.0f,
-                                              ROTATION_MAX, ROTATION_MAX * 0.5f);
+                                              {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 24.0f}, {-24.0f, 168.0f}}, 0.0f,
+                                              ROTATION_MAX, ROTATION_MAX * 0.5f, "Turn the board");
+  Widgets::InLandscape(*game.sliderCameraRotation->GetGameObject(),
+                       {{1.0f, 0.0f}, {1.0f, 0.0f}, {-564.0f, 208.0f}, {-24.0f, 352.0f}});
   game.sliderCameraZoomer = Widgets::Slider(scene, "sliderCameraZoomer", &controls,
-                                            {{0.1f, 0.0f}, {0.9f, 0.0f}, {0.0f, 260.0f}, {0.0f, 320.0f}}, ZOOM_MIN,
-                                            ZOOM_MAX, CameraZoomer::DEFAULT_FIELD_OF_VIEW);
+                                            {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 180.0f}, {-24.0f, 324.0f}}, ZOOM_MIN,
+                                            ZOOM_MAX, CameraZoomer::DEFAULT_FIELD_OF_VIEW, "Zoom");
+  Widgets::InLandscape(*game.sliderCameraZoomer->GetGameObject(),
+                       {{1.0f, 0.0f}, {1.0f, 0.0f}, {-564.0f, 376.0f}, {-24.0f, 520.0f}});
   game.txtAllyUnitCount = Counter(scene, panel, "AllyCount", "Elves", "txtAllyUnitCount", 0.0f, 24.0f, 324.0f);
   game.txtEnemyUnitCount = Counter(scene, panel, "EnemyCount", "Undead", "txtEnemyUnitCount", 1.0f, -324.0f, -24.0f);
-  game.btLevelZone = Widgets::TextButton(scene, "btLevelZone", &panel,
-                                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {-140.0f, -120.0f}, {140.0f, -24.0f}},
-                                         ScreenColours::SECONDARY, "Level Map", 44.0f);
+  game.btLevelZone =
+      Widgets::TextButton(scene, "btLevelZone", &panel, Anchoring::At({0.5f, 1.0f}, {0.0f, -96.0f}, {200.0f, 144.0f}),
+                          ScreenColours::SECONDARY, "Level Map", 40.0f);
+  Widgets::InLandscape(*game.btLevelZone->GetGameObject(),
+                       {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -384.0f}, {324.0f, -240.0f}});
   game.btStartBattle = Widgets::TextButton(scene, "btStartBattle", &panel,
-                                           {{0.25f, 0.0f}, {0.75f, 0.0f}, {0.0f, 590.0f}, {0.0f, 710.0f}},
+                                           {{0.5f, 0.0f}, {0.5f, 0.0f}, {-280.0f, 612.0f}, {280.0f, 772.0f}},
                                            ScreenColours::PRIMARY, "Start Battle", 56.0f);
+  Widgets::InLandscape(*game.btStartBattle->GetGameObject(),
+                       {{1.0f, 0.0f}, {1.0f, 0.0f}, {-564.0f, 24.0f}, {-24.0f, 184.0f}});
   wiring.canvas->AddComponent<UIGameManager>().btStartBattle = game.btStartBattle;
   BuildSelectionBar(scene, panel, wiring);
   BattlePaceScreen::Build(scene, panel, wiring);

@@ -86,8 +86,11 @@ constexpr UnitButton kUnitButtons[] = {
 // The panel and its buttons lie on "UiX": a press held over them never moves a unit on the board below.
 void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSelection& selection,
                             DummyUnitCreation& creation) {
-  GameObject& panel = Widgets::Box(scene, "pnlUnitSelection", &safeArea,
-                                   {{0.02f, 0.0f}, {0.98f, 0.0f}, {0.0f, 340.0f}, {0.0f, 560.0f}}, kPanel, Layers::UIX);
+  // Upright a row under the board, above the sliders; turned, a square of four at the board's left.
+  GameObject& panel =
+      Widgets::Box(scene, "pnlUnitSelection", &safeArea,
+                   {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 348.0f}, {-24.0f, 588.0f}}, kPanel, Layers::UIX);
+  Widgets::InLandscape(panel, {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {564.0f, 504.0f}});
   selection.pnlUnitSelection = panel;
   for (std::size_t i = 0; i < std::size(kUnitButtons); ++i) {
     const UnitButton& unit = kUnitButtons[i];
@@ -96,6 +99,9 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
         Widgets::Button(scene, unit.button, &panel, Anchoring::Fractions(left + 0.01f, 0.06f, left + 0.24f, 0.94f),
                         kUnitButton, Layers::UIX);
     GameObject& object = *button.GetGameObject();
+    const float column = static_cast<float>(i % 2) * 0.5f;
+    const float row = i < 2 ? 0.5f : 0.0f;
+    Widgets::InLandscape(object, Anchoring::Fractions(column + 0.02f, row + 0.03f, column + 0.48f, row + 0.47f));
     auto& drag = object.AddComponent<ButtonDragManager>();
     drag.dummyUnitCreation = creation;
     drag.unitType = unit.unitType;
@@ -185,26 +191,45 @@ const PropertyRow kPropertyRows[] = {
 GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, OnUpgrade& panel,
                                  UpgradeManager& upgrades) {
   GameObject& root = Widgets::Element(scene, "onBlacksmith", &safeArea, Widgets::STRETCH);
-  panel.txtTitle = Widgets::Label(scene, "txtTitle", &root, Anchoring::Fractions(0.1f, 0.86f, 0.9f, 0.92f), "", 64.0f);
-  panel.btPrevious = Widgets::TextButton(scene, "btPrevious", &root, Anchoring::Fractions(0.03f, 0.62f, 0.2f, 0.7f),
-                                         kUnitButton, "<", 64.0f);
-  panel.btNext = Widgets::TextButton(scene, "btNext", &root, Anchoring::Fractions(0.8f, 0.62f, 0.97f, 0.7f),
-                                     kUnitButton, ">", 64.0f);
-  GameObject& dragArea =
-      Widgets::Box(scene, "DragArea", &root, Anchoring::Fractions(0.22f, 0.5f, 0.78f, 0.85f), Widgets::CLEAR);
+  GameObject& title =
+      *(panel.txtTitle = Widgets::Label(scene, "txtTitle", &root,
+                                        Anchoring::At({0.5f, 1.0f}, {0.0f, -230.0f}, {900.0f, 100.0f}), "", 64.0f))
+           ->GetGameObject();
+  Widgets::InLandscape(title, Anchoring::At({0.5f, 1.0f}, {0.0f, -72.0f}, {900.0f, 100.0f}));
+  // Upright the arrows stand at both sides of the unit on display; turned, side by side in the left column.
+  panel.btPrevious =
+      Widgets::TextButton(scene, "btPrevious", &root, Anchoring::At({0.0f, 1.0f}, {114.0f, -690.0f}, {180.0f, 144.0f}),
+                          kUnitButton, "<", 64.0f);
+  Widgets::InLandscape(*panel.btPrevious->GetGameObject(),
+                       {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 380.0f}, {174.0f, 524.0f}});
+  panel.btNext =
+      Widgets::TextButton(scene, "btNext", &root, Anchoring::At({1.0f, 1.0f}, {-114.0f, -690.0f}, {180.0f, 144.0f}),
+                          kUnitButton, ">", 64.0f);
+  Widgets::InLandscape(*panel.btNext->GetGameObject(),
+                       {{0.0f, 0.0f}, {0.0f, 0.0f}, {198.0f, 380.0f}, {348.0f, 524.0f}});
+  GameObject& dragArea = Widgets::Box(
+      scene, "DragArea", &root, {{0.0f, 0.0f}, {1.0f, 1.0f}, {228.0f, 1022.0f}, {-228.0f, -300.0f}}, Widgets::CLEAR);
+  Widgets::InLandscape(dragArea, {{0.0f, 0.0f}, {1.0f, 1.0f}, {372.0f, 24.0f}, {-808.0f, -144.0f}});
   dragArea.AddComponent<OnDragArea>().upgradeManager = upgrades;
 
+  // Upright the rows fill the lower half above the ways out; turned, the right column.
+  constexpr float kRowHeight = 150.0f;
+  constexpr float kRowStep = 164.0f;
   for (std::size_t i = 0; i < std::size(kPropertyRows); ++i) {
     const PropertyRow& property = kPropertyRows[i];
-    const float top = 0.42f - 0.07f * static_cast<float>(i);
-    GameObject& row =
-        Widgets::Box(scene, property.row, &root, Anchoring::Fractions(0.04f, top - 0.06f, 0.96f, top), kRow);
+    const float rowsBelow = static_cast<float>(std::size(kPropertyRows) - 1 - i);
+    const float bottom = 192.0f + rowsBelow * kRowStep;
+    GameObject& row = Widgets::Box(scene, property.row, &root,
+                                   {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, bottom}, {-24.0f, bottom + kRowHeight}}, kRow);
+    const float turnedBottom = 24.0f + rowsBelow * kRowStep;
+    Widgets::InLandscape(row,
+                         {{1.0f, 0.0f}, {1.0f, 0.0f}, {-784.0f, turnedBottom}, {-24.0f, turnedBottom + kRowHeight}});
     row.GetComponent<platform::Image>()->raycastTarget = false;
     Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), property.name, 40.0f);
     panel.*property.value =
-        Widgets::Label(scene, property.valueName, &row, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "", 40.0f);
+        Widgets::Label(scene, property.valueName, &row, Anchoring::Fractions(0.4f, 0.0f, 0.68f, 1.0f), "", 40.0f);
     platform::Button& buy =
-        Widgets::Button(scene, property.buttonName, &row, Anchoring::Fractions(0.72f, 0.1f, 1.0f, 0.9f), kBuyButton);
+        Widgets::Button(scene, property.buttonName, &row, Anchoring::Fractions(0.7f, 0.02f, 1.0f, 0.98f), kBuyButton);
     panel.*property.button = buy;
     panel.*property.price = Widgets::Label(scene, property.priceName, buy.GetGameObject(), Widgets::STRETCH, "", 40.0f);
   }

@@ -7,8 +7,8 @@
 #include "content/LastArmyLayout.h"
 #include "content/LevelScreen.h"
 #include "content/MenuScreens.h"
-#include "content/UnitInfoLayout.h"
 #include "content/SettingsScreen.h"
+#include "content/UnitInfoLayout.h"
 #include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
@@ -16,6 +16,7 @@
 #include "core/GameDataSaveSubject.h"
 #include "core/SettingsFile.h"
 #include "economy/UIGold.h"
+#include "economy/WarningManager.h"
 #include "platform/Animator.h"
 #include "progression/LevelManager.h"
 #include "screens/CameraAnimation.h"
@@ -117,12 +118,16 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   LastArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection);
   UnitInfoLayout::Build(scene, {&safeArea, parts.economy.unitSelection->pnlUnitSelection.Get(), &desk,
                                 parts.economy.upgradeManager, parts.economy.dummyUnitCreation});
-  SettingsScreen::AddLeftHandedLayout(canvas,
-                                      {battle.onGame->onGame.Get(), parts.economy.unitSelection->pnlUnitSelection.Get()});
+  SettingsScreen::AddLeftHandedLayout(
+      canvas, {battle.onGame->onGame.Get(), parts.economy.unitSelection->pnlUnitSelection.Get()});
   parts.levelManager->onGame = battle.onGame;
   parts.screens.onLevel = &onLevel;
   parts.screens.onGame = battle.onGame;
   parts.screens.onGameEnd = battle.onGameEnd;
+  // Last among the safe area's children, so it is drawn over every panel composed after it.
+  GameObject& warning = *interface.warningManager->pnlWarning;
+  warning.SetParent(&canvas, false);
+  warning.SetParent(&safeArea, false);
   canvas.SetActive(true);
 
   gameData.SetActive(true);

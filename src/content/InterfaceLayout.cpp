@@ -12,7 +12,6 @@
 #include "platform/Layers.h"
 #include "platform/RectTransform.h"
 #include "platform/Rotations.h"
-#include "platform/Screen.h"
 #include "platform/Text.h"
 #include "screens/CameraRotater.h"
 #include "screens/CameraZoomer.h"
@@ -63,17 +62,20 @@ void BuildCamera(platform::Scene& scene, InterfaceParts& parts) {
 }
 
 void BuildGoldDisplays(platform::Scene& scene, GameObject& safeArea, UIGold& gold) {
+  // Wide enough for the ten digits of the largest amount.
   GameObject& blue = Widgets::Box(scene, "BlueGold", &safeArea,
-                                  {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -120.0f}, {324.0f, -24.0f}}, kBlueGold);
-  gold.txtBlueGold = &Label(scene, "txtBlueGold", &blue, "0", 56.0f);
+                                  {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -120.0f}, {424.0f, -24.0f}}, kBlueGold);
+  gold.txtBlueGold = &Label(scene, "txtBlueGold", &blue, "0", 52.0f);
   GameObject& red = Widgets::Box(scene, "RedGold", &safeArea,
-                                 {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -120.0f}, {-24.0f, -24.0f}}, kRedGold);
-  gold.txtRedGold = &Label(scene, "txtRedGold", &red, "0", 56.0f);
+                                 {{1.0f, 1.0f}, {1.0f, 1.0f}, {-424.0f, -120.0f}, {-24.0f, -24.0f}}, kRedGold);
+  gold.txtRedGold = &Label(scene, "txtRedGold", &red, "0", 52.0f);
 }
 
 void BuildWarning(platform::Scene& scene, GameObject& safeArea, WarningManager& warning) {
   GameObject& box = Widgets::Box(scene, "pnlWarning", &safeArea,
                                  {{0.1f, 0.45f}, {0.9f, 0.55f}, {0.0f, 0.0f}, {0.0f, 0.0f}}, kWarning);
+  // Between the controls at the sides of the board.
+  Widgets::InLandscape(box, Anchoring::At({0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 160.0f}));
   warning.warnningMsgText = &Label(scene, "txtWarning", &box, "", 44.0f);
   warning.pnlWarning = &box;
   box.SetActive(false);
@@ -106,8 +108,7 @@ InterfaceParts InterfaceLayout::Build(platform::Scene& scene) {
   canvas.SetLayer(platform::Layers::UI);
   canvas.SetActive(false);
   canvas.AddComponent<RectTransform>();
-  // Laid out for the short side of the headless phone, 1080 pixels.
-  canvas.AddComponent<platform::Canvas>().referenceShortSide = static_cast<float>(platform::Screen::DEFAULT_WIDTH);
+  canvas.AddComponent<platform::Canvas>().referenceShortSide = Widgets::REFERENCE_SHORT_SIDE;
   GameObject& safeArea = Widgets::Element(scene, "SafeArea", &canvas, kStretch);
 
   parts.uiGold = &canvas.AddComponent<UIGold>();

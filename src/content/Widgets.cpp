@@ -14,6 +14,11 @@ const glm::vec4 kSliderFill(0.85f, 0.75f, 0.35f, 1.0f);
 
 }  // namespace
 
+void Widgets::InLandscape(platform::GameObject& element, const Anchoring& at) {
+  element.GetComponent<platform::RectTransform>()->landscape =
+      platform::RectTransform::Placement{at.anchorMin, at.anchorMax, at.offsetMin, at.offsetMax};
+}
+
 platform::GameObject& Widgets::Element(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                        const Anchoring& at, int layer) {
   platform::GameObject& object = scene.CreateObject(name, parent);
@@ -58,12 +63,17 @@ platform::Button& Widgets::TextButton(platform::Scene& scene, const char* name, 
 }
 
 platform::Slider& Widgets::Slider(platform::Scene& scene, const char* name, platform::GameObject* parent,
-                                  const Anchoring& at, float minimum, float maximum, float value) {
-  platform::GameObject& object = Element(scene, name, parent, at);
-  Box(scene, "Background", &object, STRETCH, kSliderBack);
-  platform::GameObject& fill = Box(scene, "Fill", &object, STRETCH, kSliderFill);
+                                  const Anchoring& at, float minimum, float maximum, float value, const char* caption) {
+  // Clear, but it takes the pointer over the whole rectangle, not only over the bar.
+  platform::GameObject& object = Box(scene, name, parent, at, CLEAR);
+  const float barTop = caption ? 0.42f : 0.62f;
+  const float barBottom = caption ? 0.14f : 0.38f;
+  if (caption) Label(scene, "Caption", &object, Anchoring::Fractions(0.0f, 0.5f, 1.0f, 1.0f), caption, 36.0f);
+  Box(scene, "Background", &object, Anchoring::Fractions(0.0f, barBottom, 1.0f, barTop), kSliderBack);
+  platform::GameObject& fill =
+      Box(scene, "Fill", &object, Anchoring::Fractions(0.0f, barBottom, 1.0f, barTop), kSliderFill);
   platform::GameObject& handle =
-      Box(scene, "Handle", &object, {{0.0f, 0.0f}, {0.0f, 1.0f}, {-20.0f, -10.0f}, {20.0f, 10.0f}}, WHITE);
+      Box(scene, "Handle", &object, {{0.0f, barBottom}, {0.0f, barTop}, {-22.0f, -22.0f}, {22.0f, 22.0f}}, WHITE);
   auto& slider = object.AddComponent<platform::Slider>();
   slider.fillRect = fill.GetComponent<platform::RectTransform>();
   slider.handleRect = handle.GetComponent<platform::RectTransform>();
