@@ -58,6 +58,12 @@ const KindRow kKindRows[] = {
      "txtCavalryBlueGold"},
 };
 
+// The right part of a row: a blue coin and the amount beside it.
+Text& BlueGoldAmount(platform::Scene& scene, GameObject& row, const char* name) {
+  Widgets::Coin(scene, &row, Anchoring::At({0.7f, 0.5f}, {28.0f, 0.0f}, {40.0f, 40.0f}), ScreenColours::BLUE_COIN);
+  return Widgets::Label(scene, name, &row, Anchoring::Fractions(0.76f, 0.0f, 1.0f, 1.0f), "0", 40.0f);
+}
+
 // Survivors and their blue gold by kind, the level's own reward, and the buttons only a victory offers.
 void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   GameObject& victory = Widgets::Element(scene, "pnlVictory", &panel, kStretch);
@@ -75,8 +81,7 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
     Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), kind.title, 40.0f);
     end.*kind.alive =
         Widgets::Label(scene, kind.aliveName, &row, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "0", 40.0f);
-    Text& gold =
-        Widgets::Label(scene, kind.blueGoldName, &row, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "0", 40.0f);
+    Text& gold = BlueGoldAmount(scene, row, kind.blueGoldName);
     gold.color = ScreenColours::GOLD_TEXT;
     end.*kind.blueGold = gold;
   }
@@ -84,8 +89,7 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
       Widgets::Box(scene, "Level", &victory, Anchoring::Fractions(0.05f, 0.395f, 0.95f, 0.455f), ScreenColours::ROW);
   level.GetComponent<platform::Image>()->raycastTarget = false;
   Widgets::Label(scene, "Name", &level, Anchoring::Fractions(0.0f, 0.0f, 0.7f, 1.0f), "Level reward", 40.0f);
-  Text& levelGold =
-      Widgets::Label(scene, "txtLevelBlueGold", &level, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "0", 40.0f);
+  Text& levelGold = BlueGoldAmount(scene, level, "txtLevelBlueGold");
   levelGold.color = ScreenColours::GOLD_TEXT;
   end.txtLevelBlueGold = levelGold;
 

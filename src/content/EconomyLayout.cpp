@@ -7,7 +7,9 @@
 #include "board/ButtonDragManager.h"
 #include "board/DeskManager.h"
 #include "board/DummyUnitCreation.h"
+#include "board/UnitButtonLook.h"
 #include "board/UnitSelection.h"
+#include "content/ScreenColours.h"
 #include "content/SoundClips.h"
 #include "content/Widgets.h"
 #include "content/ZonePlacements.h"
@@ -36,7 +38,6 @@ using platform::Layers;
 const glm::vec4 kPanel(0.12f, 0.12f, 0.16f, 0.85f);
 const glm::vec4 kUnitButton(0.16f, 0.42f, 0.85f, 1.0f);
 const glm::vec4 kSell(0.75f, 0.12f, 0.10f, 0.6f);
-const glm::vec4 kCoin(0.35f, 0.65f, 1.0f, 1.0f);
 const glm::vec4 kBuyButton(0.30f, 0.55f, 0.25f, 1.0f);
 const glm::vec4 kRow(0.10f, 0.10f, 0.12f, 0.75f);
 const glm::vec4 kGround(0.28f, 0.42f, 0.22f, 1.0f);
@@ -85,7 +86,7 @@ constexpr UnitButton kUnitButtons[] = {
 
 // The panel and its buttons lie on "UiX": a press held over them never moves a unit on the board below.
 void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSelection& selection,
-                            DummyUnitCreation& creation) {
+                            DummyUnitCreation& creation, DeskManager& desk) {
   // Upright a row under the board, above the sliders; turned, a square of four at the board's left.
   GameObject& panel =
       Widgets::Box(scene, "pnlUnitSelection", &safeArea,
@@ -107,8 +108,11 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
     drag.unitType = unit.unitType;
     Widgets::Label(scene, "Title", &object, Anchoring::Fractions(0.0f, 0.5f, 1.0f, 1.0f), unit.title, 40.0f,
                    Layers::UIX);
-    platform::Text& price = Widgets::Label(scene, unit.price, &object, Anchoring::Fractions(0.0f, 0.0f, 1.0f, 0.5f), "",
+    platform::Text& price = Widgets::Label(scene, unit.price, &object, Anchoring::Fractions(0.2f, 0.0f, 1.0f, 0.5f), "",
                                            48.0f, Layers::UIX);
+    Widgets::Coin(scene, &object, Anchoring::At({0.5f, 0.25f}, {-72.0f, 0.0f}, {44.0f, 44.0f}), ScreenColours::RED_COIN,
+                  Layers::UIX);
+    object.AddComponent<UnitButtonLook>().deskManager = desk;
     switch (unit.unitType) {
       case UnitTypes::ARCHER:
         selection.btArcher = button;
@@ -157,7 +161,8 @@ void BuildCollectEffect(platform::Scene& scene, GameObject& canvas, const UIGold
   rect.offsetMin = {-24.0f, -24.0f};
   rect.offsetMax = {24.0f, 24.0f};
   auto& image = coin.AddComponent<platform::Image>();
-  image.color = kCoin;
+  image.color = ScreenColours::BLUE_COIN;
+  image.cornerRadius = 1000.0f;  // round
   image.raycastTarget = false;
   coin.AddComponent<platform::SoundSource>().clip = SoundClips::Coin();
   coin.AddComponent<BlueGold>();
@@ -231,7 +236,10 @@ GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, O
     platform::Button& buy =
         Widgets::Button(scene, property.buttonName, &row, Anchoring::Fractions(0.7f, 0.02f, 1.0f, 0.98f), kBuyButton);
     panel.*property.button = buy;
-    panel.*property.price = Widgets::Label(scene, property.priceName, buy.GetGameObject(), Widgets::STRETCH, "", 40.0f);
+    Widgets::Coin(scene, buy.GetGameObject(), Anchoring::At({0.0f, 0.5f}, {44.0f, 0.0f}, {44.0f, 44.0f}),
+                  ScreenColours::BLUE_COIN);
+    panel.*property.price = Widgets::Label(scene, property.priceName, buy.GetGameObject(),
+                                           Anchoring::Fractions(0.3f, 0.0f, 1.0f, 1.0f), "", 40.0f);
   }
   root.SetActive(false);
   return root;
@@ -265,7 +273,7 @@ EconomyParts EconomyLayout::Build(platform::Scene& scene, const BattlefieldParts
 
   parts.unitSelection = &canvas.AddComponent<UnitSelection>();
   parts.unitSelection->deskManager = desk;
-  BuildUnitPurchasePanel(scene, safeArea, *parts.unitSelection, *parts.dummyUnitCreation);
+  BuildUnitPurchasePanel(scene, safeArea, *parts.unitSelection, *parts.dummyUnitCreation, desk);
 
   GameObject& blacksmith = CreateInactive(scene, "Blacksmith");
   blacksmith.localPosition = ZonePlacements::BLACKSMITH_STAND;

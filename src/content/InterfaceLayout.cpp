@@ -2,6 +2,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "content/ScreenColours.h"
 #include "content/Widgets.h"
 #include "content/ZonePlacements.h"
 #include "economy/UIGold.h"
@@ -32,6 +33,9 @@ const glm::vec4 kRedGold(0.72f, 0.18f, 0.14f, 0.9f);
 const glm::vec4 kWarning(0.1f, 0.1f, 0.1f, 0.85f);
 
 const Anchoring& kStretch = Widgets::STRETCH;
+// In a gold display: the coin at the left, the amount in the rest.
+const Anchoring kGoldCoin = Anchoring::At({0.0f, 0.5f}, {52.0f, 0.0f}, {60.0f, 60.0f});
+const Anchoring kGoldAmount = Anchoring::Fractions(0.2f, 0.0f, 0.98f, 1.0f);
 
 platform::Text& Label(platform::Scene& scene, const char* name, GameObject* parent, const char* text, float size) {
   return Widgets::Label(scene, name, parent, kStretch, text, size);
@@ -65,10 +69,12 @@ void BuildGoldDisplays(platform::Scene& scene, GameObject& safeArea, UIGold& gol
   // Wide enough for the ten digits of the largest amount.
   GameObject& blue = Widgets::Box(scene, "BlueGold", &safeArea,
                                   {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -120.0f}, {424.0f, -24.0f}}, kBlueGold);
-  gold.txtBlueGold = &Label(scene, "txtBlueGold", &blue, "0", 52.0f);
+  Widgets::Coin(scene, &blue, kGoldCoin, ScreenColours::BLUE_COIN);
+  gold.txtBlueGold = &Widgets::Label(scene, "txtBlueGold", &blue, kGoldAmount, "0", 52.0f);
   GameObject& red = Widgets::Box(scene, "RedGold", &safeArea,
                                  {{1.0f, 1.0f}, {1.0f, 1.0f}, {-424.0f, -120.0f}, {-24.0f, -24.0f}}, kRedGold);
-  gold.txtRedGold = &Label(scene, "txtRedGold", &red, "0", 52.0f);
+  Widgets::Coin(scene, &red, kGoldCoin, ScreenColours::RED_COIN);
+  gold.txtRedGold = &Widgets::Label(scene, "txtRedGold", &red, kGoldAmount, "0", 52.0f);
 }
 
 void BuildWarning(platform::Scene& scene, GameObject& safeArea, WarningManager& warning) {

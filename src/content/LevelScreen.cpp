@@ -17,6 +17,7 @@ platform::Text& InkLabel(platform::Scene& scene, const char* name, GameObject& p
                          const char* text, float size) {
   platform::Text& label = Widgets::Label(scene, name, &parent, at, text, size);
   label.color = ScreenColours::INK;
+  label.outlined = false;  // ink on paper
   return label;
 }
 
@@ -31,10 +32,11 @@ Anchoring FootButton(int place) {
 
 // One line of the scroll: what it is on the left, its value on the right.
 platform::Text& ScrollLine(platform::Scene& scene, GameObject& scroll, const char* name, const char* caption,
-                           const char* valueName, float bottom, float top) {
+                           const char* valueName, float bottom, float top, const glm::vec4& coin) {
   GameObject& line = Widgets::Element(scene, name, &scroll, Anchoring::Fractions(0.08f, bottom, 0.92f, top));
   InkLabel(scene, "Caption", line, Anchoring::Fractions(0.0f, 0.0f, 0.65f, 1.0f), caption, 44.0f);
-  return InkLabel(scene, valueName, line, Anchoring::Fractions(0.65f, 0.0f, 1.0f, 1.0f), "", 52.0f);
+  Widgets::Coin(scene, &line, Anchoring::At({0.65f, 0.5f}, {30.0f, 0.0f}, {48.0f, 48.0f}), coin);
+  return InkLabel(scene, valueName, line, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "", 52.0f);
 }
 
 void BuildScroll(platform::Scene& scene, GameObject& panel, OnLevel& level) {
@@ -45,8 +47,10 @@ void BuildScroll(platform::Scene& scene, GameObject& panel, OnLevel& level) {
   level.pnlLevelInformation = scroll;
   level.txtLevelTitle =
       InkLabel(scene, "txtLevelTitle", scroll, Anchoring::Fractions(0.06f, 0.8f, 0.86f, 0.95f), "", 60.0f);
-  level.txtLevelRedGold = ScrollLine(scene, scroll, "RedGold", "Red gold to spend", "txtLevelRedGold", 0.64f, 0.76f);
-  level.txtLevelBlueGold = ScrollLine(scene, scroll, "BlueGold", "Blue gold reward", "txtLevelBlueGold", 0.52f, 0.64f);
+  level.txtLevelRedGold = ScrollLine(scene, scroll, "RedGold", "Red gold to spend", "txtLevelRedGold", 0.64f, 0.76f,
+                                     ScreenColours::RED_COIN);
+  level.txtLevelBlueGold = ScrollLine(scene, scroll, "BlueGold", "Blue gold reward", "txtLevelBlueGold", 0.52f, 0.64f,
+                                      ScreenColours::BLUE_COIN);
   level.txtEnemyCount =
       InkLabel(scene, "txtEnemyCount", scroll, Anchoring::Fractions(0.08f, 0.38f, 0.92f, 0.5f), "", 48.0f);
   level.btGoBatte = Widgets::TextButton(scene, "btGoBatte", &scroll, Anchoring::Fractions(0.2f, 0.07f, 0.8f, 0.3f),

@@ -1,4 +1,4 @@
-// The colours of the zone screens' panels and buttons.
+// The colours of the zone screens' panels, buttons and coins.
 #pragma once
 
 #include <glm/vec4.hpp>
@@ -16,6 +16,9 @@ struct ScreenColours {
   static constexpr glm::vec4 DANGER{0.62f, 0.16f, 0.12f, 1.0f};
   static constexpr glm::vec4 GOLD_TEXT{1.0f, 0.86f, 0.35f, 1.0f};
   static constexpr glm::vec4 TITLE{1.0f, 0.96f, 0.86f, 1.0f};
+  // The coins beside every amount: blue gold is earned and kept, red gold is a level's budget.
+  static constexpr glm::vec4 BLUE_COIN{0.35f, 0.65f, 1.0f, 1.0f};
+  static constexpr glm::vec4 RED_COIN{0.95f, 0.35f, 0.25f, 1.0f};
 };
 
 }  // namespace content

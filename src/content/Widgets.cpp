@@ -34,8 +34,27 @@ platform::GameObject& Widgets::Element(platform::Scene& scene, const char* name,
 platform::GameObject& Widgets::Box(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                    const Anchoring& at, const glm::vec4& color, int layer) {
   platform::GameObject& object = Element(scene, name, parent, at, layer);
-  object.AddComponent<platform::Image>().color = color;
+  auto& image = object.AddComponent<platform::Image>();
+  image.color = color;
+  image.cornerRadius = CORNER_RADIUS;
+  image.framed = true;
   return object;
+}
+
+platform::GameObject& Widgets::Coin(platform::Scene& scene, platform::GameObject* parent, const Anchoring& at,
+                                    const glm::vec4& color, int layer) {
+  platform::GameObject& coin = Box(scene, "Coin", parent, at, color, layer);
+  auto& image = *coin.GetComponent<platform::Image>();
+  // Round: the radius is clamped to half the smaller side.
+  image.cornerRadius = 1000.0f;
+  image.raycastTarget = false;
+  platform::GameObject& face = Box(scene, "Face", &coin, Anchoring::Fractions(0.22f, 0.22f, 0.78f, 0.78f),
+                                   glm::vec4(glm::vec3(color) * 0.72f, 1.0f), layer);
+  auto& faceImage = *face.GetComponent<platform::Image>();
+  faceImage.cornerRadius = 1000.0f;
+  faceImage.framed = false;
+  faceImage.raycastTarget = false;
+  return coin;
 }
 
 platform::Text& Widgets::Label(platform::Scene& scene, const char* name, platform::GameObject* parent,
@@ -45,6 +64,7 @@ platform::Text& Widgets::Label(platform::Scene& scene, const char* name, platfor
   label.text = text;
   label.fontSize = size;
   label.color = WHITE;
+  label.outlined = true;
   label.raycastTarget = false;
   return label;
 }

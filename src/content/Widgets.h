@@ -38,6 +38,8 @@ class Widgets {
   // The least width and height of anything pressed, in canvas units.
   static constexpr float TOUCH = TOUCH_TARGET_DP * REFERENCE_SHORT_SIDE / SHORT_SIDE_DP;
 
+  static constexpr float CORNER_RADIUS = 18.0f;
+
   static constexpr glm::vec4 CLEAR{0.0f};
   static constexpr glm::vec4 WHITE{1.0f};
   static const Anchoring STRETCH;
@@ -49,8 +51,12 @@ class Widgets {
 
   static platform::GameObject& Element(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                        const Anchoring& at, int layer = platform::Layers::UI);
+  // Rounded and framed, as panels and buttons are.
   static platform::GameObject& Box(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                    const Anchoring& at, const glm::vec4& color, int layer = platform::Layers::UI);
+  // A round coin of the colour of its gold, drawn beside an amount; the pointer passes through it.
+  static platform::GameObject& Coin(platform::Scene& scene, platform::GameObject* parent, const Anchoring& at,
+                                    const glm::vec4& color, int layer = platform::Layers::UI);
   // Labels never take the pointer from the widget they sit on.
   static platform::Text& Label(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                const Anchoring& at, const char* text, float size, int layer = platform::Layers::UI);
