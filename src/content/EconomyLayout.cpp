@@ -15,6 +15,7 @@
 #include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
 #include "economy/BlueGold.h"
+#include "economy/CoinArc.h"
 #include "economy/EffectManageer.h"
 #include "economy/GoldManager.h"
 #include "economy/OnDragArea.h"
@@ -160,12 +161,12 @@ void BuildCollectEffect(platform::Scene& scene, GameObject& canvas, const UIGold
   rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
   rect.offsetMin = {-24.0f, -24.0f};
   rect.offsetMax = {24.0f, 24.0f};
-  auto& image = coin.AddComponent<platform::Image>();
-  image.color = ScreenColours::BLUE_COIN;
-  image.cornerRadius = 1000.0f;  // round
-  image.raycastTarget = false;
   coin.AddComponent<platform::SoundSource>().clip = SoundClips::Coin();
-  coin.AddComponent<BlueGold>();
+  auto& flight = coin.AddComponent<BlueGold>();
+  auto& arc = coin.AddComponent<CoinArc>();
+  arc.coin = flight;
+  arc.face =
+      Widgets::Coin(scene, &coin, Widgets::STRETCH, ScreenColours::BLUE_COIN).GetComponent<platform::RectTransform>();
   effect.blueGoldPrefab = coin;
 }
 

@@ -18,6 +18,7 @@
 #include "economy/UIGold.h"
 #include "economy/WarningManager.h"
 #include "platform/Animator.h"
+#include "platform/FadeIn.h"
 #include "progression/LevelManager.h"
 #include "screens/CameraAnimation.h"
 #include "screens/OnGame.h"
@@ -67,6 +68,23 @@ void WireLevelMap(LevelManager& levels, const LevelMapParts& map, DeskManager& d
   levels.randoMap = map.randoMap;
   levels.randomMapLSP = map.randomMapLSP;
 }
+
+// The panels that come and go as the player moves through the game: each fades in as it is shown.
+constexpr const char* kFadingPanels[] = {
+    "onMenu",
+    "onSettings",
+    "onCredits",
+    "onLevel",
+    "onBlacksmith",
+    "onGame",
+    "pnlUnitSelection",
+    "pnlWarning",
+    "onLevel/pnlLevelInformation",
+    "onLevel/pnlResetQuestion",
+    "onGame/pnlGameEnd",
+    "onGame/pnlPause",
+    "onGame/pnlSelectionBar",
+};
 
 }  // namespace
 
@@ -128,6 +146,7 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   GameObject& warning = *interface.warningManager->pnlWarning;
   warning.SetParent(&canvas, false);
   warning.SetParent(&safeArea, false);
+  for (const char* path : kFadingPanels) safeArea.Find(path)->AddComponent<platform::FadeIn>();
   canvas.SetActive(true);
 
   gameData.SetActive(true);

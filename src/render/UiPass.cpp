@@ -11,6 +11,7 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
+#include "platform/FadeIn.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -130,7 +131,7 @@ void UiPass::DrawWorld(platform::Scene& scene, std::vector<CanvasDraw>& canvases
   auto distance = [&](const CanvasDraw& draw) { return glm::distance(glm::vec3(draw.world[3]), cameraPosition); };
   std::stable_sort(canvases.begin(), canvases.end(),
                    [&](const CanvasDraw& a, const CanvasDraw& b) { return distance(a) > distance(b); });
-  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw);
+  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
@@ -139,13 +140,17 @@ void UiPass::DrawWorld(platform::Scene& scene, std::vector<CanvasDraw>& canvases
 }
 
 void UiPass::DrawScreen(platform::Scene& scene, const std::vector<CanvasDraw>& canvases, int width, int height) {
-  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw);
+  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f);
   glDisable(GL_DEPTH_TEST);
   Flush(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
 }
 
-void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw) {
+void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw,
+                         float alpha) {
   if (!object.ActiveSelf()) return;
+  if (const auto* fade = object.GetComponent<platform::FadeIn>(); fade && fade->IsActiveAndEnabled())
+    alpha *= fade->Alpha();
+  const glm::vec4 faded(1.0f, 1.0f, 1.0f, alpha);
   const auto* rectTransform = object.GetComponent<platform::RectTransform>();
   if (rectTransform) {
     const platform::Rect rect = rectTransform->CanvasRect();
@@ -155,19 +160,19 @@ void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& obj
     for (const auto& component : object.Components()) {
       if (!component->IsActiveAndEnabled()) continue;
       if (const auto* image = dynamic_cast<const platform::Image*>(component.get())) {
-        AddImage(world, rect, *image, image->color * ButtonShade(scene, object, rect, draw),
+        AddImage(world, rect, *image, image->color * ButtonShade(scene, object, rect, draw) * faded,
                  draw.canvas->ScaleFactor());
       } else if (const auto* text = dynamic_cast<const platform::Text*>(component.get())) {
         glyphs.clear();
         font.Layout(text->text, text->fontSize * draw.canvas->ScaleFactor(), rect, glyphs);
         const glm::vec4 outline(text->outlined ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f);
         for (const FontAtlas::Quad& glyph : glyphs)
-          AddQuad(world, glyph.place, glyph.uvBottomLeft, glyph.uvTopRight, text->color, outline, true);
+          AddQuad(world, glyph.place, glyph.uvBottomLeft, glyph.uvTopRight, text->color * faded, outline, true);
       }
     }
   }
   for (const auto& child : object.Children())
-    if (!child->GetComponent<platform::Canvas>()) AddElements(scene, *child, draw);
+    if (!child->GetComponent<platform::Canvas>()) AddElements(scene, *child, draw, alpha);
 }
 
 glm::vec4 UiPass::ButtonShade(platform::Scene& scene, const platform::GameObject& object, const platform::Rect& rect,

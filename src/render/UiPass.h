@@ -56,7 +56,8 @@ class UiPass {
     std::size_t count;
   };
 
-  void AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw);
+  // `alpha` is what the fades above the object leave of its colours.
+  void AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw, float alpha);
   glm::vec4 ButtonShade(platform::Scene& scene, const platform::GameObject& object, const platform::Rect& rect,
                         const CanvasDraw& draw) const;
   // `scale` turns the image's canvas units into the rectangle's.
