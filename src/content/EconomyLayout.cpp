@@ -42,6 +42,8 @@ const glm::vec4 kSell(0.75f, 0.12f, 0.10f, 0.6f);
 const glm::vec4 kBuyButton(0.30f, 0.55f, 0.25f, 1.0f);
 const glm::vec4 kRow(0.10f, 0.10f, 0.12f, 0.75f);
 const glm::vec4 kGround(0.28f, 0.42f, 0.22f, 1.0f);
+const glm::vec4 kSteel(0.80f, 0.84f, 0.90f, 1.0f);
+const glm::vec4 kLeaf(0.55f, 0.85f, 0.45f, 1.0f);
 
 // Wide enough that a drop anywhere off the board, up to the horizon the camera sees, lands on it.
 constexpr float kGroundSize = 140.0f;
@@ -138,8 +140,11 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
 
 // Only a sign: the ray of a drop passes through it to the ground around the board.
 GameObject& BuildDestroyPanel(platform::Scene& scene, GameObject& safeArea) {
-  GameObject& panel =
-      Widgets::Box(scene, "pnlDummyUnitDestroy", &safeArea, Anchoring::Fractions(0.1f, 0.79f, 0.9f, 0.87f), kSell);
+  // Off the board, as it says, where a drop sells, and clear of the buttons there, which would take the drop:
+  // above the board's far edge on the left upright; turned, at the top between the two sides' counts.
+  GameObject& panel = Widgets::Box(scene, "pnlDummyUnitDestroy", &safeArea,
+                                   {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -380.0f}, {720.0f, -250.0f}}, kSell);
+  Widgets::InLandscape(panel, Anchoring::At({0.5f, 1.0f}, {0.0f, -96.0f}, {760.0f, 110.0f}));
   panel.GetComponent<platform::Image>()->raycastTarget = false;
   Widgets::Label(scene, "txtSell", &panel, Widgets::STRETCH, "Drop off the board to sell", 44.0f);
   panel.SetActive(false);
@@ -173,6 +178,8 @@ void BuildCollectEffect(platform::Scene& scene, GameObject& canvas, const UIGold
 struct PropertyRow {
   const char* row;
   const char* name;
+  const char* icon;
+  glm::vec4 iconColour;
   platform::Ref<platform::Button> OnUpgrade::*button;
   platform::Ref<platform::Text> OnUpgrade::*value;
   platform::Ref<platform::Text> OnUpgrade::*price;
@@ -181,15 +188,16 @@ struct PropertyRow {
   const char* priceName;
 };
 const PropertyRow kPropertyRows[] = {
-    {"AttackDamage", "Attack Damage", &OnUpgrade::btAttackDamage, &OnUpgrade::txtAttackDamage,
+    {"AttackDamage", "Attack Damage", "\u2694", kSteel, &OnUpgrade::btAttackDamage, &OnUpgrade::txtAttackDamage,
      &OnUpgrade::txtAttackDamagePrice, "btAttackDamage", "txtAttackDamage", "txtAttackDamagePrice"},
-    {"AttackSpeed", "Attack Speed", &OnUpgrade::btAttackSpeed, &OnUpgrade::txtAttackSpeed,
-     &OnUpgrade::txtAttackSpeedPrice, "btAttackSpeed", "txtAttackSpeed", "txtAttackSpeedPrice"},
-    {"AttackRange", "Attack Range", &OnUpgrade::btAttackRange, &OnUpgrade::txtAttackRange,
+    {"AttackSpeed", "Attack Speed", "\u26a1", ScreenColours::GOLD_TEXT, &OnUpgrade::btAttackSpeed,
+     &OnUpgrade::txtAttackSpeed, &OnUpgrade::txtAttackSpeedPrice, "btAttackSpeed", "txtAttackSpeed",
+     "txtAttackSpeedPrice"},
+    {"AttackRange", "Attack Range", "\u25ce", kSteel, &OnUpgrade::btAttackRange, &OnUpgrade::txtAttackRange,
      &OnUpgrade::txtAttackRangePrice, "btAttackRange", "txtAttackRange", "txtAttackRangePrice"},
-    {"Health", "Health", &OnUpgrade::btHealth, &OnUpgrade::txtHealth, &OnUpgrade::txtHealthPrice, "btHealth",
-     "txtHealth", "txtHealthPrice"},
-    {"MovementSpeed", "Movement Speed", &OnUpgrade::btMovementSpeed, &OnUpgrade::txtMovementSpeed,
+    {"Health", "Health", "\u2665", ScreenColours::RED_COIN, &OnUpgrade::btHealth, &OnUpgrade::txtHealth,
+     &OnUpgrade::txtHealthPrice, "btHealth", "txtHealth", "txtHealthPrice"},
+    {"MovementSpeed", "Movement Speed", "\u27a4", kLeaf, &OnUpgrade::btMovementSpeed, &OnUpgrade::txtMovementSpeed,
      &OnUpgrade::txtMovementSpeedPrice, "btMovementSpeed", "txtMovementSpeed", "txtMovementSpeedPrice"},
 };
 
@@ -231,7 +239,9 @@ GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, O
     Widgets::InLandscape(row,
                          {{1.0f, 0.0f}, {1.0f, 0.0f}, {-784.0f, turnedBottom}, {-24.0f, turnedBottom + kRowHeight}});
     row.GetComponent<platform::Image>()->raycastTarget = false;
-    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), property.name, 40.0f);
+    Widgets::Label(scene, "Icon", &row, Anchoring::Fractions(0.0f, 0.0f, 0.1f, 1.0f), property.icon, 56.0f).color =
+        property.iconColour;
+    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.1f, 0.0f, 0.4f, 1.0f), property.name, 40.0f);
     panel.*property.value =
         Widgets::Label(scene, property.valueName, &row, Anchoring::Fractions(0.4f, 0.0f, 0.68f, 1.0f), "", 40.0f);
     platform::Button& buy =

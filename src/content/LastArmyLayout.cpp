@@ -9,10 +9,10 @@ namespace content {
 
 LastArmyManager& LastArmyLayout::Build(platform::Scene& scene, platform::GameObject& gamePanel, DeskManager& desk,
                                        platform::GameObject& pnlUnitSelection) {
+  // Under the enemy's count, upright and turned.
   platform::Button& button = Widgets::TextButton(scene, "btLastArmy", &gamePanel,
-                                                 Anchoring::At({0.5f, 1.0f}, {0.0f, -264.0f}, {400.0f, 144.0f}),
+                                                 {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -384.0f}, {-24.0f, -240.0f}},
                                                  ScreenColours::SECONDARY, "Last Army", 48.0f);
-  // Turned, in the right column under the enemy's count.
   Widgets::InLandscape(*button.GetGameObject(), {{1.0f, 1.0f}, {1.0f, 1.0f}, {-564.0f, -384.0f}, {-24.0f, -240.0f}});
   button.GetGameObject()->SetActive(false);
 

@@ -144,6 +144,8 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsAThumbAndTheSafeAreaAtEverySize) {
     Check(size, "planning");
     Play("down Canvas/SafeArea/pnlUnitSelection/btInfantary\nmove tile 3 2 4\n");
     Check(size, "planning, a unit dragged");
+    Play("up\ndown tile 3 2\nmove tile 2 3 4\n");
+    Check(size, "planning, a placed unit moved");
     Play("up\ncall Canvas ShowNotEnoughGold\nstep\n");
     Check(size, "planning, a warning");
     Play("wait 1.6\nclick Canvas/SafeArea/onGame/btStartBattle\nstep 2\n");
