@@ -1,7 +1,9 @@
+
 #include "content/BattlePaceScreen.h"
 
 #include "battle/BattleStateController.h"
 #include "content/ScreenColours.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 #include "core/GameDataController.h"
 #include "platform/Image.h"
@@ -22,11 +24,11 @@ BattlePace& BattlePaceScreen::Build(platform::Scene& scene, platform::GameObject
   pace.pnlBattlePace = controls;
   platform::Button& speed =
       Widgets::TextButton(scene, "btSpeed", &controls, Anchoring::Fractions(0.0f, 0.0f, 0.48f, 1.0f),
-                          ScreenColours::SECONDARY, "\u00d71", 48.0f);
+                          ScreenColours::SECONDARY, "\u00d71", TypeScale::BODY);
   pace.btSpeed = speed;
   pace.txtSpeed = speed.GetGameObject()->Find("Label")->GetComponent<platform::Text>();
   pace.btPause = Widgets::TextButton(scene, "btPause", &controls, Anchoring::Fractions(0.52f, 0.0f, 1.0f, 1.0f),
-                                     ScreenColours::SECONDARY, "Pause", 44.0f);
+                                     ScreenColours::SECONDARY, "Pause", TypeScale::TEXT);
 
   // Under the pace buttons, over the far half of the board, which stands still while it shows.
   platform::GameObject& paused = Widgets::Box(
@@ -35,9 +37,10 @@ BattlePace& BattlePaceScreen::Build(platform::Scene& scene, platform::GameObject
   // Drags across the panel still pan the board; only its button takes the pointer.
   paused.GetComponent<platform::Image>()->raycastTarget = false;
   pace.pnlPause = paused;
-  Widgets::Label(scene, "txtPaused", &paused, Anchoring::Fractions(0.05f, 0.55f, 0.95f, 0.95f), "Paused", 64.0f);
+  Widgets::Label(scene, "txtPaused", &paused, Anchoring::Fractions(0.05f, 0.55f, 0.95f, 0.95f), "Paused",
+                 TypeScale::HEADING);
   pace.btResume = Widgets::TextButton(scene, "btResume", &paused, Anchoring::Fractions(0.15f, 0.06f, 0.85f, 0.5f),
-                                      ScreenColours::PRIMARY, "Resume", 48.0f);
+                                      ScreenColours::PRIMARY, "Resume", TypeScale::BODY);
   return pace;
 }
 

@@ -1,3 +1,5 @@
+
+
 #include "content/BattleScreens.h"
 
 #include <iterator>
@@ -8,6 +10,7 @@
 #include "board/UnitSelection.h"
 #include "content/BattlePaceScreen.h"
 #include "content/ScreenColours.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 #include "core/GameDataController.h"
 #include "platform/Image.h"
@@ -35,8 +38,8 @@ Text& Counter(platform::Scene& scene, GameObject& panel, const char* name, const
   GameObject& box = Widgets::Box(
       scene, name, &panel, {{anchorX, 1.0f}, {anchorX, 1.0f}, {left, -216.0f}, {right, -136.0f}}, ScreenColours::PANEL);
   box.GetComponent<platform::Image>()->raycastTarget = false;
-  Widgets::Label(scene, "Title", &box, Anchoring::Fractions(0.04f, 0.0f, 0.6f, 1.0f), title, 36.0f);
-  return Widgets::Label(scene, text, &box, Anchoring::Fractions(0.6f, 0.0f, 0.96f, 1.0f), "0", 48.0f);
+  Widgets::Label(scene, "Title", &box, Anchoring::Fractions(0.04f, 0.0f, 0.6f, 1.0f), title, TypeScale::CAPTION);
+  return Widgets::Label(scene, text, &box, Anchoring::Fractions(0.6f, 0.0f, 0.96f, 1.0f), "0", TypeScale::BODY);
 }
 
 struct KindRow {
@@ -61,7 +64,7 @@ const KindRow kKindRows[] = {
 // The right part of a row: a blue coin and the amount beside it.
 Text& BlueGoldAmount(platform::Scene& scene, GameObject& row, const char* name) {
   Widgets::Coin(scene, &row, Anchoring::At({0.7f, 0.5f}, {28.0f, 0.0f}, {40.0f, 40.0f}), ScreenColours::BLUE_COIN);
-  return Widgets::Label(scene, name, &row, Anchoring::Fractions(0.76f, 0.0f, 1.0f, 1.0f), "0", 40.0f);
+  return Widgets::Label(scene, name, &row, Anchoring::Fractions(0.76f, 0.0f, 1.0f, 1.0f), "0", TypeScale::TEXT);
 }
 
 // Survivors and their blue gold by kind, the level's own reward, and the buttons only a victory offers.
@@ -69,18 +72,19 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   GameObject& victory = Widgets::Element(scene, "pnlVictory", &panel, kStretch);
   end.pnlVictory = victory;
   GameObject& header = Widgets::Element(scene, "Header", &victory, Anchoring::Fractions(0.05f, 0.735f, 0.95f, 0.79f));
-  Widgets::Label(scene, "Kind", &header, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), "Survivors", 34.0f);
-  Widgets::Label(scene, "Alive", &header, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "Alive", 34.0f);
-  Widgets::Label(scene, "BlueGold", &header, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "Blue gold", 34.0f);
+  Widgets::Label(scene, "Kind", &header, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), "Survivors", TypeScale::CAPTION);
+  Widgets::Label(scene, "Alive", &header, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "Alive", TypeScale::CAPTION);
+  Widgets::Label(scene, "BlueGold", &header, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "Blue gold",
+                 TypeScale::CAPTION);
   for (std::size_t i = 0; i < std::size(kKindRows); ++i) {
     const KindRow& kind = kKindRows[i];
     const float top = 0.73f - 0.065f * static_cast<float>(i);
     GameObject& row = Widgets::Box(scene, kind.row, &victory, Anchoring::Fractions(0.05f, top - 0.06f, 0.95f, top),
                                    ScreenColours::ROW);
     row.GetComponent<platform::Image>()->raycastTarget = false;
-    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), kind.title, 40.0f);
+    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), kind.title, TypeScale::TEXT);
     end.*kind.alive =
-        Widgets::Label(scene, kind.aliveName, &row, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "0", 40.0f);
+        Widgets::Label(scene, kind.aliveName, &row, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "0", TypeScale::TEXT);
     Text& gold = BlueGoldAmount(scene, row, kind.blueGoldName);
     gold.color = ScreenColours::GOLD_TEXT;
     end.*kind.blueGold = gold;
@@ -88,20 +92,20 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   GameObject& level =
       Widgets::Box(scene, "Level", &victory, Anchoring::Fractions(0.05f, 0.395f, 0.95f, 0.455f), ScreenColours::ROW);
   level.GetComponent<platform::Image>()->raycastTarget = false;
-  Widgets::Label(scene, "Name", &level, Anchoring::Fractions(0.0f, 0.0f, 0.7f, 1.0f), "Level reward", 40.0f);
+  Widgets::Label(scene, "Name", &level, Anchoring::Fractions(0.0f, 0.0f, 0.7f, 1.0f), "Level reward", TypeScale::TEXT);
   Text& levelGold = BlueGoldAmount(scene, level, "txtLevelBlueGold");
   levelGold.color = ScreenColours::GOLD_TEXT;
   end.txtLevelBlueGold = levelGold;
 
   end.btCollect = Widgets::TextButton(scene, "btCollect", &victory, Anchoring::Fractions(0.05f, 0.21f, 0.48f, 0.375f),
-                                      ScreenColours::PRIMARY, "Collect", 48.0f);
+                                      ScreenColours::PRIMARY, "Collect", TypeScale::BODY);
   end.btNextLevel =
       Widgets::TextButton(scene, "btNextLevel", &victory, Anchoring::Fractions(0.52f, 0.21f, 0.95f, 0.375f),
-                          ScreenColours::SECONDARY, "Next Level", 48.0f);
+                          ScreenColours::SECONDARY, "Next Level", TypeScale::BODY);
   // Shown instead of the next level once the story is over; it starts hidden.
   end.btNewRandomLevel =
       Widgets::TextButton(scene, "btNewRandomLevel", &victory, Anchoring::Fractions(0.52f, 0.21f, 0.95f, 0.375f),
-                          ScreenColours::SECONDARY, "New Random Level", 40.0f);
+                          ScreenColours::SECONDARY, "New Random Level", TypeScale::TEXT);
   end.btNewRandomLevel->GetGameObject()->SetActive(false);
 }
 
@@ -109,9 +113,9 @@ void BuildDefeat(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   GameObject& defeat = Widgets::Element(scene, "pnlDefeat", &panel, kStretch);
   end.pnlDefeat = defeat;
   Widgets::Label(scene, "txtFallen", &defeat, Anchoring::Fractions(0.05f, 0.52f, 0.95f, 0.66f), "Your army has fallen.",
-                 48.0f);
+                 TypeScale::BODY);
   Widgets::Label(scene, "txtAdvice", &defeat, Anchoring::Fractions(0.08f, 0.3f, 0.92f, 0.5f),
-                 "Try another army, or make your units stronger at the blacksmith.", 38.0f);
+                 "Try another army, or make your units stronger at the blacksmith.", TypeScale::TEXT);
 }
 
 OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleScreenWiring& wiring) {
@@ -123,18 +127,19 @@ OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleS
                                  {{0.05f, 0.0f}, {0.95f, 0.0f}, {0.0f, 796.0f}, {0.0f, 1690.0f}}, ScreenColours::PANEL);
   Widgets::InLandscape(box, Anchoring::At({0.5f, 0.0f}, {0.0f, 540.0f}, {760.0f, 1032.0f}));
   end.pnlGameEnd = box;
-  Text& title = Widgets::Label(scene, "txtTitle", &box, Anchoring::Fractions(0.05f, 0.87f, 0.95f, 0.98f), "", 88.0f);
+  Text& title = Widgets::Label(scene, "txtTitle", &box, Anchoring::Fractions(0.05f, 0.87f, 0.95f, 0.98f), "",
+                               TypeScale::HEADLINE);
   title.color = ScreenColours::GOLD_TEXT;
   end.txtTitle = title;
-  end.txtLevelTitle =
-      Widgets::Label(scene, "txtLevelTitle", &box, Anchoring::Fractions(0.05f, 0.80f, 0.95f, 0.87f), "", 46.0f);
+  end.txtLevelTitle = Widgets::Label(scene, "txtLevelTitle", &box, Anchoring::Fractions(0.05f, 0.80f, 0.95f, 0.87f), "",
+                                     TypeScale::BODY);
   BuildVictory(scene, box, end);
   BuildDefeat(scene, box, end);
   end.btRetry = Widgets::TextButton(scene, "btRetry", &box, Anchoring::Fractions(0.05f, 0.025f, 0.48f, 0.19f),
-                                    ScreenColours::QUIET, "Retry", 48.0f);
+                                    ScreenColours::QUIET, "Retry", TypeScale::BODY);
   end.btGoBlacksmith =
       Widgets::TextButton(scene, "btGoBlacksmith", &box, Anchoring::Fractions(0.52f, 0.025f, 0.95f, 0.19f),
-                          ScreenColours::QUIET, "Blacksmith", 48.0f);
+                          ScreenColours::QUIET, "Blacksmith", TypeScale::BODY);
   return end;
 }
 
@@ -159,7 +164,7 @@ void BuildSelectionBar(platform::Scene& scene, GameObject& panel, const BattleSc
                                  {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 348.0f}, {-24.0f, 608.0f}}, ScreenColours::PANEL);
   Widgets::InLandscape(bar, {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {564.0f, 640.0f}});
   GameObject& title = *Widgets::Label(scene, "txtTitle", &bar, Anchoring::Fractions(0.0f, 0.72f, 1.0f, 0.98f),
-                                      "Show health bars of", 36.0f)
+                                      "Show health bars of", TypeScale::CAPTION)
                            .GetGameObject();
   Widgets::InLandscape(title, Anchoring::Fractions(0.0f, 0.89f, 1.0f, 0.99f));
   auto& group = wiring.deskManager->allyUnits->AddComponent<GridPlacementManager>();
@@ -170,7 +175,7 @@ void BuildSelectionBar(platform::Scene& scene, GameObject& panel, const BattleSc
     const float left = static_cast<float>(i) / static_cast<float>(std::size(kGroupCommands));
     platform::Button& button = Widgets::TextButton(scene, command.button, &bar,
                                                    Anchoring::Fractions(left + 0.005f, 0.05f, left + 0.16f, 0.70f),
-                                                   ScreenColours::SECONDARY, command.caption, 32.0f);
+                                                   ScreenColours::SECONDARY, command.caption, TypeScale::SMALL);
     const float column = static_cast<float>(i % kColumns) * 0.5f;
     const float top = 0.87f - static_cast<float>(i / kColumns) * 0.29f;
     Widgets::InLandscape(*button.GetGameObject(),
@@ -229,12 +234,12 @@ BattleScreenParts BattleScreens::Build(platform::Scene& scene, GameObject& panel
   game.txtEnemyUnitCount = Counter(scene, panel, "EnemyCount", "Undead", "txtEnemyUnitCount", 1.0f, -324.0f, -24.0f);
   game.btLevelZone =
       Widgets::TextButton(scene, "btLevelZone", &panel, Anchoring::At({0.5f, 1.0f}, {0.0f, -96.0f}, {200.0f, 144.0f}),
-                          ScreenColours::SECONDARY, "Level Map", 40.0f);
+                          ScreenColours::SECONDARY, "Level Map", TypeScale::TEXT);
   Widgets::InLandscape(*game.btLevelZone->GetGameObject(),
                        {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -384.0f}, {324.0f, -240.0f}});
   game.btStartBattle = Widgets::TextButton(scene, "btStartBattle", &panel,
                                            {{0.5f, 0.0f}, {0.5f, 0.0f}, {-280.0f, 612.0f}, {280.0f, 772.0f}},
-                                           ScreenColours::PRIMARY, "Start Battle", 56.0f);
+                                           ScreenColours::PRIMARY, "Start Battle", TypeScale::LARGE);
   Widgets::InLandscape(*game.btStartBattle->GetGameObject(),
                        {{1.0f, 0.0f}, {1.0f, 0.0f}, {-564.0f, 24.0f}, {-24.0f, 184.0f}});
   wiring.canvas->AddComponent<UIGameManager>().btStartBattle = game.btStartBattle;

@@ -1,3 +1,5 @@
+
+
 #include "content/EconomyLayout.h"
 
 #include <iterator>
@@ -11,6 +13,7 @@
 #include "board/UnitSelection.h"
 #include "content/ScreenColours.h"
 #include "content/SoundClips.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 #include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
@@ -36,14 +39,7 @@ namespace {
 using platform::GameObject;
 using platform::Layers;
 
-const glm::vec4 kPanel(0.12f, 0.12f, 0.16f, 0.85f);
-const glm::vec4 kUnitButton(0.16f, 0.42f, 0.85f, 1.0f);
-const glm::vec4 kSell(0.75f, 0.12f, 0.10f, 0.6f);
-const glm::vec4 kBuyButton(0.30f, 0.55f, 0.25f, 1.0f);
-const glm::vec4 kRow(0.10f, 0.10f, 0.12f, 0.75f);
 const glm::vec4 kGround(0.28f, 0.42f, 0.22f, 1.0f);
-const glm::vec4 kSteel(0.80f, 0.84f, 0.90f, 1.0f);
-const glm::vec4 kLeaf(0.55f, 0.85f, 0.45f, 1.0f);
 
 // Wide enough that a drop anywhere off the board, up to the horizon the camera sees, lands on it.
 constexpr float kGroundSize = 140.0f;
@@ -93,7 +89,7 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
   // Upright a row under the board, above the sliders; turned, a square of four at the board's left.
   GameObject& panel =
       Widgets::Box(scene, "pnlUnitSelection", &safeArea,
-                   {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 348.0f}, {-24.0f, 588.0f}}, kPanel, Layers::UIX);
+                   {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 348.0f}, {-24.0f, 588.0f}}, ScreenColours::PANEL, Layers::UIX);
   Widgets::InLandscape(panel, {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {564.0f, 504.0f}});
   selection.pnlUnitSelection = panel;
   for (std::size_t i = 0; i < std::size(kUnitButtons); ++i) {
@@ -101,7 +97,7 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
     const float left = static_cast<float>(i) * 0.25f;
     platform::Button& button =
         Widgets::Button(scene, unit.button, &panel, Anchoring::Fractions(left + 0.01f, 0.06f, left + 0.24f, 0.94f),
-                        kUnitButton, Layers::UIX);
+                        ScreenColours::UNIT, Layers::UIX);
     GameObject& object = *button.GetGameObject();
     const float column = static_cast<float>(i % 2) * 0.5f;
     const float row = i < 2 ? 0.5f : 0.0f;
@@ -109,10 +105,10 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
     auto& drag = object.AddComponent<ButtonDragManager>();
     drag.dummyUnitCreation = creation;
     drag.unitType = unit.unitType;
-    Widgets::Label(scene, "Title", &object, Anchoring::Fractions(0.0f, 0.5f, 1.0f, 1.0f), unit.title, 40.0f,
+    Widgets::Label(scene, "Title", &object, Anchoring::Fractions(0.0f, 0.5f, 1.0f, 1.0f), unit.title, TypeScale::TEXT,
                    Layers::UIX);
     platform::Text& price = Widgets::Label(scene, unit.price, &object, Anchoring::Fractions(0.2f, 0.0f, 1.0f, 0.5f), "",
-                                           48.0f, Layers::UIX);
+                                           TypeScale::BODY, Layers::UIX);
     Widgets::Coin(scene, &object, Anchoring::At({0.5f, 0.25f}, {-72.0f, 0.0f}, {44.0f, 44.0f}), ScreenColours::RED_COIN,
                   Layers::UIX);
     object.AddComponent<UnitButtonLook>().deskManager = desk;
@@ -142,11 +138,12 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
 GameObject& BuildDestroyPanel(platform::Scene& scene, GameObject& safeArea) {
   // Off the board, as it says, where a drop sells, and clear of the buttons there, which would take the drop:
   // above the board's far edge on the left upright; turned, at the top between the two sides' counts.
-  GameObject& panel = Widgets::Box(scene, "pnlDummyUnitDestroy", &safeArea,
-                                   {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -380.0f}, {720.0f, -250.0f}}, kSell);
+  GameObject& panel =
+      Widgets::Box(scene, "pnlDummyUnitDestroy", &safeArea,
+                   {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -380.0f}, {720.0f, -250.0f}}, ScreenColours::SELL);
   Widgets::InLandscape(panel, Anchoring::At({0.5f, 1.0f}, {0.0f, -96.0f}, {760.0f, 110.0f}));
   panel.GetComponent<platform::Image>()->raycastTarget = false;
-  Widgets::Label(scene, "txtSell", &panel, Widgets::STRETCH, "Drop off the board to sell", 44.0f);
+  Widgets::Label(scene, "txtSell", &panel, Widgets::STRETCH, "Drop off the board to sell", TypeScale::TEXT);
   panel.SetActive(false);
   return panel;
 }
@@ -188,37 +185,40 @@ struct PropertyRow {
   const char* priceName;
 };
 const PropertyRow kPropertyRows[] = {
-    {"AttackDamage", "Attack Damage", "\u2694", kSteel, &OnUpgrade::btAttackDamage, &OnUpgrade::txtAttackDamage,
-     &OnUpgrade::txtAttackDamagePrice, "btAttackDamage", "txtAttackDamage", "txtAttackDamagePrice"},
+    {"AttackDamage", "Attack Damage", "\u2694", ScreenColours::STEEL, &OnUpgrade::btAttackDamage,
+     &OnUpgrade::txtAttackDamage, &OnUpgrade::txtAttackDamagePrice, "btAttackDamage", "txtAttackDamage",
+     "txtAttackDamagePrice"},
     {"AttackSpeed", "Attack Speed", "\u26a1", ScreenColours::GOLD_TEXT, &OnUpgrade::btAttackSpeed,
      &OnUpgrade::txtAttackSpeed, &OnUpgrade::txtAttackSpeedPrice, "btAttackSpeed", "txtAttackSpeed",
      "txtAttackSpeedPrice"},
-    {"AttackRange", "Attack Range", "\u25ce", kSteel, &OnUpgrade::btAttackRange, &OnUpgrade::txtAttackRange,
-     &OnUpgrade::txtAttackRangePrice, "btAttackRange", "txtAttackRange", "txtAttackRangePrice"},
+    {"AttackRange", "Attack Range", "\u25ce", ScreenColours::STEEL, &OnUpgrade::btAttackRange,
+     &OnUpgrade::txtAttackRange, &OnUpgrade::txtAttackRangePrice, "btAttackRange", "txtAttackRange",
+     "txtAttackRangePrice"},
     {"Health", "Health", "\u2665", ScreenColours::RED_COIN, &OnUpgrade::btHealth, &OnUpgrade::txtHealth,
      &OnUpgrade::txtHealthPrice, "btHealth", "txtHealth", "txtHealthPrice"},
-    {"MovementSpeed", "Movement Speed", "\u27a4", kLeaf, &OnUpgrade::btMovementSpeed, &OnUpgrade::txtMovementSpeed,
-     &OnUpgrade::txtMovementSpeedPrice, "btMovementSpeed", "txtMovementSpeed", "txtMovementSpeedPrice"},
+    {"MovementSpeed", "Movement Speed", "\u27a4", ScreenColours::LEAF, &OnUpgrade::btMovementSpeed,
+     &OnUpgrade::txtMovementSpeed, &OnUpgrade::txtMovementSpeedPrice, "btMovementSpeed", "txtMovementSpeed",
+     "txtMovementSpeedPrice"},
 };
 
 // No background of its own, so the warning box, which lies below it, still shows through.
 GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, OnUpgrade& panel,
                                  UpgradeManager& upgrades) {
   GameObject& root = Widgets::Element(scene, "onBlacksmith", &safeArea, Widgets::STRETCH);
-  GameObject& title =
-      *(panel.txtTitle = Widgets::Label(scene, "txtTitle", &root,
-                                        Anchoring::At({0.5f, 1.0f}, {0.0f, -230.0f}, {900.0f, 100.0f}), "", 64.0f))
-           ->GetGameObject();
+  GameObject& title = *(panel.txtTitle = Widgets::Label(scene, "txtTitle", &root,
+                                                        Anchoring::At({0.5f, 1.0f}, {0.0f, -230.0f}, {900.0f, 100.0f}),
+                                                        "", TypeScale::HEADING))
+                           ->GetGameObject();
   Widgets::InLandscape(title, Anchoring::At({0.5f, 1.0f}, {0.0f, -72.0f}, {900.0f, 100.0f}));
   // Upright the arrows stand at both sides of the unit on display; turned, side by side in the left column.
   panel.btPrevious =
       Widgets::TextButton(scene, "btPrevious", &root, Anchoring::At({0.0f, 1.0f}, {114.0f, -690.0f}, {180.0f, 144.0f}),
-                          kUnitButton, "<", 64.0f);
+                          ScreenColours::UNIT, "<", TypeScale::HEADING);
   Widgets::InLandscape(*panel.btPrevious->GetGameObject(),
                        {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 380.0f}, {174.0f, 524.0f}});
   panel.btNext =
       Widgets::TextButton(scene, "btNext", &root, Anchoring::At({1.0f, 1.0f}, {-114.0f, -690.0f}, {180.0f, 144.0f}),
-                          kUnitButton, ">", 64.0f);
+                          ScreenColours::UNIT, ">", TypeScale::HEADING);
   Widgets::InLandscape(*panel.btNext->GetGameObject(),
                        {{0.0f, 0.0f}, {0.0f, 0.0f}, {198.0f, 380.0f}, {348.0f, 524.0f}});
   GameObject& dragArea = Widgets::Box(
@@ -233,24 +233,25 @@ GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, O
     const PropertyRow& property = kPropertyRows[i];
     const float rowsBelow = static_cast<float>(std::size(kPropertyRows) - 1 - i);
     const float bottom = 192.0f + rowsBelow * kRowStep;
-    GameObject& row = Widgets::Box(scene, property.row, &root,
-                                   {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, bottom}, {-24.0f, bottom + kRowHeight}}, kRow);
+    GameObject& row =
+        Widgets::Box(scene, property.row, &root,
+                     {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, bottom}, {-24.0f, bottom + kRowHeight}}, ScreenColours::ROW);
     const float turnedBottom = 24.0f + rowsBelow * kRowStep;
     Widgets::InLandscape(row,
                          {{1.0f, 0.0f}, {1.0f, 0.0f}, {-784.0f, turnedBottom}, {-24.0f, turnedBottom + kRowHeight}});
     row.GetComponent<platform::Image>()->raycastTarget = false;
-    Widgets::Label(scene, "Icon", &row, Anchoring::Fractions(0.0f, 0.0f, 0.1f, 1.0f), property.icon, 56.0f).color =
-        property.iconColour;
-    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.1f, 0.0f, 0.4f, 1.0f), property.name, 40.0f);
-    panel.*property.value =
-        Widgets::Label(scene, property.valueName, &row, Anchoring::Fractions(0.4f, 0.0f, 0.68f, 1.0f), "", 40.0f);
-    platform::Button& buy =
-        Widgets::Button(scene, property.buttonName, &row, Anchoring::Fractions(0.7f, 0.02f, 1.0f, 0.98f), kBuyButton);
+    Widgets::Label(scene, "Icon", &row, Anchoring::Fractions(0.0f, 0.0f, 0.1f, 1.0f), property.icon, TypeScale::LARGE)
+        .color = property.iconColour;
+    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.1f, 0.0f, 0.4f, 1.0f), property.name, TypeScale::TEXT);
+    panel.*property.value = Widgets::Label(scene, property.valueName, &row,
+                                           Anchoring::Fractions(0.4f, 0.0f, 0.68f, 1.0f), "", TypeScale::TEXT);
+    platform::Button& buy = Widgets::Button(scene, property.buttonName, &row,
+                                            Anchoring::Fractions(0.7f, 0.02f, 1.0f, 0.98f), ScreenColours::PRIMARY);
     panel.*property.button = buy;
     Widgets::Coin(scene, buy.GetGameObject(), Anchoring::At({0.0f, 0.5f}, {44.0f, 0.0f}, {44.0f, 44.0f}),
                   ScreenColours::BLUE_COIN);
     panel.*property.price = Widgets::Label(scene, property.priceName, buy.GetGameObject(),
-                                           Anchoring::Fractions(0.3f, 0.0f, 1.0f, 1.0f), "", 40.0f);
+                                           Anchoring::Fractions(0.3f, 0.0f, 1.0f, 1.0f), "", TypeScale::TEXT);
   }
   root.SetActive(false);
   return root;

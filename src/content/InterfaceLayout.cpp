@@ -1,8 +1,11 @@
+
+
 #include "content/InterfaceLayout.h"
 
 #include <glm/vec4.hpp>
 
 #include "content/ScreenColours.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 #include "content/ZonePlacements.h"
 #include "economy/UIGold.h"
@@ -27,10 +30,6 @@ namespace {
 
 using platform::GameObject;
 using platform::RectTransform;
-
-const glm::vec4 kBlueGold(0.16f, 0.36f, 0.78f, 0.9f);
-const glm::vec4 kRedGold(0.72f, 0.18f, 0.14f, 0.9f);
-const glm::vec4 kWarning(0.1f, 0.1f, 0.1f, 0.85f);
 
 const Anchoring& kStretch = Widgets::STRETCH;
 // In a gold display: the coin at the left, the amount in the rest.
@@ -67,22 +66,24 @@ void BuildCamera(platform::Scene& scene, InterfaceParts& parts) {
 
 void BuildGoldDisplays(platform::Scene& scene, GameObject& safeArea, UIGold& gold) {
   // Wide enough for the ten digits of the largest amount.
-  GameObject& blue = Widgets::Box(scene, "BlueGold", &safeArea,
-                                  {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -120.0f}, {424.0f, -24.0f}}, kBlueGold);
+  GameObject& blue =
+      Widgets::Box(scene, "BlueGold", &safeArea, {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -120.0f}, {424.0f, -24.0f}},
+                   ScreenColours::BLUE_GOLD);
   Widgets::Coin(scene, &blue, kGoldCoin, ScreenColours::BLUE_COIN);
-  gold.txtBlueGold = &Widgets::Label(scene, "txtBlueGold", &blue, kGoldAmount, "0", 52.0f);
-  GameObject& red = Widgets::Box(scene, "RedGold", &safeArea,
-                                 {{1.0f, 1.0f}, {1.0f, 1.0f}, {-424.0f, -120.0f}, {-24.0f, -24.0f}}, kRedGold);
+  gold.txtBlueGold = &Widgets::Label(scene, "txtBlueGold", &blue, kGoldAmount, "0", TypeScale::LARGE);
+  GameObject& red =
+      Widgets::Box(scene, "RedGold", &safeArea, {{1.0f, 1.0f}, {1.0f, 1.0f}, {-424.0f, -120.0f}, {-24.0f, -24.0f}},
+                   ScreenColours::RED_GOLD);
   Widgets::Coin(scene, &red, kGoldCoin, ScreenColours::RED_COIN);
-  gold.txtRedGold = &Widgets::Label(scene, "txtRedGold", &red, kGoldAmount, "0", 52.0f);
+  gold.txtRedGold = &Widgets::Label(scene, "txtRedGold", &red, kGoldAmount, "0", TypeScale::LARGE);
 }
 
 void BuildWarning(platform::Scene& scene, GameObject& safeArea, WarningManager& warning) {
   GameObject& box = Widgets::Box(scene, "pnlWarning", &safeArea,
-                                 {{0.1f, 0.45f}, {0.9f, 0.55f}, {0.0f, 0.0f}, {0.0f, 0.0f}}, kWarning);
+                                 {{0.1f, 0.45f}, {0.9f, 0.55f}, {0.0f, 0.0f}, {0.0f, 0.0f}}, ScreenColours::NOTICE);
   // Between the controls at the sides of the board.
   Widgets::InLandscape(box, Anchoring::At({0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 160.0f}));
-  warning.warnningMsgText = &Label(scene, "txtWarning", &box, "", 44.0f);
+  warning.warnningMsgText = &Label(scene, "txtWarning", &box, "", TypeScale::TEXT);
   warning.pnlWarning = &box;
   box.SetActive(false);
 }
@@ -97,7 +98,7 @@ void BuildDiagnostics(platform::Scene& scene, GameObject& safeArea, CanvasTester
   rect.anchorMax = {1.0f, 1.0f};
   rect.offsetMin = {0.0f, -40.0f};
   auto& text = line.AddComponent<platform::Text>();
-  text.fontSize = 28.0f;
+  text.fontSize = TypeScale::SMALL;
   text.raycastTarget = false;
   tester.textObj = &line;
   tester.textObjParent = &lines;

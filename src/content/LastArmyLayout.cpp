@@ -1,8 +1,10 @@
+
 #include "content/LastArmyLayout.h"
 
 #include "board/DeskManager.h"
 #include "board/LastArmyManager.h"
 #include "content/ScreenColours.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 
 namespace content {
@@ -12,7 +14,7 @@ LastArmyManager& LastArmyLayout::Build(platform::Scene& scene, platform::GameObj
   // Under the enemy's count, upright and turned.
   platform::Button& button = Widgets::TextButton(scene, "btLastArmy", &gamePanel,
                                                  {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -384.0f}, {-24.0f, -240.0f}},
-                                                 ScreenColours::SECONDARY, "Last Army", 48.0f);
+                                                 ScreenColours::SECONDARY, "Last Army", TypeScale::BODY);
   Widgets::InLandscape(*button.GetGameObject(), {{1.0f, 1.0f}, {1.0f, 1.0f}, {-564.0f, -384.0f}, {-24.0f, -240.0f}});
   button.GetGameObject()->SetActive(false);
 

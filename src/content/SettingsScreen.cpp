@@ -1,7 +1,9 @@
+
 #include "content/SettingsScreen.h"
 
 #include "content/MenuScreens.h"
 #include "content/ScreenColours.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 #include "platform/Image.h"
 #include "screens/LeftHandedLayout.h"
@@ -19,7 +21,7 @@ platform::Text& Switch(platform::Scene& scene, const char* name, GameObject& box
                        platform::Ref<platform::Button>& button) {
   const float top = 0.71f - 0.14f * static_cast<float>(place);
   button = Widgets::TextButton(scene, name, &box, Anchoring::Fractions(0.08f, top - 0.12f, 0.92f, top),
-                               ScreenColours::QUIET, "", 48.0f);
+                               ScreenColours::QUIET, "", TypeScale::BODY);
   const float turnedTop = 0.98f - 0.196f * static_cast<float>(place);
   Widgets::InLandscape(*button->GetGameObject(), Anchoring::Fractions(0.52f, turnedTop - 0.18f, 0.96f, turnedTop));
   return *button->GetGameObject()->Children().front()->GetComponent<platform::Text>();
@@ -33,19 +35,19 @@ OnSettings& SettingsScreen::Build(platform::Scene& scene, GameObject& canvas, Ga
   settings.onMenu = onMenu;
   settings.pnlBlueGold = pnlBlueGold;
   settings.btSettings = Widgets::TextButton(scene, "btSettings", &onMenu, MenuScreens::MenuButton(3),
-                                            ScreenColours::QUIET, "Settings", 56.0f);
+                                            ScreenColours::QUIET, "Settings", TypeScale::LARGE);
 
   GameObject& panel = Widgets::Element(scene, "onSettings", &safeArea, Widgets::STRETCH);
   settings.onSettings = panel;
   GameObject& box = Widgets::Box(scene, "pnlSettings", &panel,
                                  {{0.06f, 0.0f}, {0.94f, 1.0f}, {0.0f, 192.0f}, {0.0f, -24.0f}}, ScreenColours::PANEL);
   box.GetComponent<platform::Image>()->raycastTarget = false;
-  platform::Text& title =
-      Widgets::Label(scene, "txtTitle", &box, Anchoring::Fractions(0.05f, 0.9f, 0.95f, 0.99f), "Settings", 72.0f);
+  platform::Text& title = Widgets::Label(scene, "txtTitle", &box, Anchoring::Fractions(0.05f, 0.9f, 0.95f, 0.99f),
+                                         "Settings", TypeScale::TITLE);
   title.color = ScreenColours::GOLD_TEXT;
   Widgets::InLandscape(*title.GetGameObject(), Anchoring::Fractions(0.04f, 0.82f, 0.48f, 0.98f));
-  settings.txtVolume =
-      Widgets::Label(scene, "txtVolume", &box, Anchoring::Fractions(0.08f, 0.82f, 0.92f, 0.9f), "Volume", 44.0f);
+  settings.txtVolume = Widgets::Label(scene, "txtVolume", &box, Anchoring::Fractions(0.08f, 0.82f, 0.92f, 0.9f),
+                                      "Volume", TypeScale::TEXT);
   Widgets::InLandscape(*settings.txtVolume->GetGameObject(), Anchoring::Fractions(0.04f, 0.6f, 0.48f, 0.75f));
   settings.sldVolume =
       Widgets::Slider(scene, "sldVolume", &box, Anchoring::Fractions(0.12f, 0.72f, 0.88f, 0.81f), 0.0f, 1.0f, 1.0f);
@@ -55,8 +57,8 @@ OnSettings& SettingsScreen::Build(platform::Scene& scene, GameObject& canvas, Ga
   settings.txtFrameRate = Switch(scene, "btFrameRate", box, 2, settings.btFrameRate);
   settings.txtSideColours = Switch(scene, "btSideColours", box, 3, settings.btSideColours);
   settings.txtLeftHanded = Switch(scene, "btLeftHanded", box, 4, settings.btLeftHanded);
-  settings.btBack =
-      Widgets::TextButton(scene, "btBack", &panel, MenuScreens::BackButton(), ScreenColours::SECONDARY, "Back", 56.0f);
+  settings.btBack = Widgets::TextButton(scene, "btBack", &panel, MenuScreens::BackButton(), ScreenColours::SECONDARY,
+                                        "Back", TypeScale::LARGE);
   return settings;
 }
 

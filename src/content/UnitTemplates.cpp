@@ -1,9 +1,8 @@
 #include "content/UnitTemplates.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "battle/Arrow.h"
 #include "battle/BaseAnimationManager.h"
@@ -95,8 +94,9 @@ std::shared_ptr<const AnimatorController> MakeAnimations(const UnitStatistics& s
   idle->AddPosition("", {0.0f}, {{0.0f, 0.0f, 0.0f}});  // settles the bob of a run
 
   auto run = std::make_shared<AnimationClip>("run", 0.6f, true);
-  run->AddPosition("", {0.0f, 0.15f, 0.3f, 0.45f, 0.6f},
-                   {{0.0f, 0.0f, 0.0f}, {0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 0.0f}});
+  run->AddPosition(
+      "", {0.0f, 0.15f, 0.3f, 0.45f, 0.6f},
+      {{0.0f, 0.0f, 0.0f}, {0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 0.0f}});
 
   // One swing or one shot per play-through; the event marks the moment it lands or leaves the bow.
   const float length = stats.attackSeconds;
@@ -107,8 +107,9 @@ std::shared_ptr<const AnimatorController> MakeAnimations(const UnitStatistics& s
                         {TurnAbout(side, 0.0f), TurnAbout(side, -25.0f), TurnAbout(side, 5.0f), TurnAbout(side, 0.0f)});
     attack->AddEvent(0.5f * length, "AttackArcher");
   } else {
-    attack->AddRotation("Weapon", {0.0f, 0.3f * length, 0.45f * length, length},
-                        {TurnAbout(side, -60.0f), TurnAbout(side, -90.0f), TurnAbout(side, 40.0f), TurnAbout(side, -60.0f)});
+    attack->AddRotation(
+        "Weapon", {0.0f, 0.3f * length, 0.45f * length, length},
+        {TurnAbout(side, -60.0f), TurnAbout(side, -90.0f), TurnAbout(side, 40.0f), TurnAbout(side, -60.0f)});
     attack->AddEvent(0.4f * length, "AttackCourotine");
   }
 
@@ -154,7 +155,8 @@ platform::Ref<HealthBar> AddHealthBar(platform::Scene& scene, GameObject& unit) 
   slider.interactable = false;
   slider.fillRect = fillRect;
   auto& healthBar = bar.AddComponent<HealthBar>();
-  healthBar.gradient = platform::Gradient({{0.0f, Palette::HEALTH_LOW}, {0.5f, Palette::HEALTH_MID}, {1.0f, Palette::HEALTH_FULL}});
+  healthBar.gradient =
+      platform::Gradient({{0.0f, Palette::HEALTH_LOW}, {0.5f, Palette::HEALTH_MID}, {1.0f, Palette::HEALTH_FULL}});
   healthBar.fill = fillImage;
   // Wired here as well: the bar starts hidden, so its creation-time step waits for the first hit.
   healthBar.slider = slider;

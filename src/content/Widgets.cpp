@@ -1,18 +1,13 @@
 #include "content/Widgets.h"
 
+#include "content/ScreenColours.h"
+#include "content/TypeScale.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 
 namespace content {
 
 const Anchoring Widgets::STRETCH = Anchoring::Fractions(0.0f, 0.0f, 1.0f, 1.0f);
-
-namespace {
-
-const glm::vec4 kSliderBack(0.2f, 0.2f, 0.2f, 0.8f);
-const glm::vec4 kSliderFill(0.85f, 0.75f, 0.35f, 1.0f);
-
-}  // namespace
 
 void Widgets::InLandscape(platform::GameObject& element, const Anchoring& at) {
   element.GetComponent<platform::RectTransform>()->landscape =
@@ -88,10 +83,11 @@ platform::Slider& Widgets::Slider(platform::Scene& scene, const char* name, plat
   platform::GameObject& object = Box(scene, name, parent, at, CLEAR);
   const float barTop = caption ? 0.42f : 0.62f;
   const float barBottom = caption ? 0.14f : 0.38f;
-  if (caption) Label(scene, "Caption", &object, Anchoring::Fractions(0.0f, 0.5f, 1.0f, 1.0f), caption, 36.0f);
-  Box(scene, "Background", &object, Anchoring::Fractions(0.0f, barBottom, 1.0f, barTop), kSliderBack);
+  if (caption)
+    Label(scene, "Caption", &object, Anchoring::Fractions(0.0f, 0.5f, 1.0f, 1.0f), caption, TypeScale::CAPTION);
+  Box(scene, "Background", &object, Anchoring::Fractions(0.0f, barBottom, 1.0f, barTop), ScreenColours::SLIDER_BACK);
   platform::GameObject& fill =
-      Box(scene, "Fill", &object, Anchoring::Fractions(0.0f, barBottom, 1.0f, barTop), kSliderFill);
+      Box(scene, "Fill", &object, Anchoring::Fractions(0.0f, barBottom, 1.0f, barTop), ScreenColours::SLIDER_FILL);
   platform::GameObject& handle =
       Box(scene, "Handle", &object, {{0.0f, barBottom}, {0.0f, barTop}, {-22.0f, -22.0f}, {22.0f, 22.0f}}, WHITE);
   auto& slider = object.AddComponent<platform::Slider>();
