@@ -222,29 +222,36 @@ GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, O
   Widgets::InLandscape(*panel.btNext->GetGameObject(),
                        {{0.0f, 0.0f}, {0.0f, 0.0f}, {198.0f, 380.0f}, {348.0f, 524.0f}});
   GameObject& dragArea = Widgets::Box(
-      scene, "DragArea", &root, {{0.0f, 0.0f}, {1.0f, 1.0f}, {228.0f, 1022.0f}, {-228.0f, -300.0f}}, Widgets::CLEAR);
+      scene, "DragArea", &root, {{0.0f, 0.0f}, {1.0f, 1.0f}, {228.0f, 690.0f}, {-228.0f, -300.0f}}, Widgets::CLEAR);
   Widgets::InLandscape(dragArea, {{0.0f, 0.0f}, {1.0f, 1.0f}, {372.0f, 24.0f}, {-808.0f, -144.0f}});
   dragArea.AddComponent<OnDragArea>().upgradeManager = upgrades;
 
-  // Upright the rows fill the lower half above the ways out; turned, the right column.
+  // Upright the rows stand two by two above the ways out, low enough to leave the unit on display in sight;
+  // turned, one above the other in the right column.
   constexpr float kRowHeight = 150.0f;
-  constexpr float kRowStep = 164.0f;
+  constexpr float kRowStep = 162.0f;
+  constexpr std::size_t kColumns = 2;
+  const std::size_t lines = (std::size(kPropertyRows) + kColumns - 1) / kColumns;
   for (std::size_t i = 0; i < std::size(kPropertyRows); ++i) {
     const PropertyRow& property = kPropertyRows[i];
-    const float rowsBelow = static_cast<float>(std::size(kPropertyRows) - 1 - i);
-    const float bottom = 192.0f + rowsBelow * kRowStep;
-    GameObject& row =
-        Widgets::Box(scene, property.row, &root,
-                     {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, bottom}, {-24.0f, bottom + kRowHeight}}, ScreenColours::ROW);
-    const float turnedBottom = 24.0f + rowsBelow * kRowStep;
+    const float left = static_cast<float>(i % kColumns) / kColumns;
+    const float linesBelow = static_cast<float>(lines - 1 - i / kColumns);
+    const float bottom = 192.0f + linesBelow * kRowStep;
+    GameObject& row = Widgets::Box(scene, property.row, &root,
+                                   {{left, 0.0f},
+                                    {left + 1.0f / kColumns, 0.0f},
+                                    {i % kColumns == 0 ? 24.0f : 12.0f, bottom},
+                                    {i % kColumns == 0 ? -12.0f : -24.0f, bottom + kRowHeight}},
+                                   ScreenColours::ROW);
+    const float turnedBottom = 24.0f + static_cast<float>(std::size(kPropertyRows) - 1 - i) * kRowStep;
     Widgets::InLandscape(row,
                          {{1.0f, 0.0f}, {1.0f, 0.0f}, {-784.0f, turnedBottom}, {-24.0f, turnedBottom + kRowHeight}});
     row.GetComponent<platform::Image>()->raycastTarget = false;
     Widgets::Label(scene, "Icon", &row, Anchoring::Fractions(0.0f, 0.0f, 0.1f, 1.0f), property.icon, TypeScale::LARGE)
         .color = property.iconColour;
-    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.1f, 0.0f, 0.4f, 1.0f), property.name, TypeScale::TEXT);
+    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.1f, 0.0f, 0.42f, 1.0f), property.name, TypeScale::SMALL);
     panel.*property.value = Widgets::Label(scene, property.valueName, &row,
-                                           Anchoring::Fractions(0.4f, 0.0f, 0.68f, 1.0f), "", TypeScale::TEXT);
+                                           Anchoring::Fractions(0.42f, 0.0f, 0.69f, 1.0f), "", TypeScale::CAPTION);
     platform::Button& buy = Widgets::Button(scene, property.buttonName, &row,
                                             Anchoring::Fractions(0.7f, 0.02f, 1.0f, 0.98f), ScreenColours::PRIMARY);
     panel.*property.button = buy;
