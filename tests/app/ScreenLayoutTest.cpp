@@ -14,6 +14,7 @@
 #include "economy/OnDragArea.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/PlayerSettings.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 #include "platform/Slider.h"
@@ -82,7 +83,10 @@ std::string Describe(const Rect& rect) {
 
 class ScreenLayoutTest : public testing_support::ScriptedGameTest {
  protected:
-  void TearDown() override { platform::Screen::Reset(); }
+  void TearDown() override {
+    platform::Screen::Reset();
+    platform::PlayerSettings::Current().leftHanded = false;
+  }
 
   void Check(const ScreenSize& size, const char* screen) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + ", " + screen);
@@ -114,14 +118,8 @@ class ScreenLayoutTest : public testing_support::ScriptedGameTest {
     }
   }
 
-  void EndBattle(bool victory) {
-    GameObject* battle = session.Parts().battlefield.board.battleStateController->GetGameObject();
-    battle->GetComponent<BattleState::Subjects::BattleStateEndSubject>()->EndBattle(victory);
-  }
-};
-
-TEST_F(ScreenLayoutTest, EveryScreenFitsAThumbAndTheSafeAreaAtEverySize) {
-  for (const ScreenSize& size : kSizes) {
+  // Every screen at one size, from the menu through a battle's end, and back to the menu for the next.
+  void Walk(const ScreenSize& size) {
     Play("screen " + std::to_string(size.width) + " " + std::to_string(size.height) + "\nstep\n");
     if (size.safeArea.width > 0) {
       platform::Screen::SetSafeArea(size.safeArea);
@@ -160,6 +158,25 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsAThumbAndTheSafeAreaAtEverySize) {
     // Back to the menu for the next size, as a fresh start would be.
     Play("call Canvas RestartSceneNow\nstep 2\n");
   }
+
+  void EndBattle(bool victory) {
+    GameObject* battle = session.Parts().battlefield.board.battleStateController->GetGameObject();
+    battle->GetComponent<BattleState::Subjects::BattleStateEndSubject>()->EndBattle(victory);
+  }
+};
+
+TEST_F(ScreenLayoutTest, EveryScreenFitsAThumbAndTheSafeAreaAtEverySize) {
+  for (const ScreenSize& size : kSizes) Walk(size);
+}
+
+// Mirrored for the left hand, as the settings switch it, a turned phone's controls still fit.
+TEST_F(ScreenLayoutTest, TheLeftHandedLayoutFitsAsWell) {
+  Play(
+      "step\nclick Canvas/SafeArea/onMenu/btSettings\nclick Canvas/SafeArea/onSettings/pnlSettings/btLeftHanded\n"
+      "click Canvas/SafeArea/onSettings/btBack\n");
+  ASSERT_TRUE(platform::PlayerSettings::Current().leftHanded);
+  for (const ScreenSize& size : kSizes)
+    if (size.width > size.height) Walk(size);
 }
 
 }  // namespace
