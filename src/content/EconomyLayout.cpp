@@ -196,7 +196,7 @@ const PropertyRow kPropertyRows[] = {
      "txtAttackRangePrice"},
     {"Health", "Health", "\u2665", ScreenColours::RED_COIN, &OnUpgrade::btHealth, &OnUpgrade::txtHealth,
      &OnUpgrade::txtHealthPrice, "btHealth", "txtHealth", "txtHealthPrice"},
-    {"MovementSpeed", "Movement Speed", "\u27a4", ScreenColours::LEAF, &OnUpgrade::btMovementSpeed,
+    {"MovementSpeed", "Movement Speed", "\u2192", ScreenColours::LEAF, &OnUpgrade::btMovementSpeed,
      &OnUpgrade::txtMovementSpeed, &OnUpgrade::txtMovementSpeedPrice, "btMovementSpeed", "txtMovementSpeed",
      "txtMovementSpeedPrice"},
 };
