@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "board/ClearUnits.h"
 #include "battle/UnitManager.h"
+#include "board/ClearUnits.h"
 #include "board/UnitTile.h"
 #include "core/Prices.h"
 #include "economy/UIGold.h"
@@ -26,21 +26,16 @@ void ClearContainer(const platform::Ref<platform::GameObject>& container) {
 
 const char* TileTypeName(TileTypes type) {
   switch (type) {
-    case TileTypes::NORMAL: return "NORMAL";
-    case TileTypes::OBSTACLE: return "OBSTACLE";
-    case TileTypes::HEAL: return "HEAL";
-    case TileTypes::DAMAGE: return "DAMAGE";
+    case TileTypes::NORMAL:
+      return "NORMAL";
+    case TileTypes::OBSTACLE:
+      return "OBSTACLE";
+    case TileTypes::HEAL:
+      return "HEAL";
+    case TileTypes::DAMAGE:
+      return "DAMAGE";
   }
   return "?";
-}
-
-int PriceOf(UnitTypes type) {
-  switch (type) {
-    case UnitTypes::ARCHER: return Prices::archerPrice;
-    case UnitTypes::CAVALRY: return Prices::cavalryPrice;
-    case UnitTypes::PIKEMAN: return Prices::pikemanPrice;
-    default: return Prices::infantryPrice;
-  }
 }
 
 }  // namespace
@@ -122,8 +117,7 @@ void DeskManager::CreateUnits(std::shared_ptr<TableData> data) {
       const std::size_t index = c * static_cast<std::size_t>(zSize) + r;
       if (index >= tilePoints.size()) {
         platform::Log::Error("No tile for the enemy unit of column " + std::to_string(c) + ", tile " +
-                             std::to_string(r) + ": the board has " + std::to_string(tilePoints.size()) +
-                             " tiles");
+                             std::to_string(r) + ": the board has " + std::to_string(tilePoints.size()) + " tiles");
         continue;
       }
       platform::GameObject& tileObject = *tilePoints[index];
@@ -168,7 +162,7 @@ platform::GameObject& DeskManager::PlaceUnit(const platform::GameObject& unitTem
 }
 
 void DeskManager::CreateUnitFromUI(UnitTypes type, UnitTile& unitTile) {
-  CreateUnit(AllyTemplate(type), PriceOf(type), *upgradeManager->UpgradesOf(type), unitTile);
+  CreateUnit(AllyTemplate(type), Prices::UnitPrice(type), *upgradeManager->UpgradesOf(type), unitTile);
 }
 
 void DeskManager::CreateUnit(const platform::GameObject& obj, int unitPrice, const VoGameData::UnitUpgrade& upgrade,
@@ -190,19 +184,27 @@ void DeskManager::AddToRedGold(int price) {
 
 platform::GameObject& DeskManager::AllyTemplate(UnitTypes unitType) const {
   switch (unitType) {
-    case UnitTypes::ARCHER: return *archerElf;
-    case UnitTypes::CAVALRY: return *cavalryElf;
-    case UnitTypes::PIKEMAN: return *pikemanElf;
-    default: return *infantryElf;
+    case UnitTypes::ARCHER:
+      return *archerElf;
+    case UnitTypes::CAVALRY:
+      return *cavalryElf;
+    case UnitTypes::PIKEMAN:
+      return *pikemanElf;
+    default:
+      return *infantryElf;
   }
 }
 
 platform::GameObject& DeskManager::EnemyTemplate(UnitTypes unitType) const {
   switch (unitType) {
-    case UnitTypes::ARCHER: return *archerUndead;
-    case UnitTypes::CAVALRY: return *cavalryUndead;
-    case UnitTypes::PIKEMAN: return *pikemanUndead;
-    default: return *infantryUndead;
+    case UnitTypes::ARCHER:
+      return *archerUndead;
+    case UnitTypes::CAVALRY:
+      return *cavalryUndead;
+    case UnitTypes::PIKEMAN:
+      return *pikemanUndead;
+    default:
+      return *infantryUndead;
   }
 }
 

@@ -8,8 +8,8 @@
 #include "content/LastArmyLayout.h"
 #include "content/LevelScreen.h"
 #include "content/MenuScreens.h"
-#include "content/UnitInfoLayout.h"
 #include "content/SettingsScreen.h"
+#include "content/UnitInfoLayout.h"
 #include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
@@ -17,7 +17,9 @@
 #include "core/GameDataSaveSubject.h"
 #include "core/SettingsFile.h"
 #include "economy/UIGold.h"
+#include "economy/WarningManager.h"
 #include "platform/Animator.h"
+#include "platform/FadeIn.h"
 #include "progression/LevelManager.h"
 #include "screens/CameraAnimation.h"
 #include "screens/OnGame.h"
@@ -67,6 +69,23 @@ void WireLevelMap(LevelManager& levels, const LevelMapParts& map, DeskManager& d
   levels.randoMap = map.randoMap;
   levels.randomMapLSP = map.randomMapLSP;
 }
+
+// The panels that come and go as the player moves through the game: each fades in as it is shown.
+constexpr const char* kFadingPanels[] = {
+    "onMenu",
+    "onSettings",
+    "onCredits",
+    "onLevel",
+    "onBlacksmith",
+    "onGame",
+    "pnlUnitSelection",
+    "pnlWarning",
+    "onLevel/pnlLevelInformation",
+    "onLevel/pnlResetQuestion",
+    "onGame/pnlGameEnd",
+    "onGame/pnlPause",
+    "onGame/pnlSelectionBar",
+};
 
 }  // namespace
 
@@ -119,12 +138,17 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   LastArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection);
   UnitInfoLayout::Build(scene, {&safeArea, parts.economy.unitSelection->pnlUnitSelection.Get(), &desk,
                                 parts.economy.upgradeManager, parts.economy.dummyUnitCreation});
-  SettingsScreen::AddLeftHandedLayout(canvas,
-                                      {battle.onGame->onGame.Get(), parts.economy.unitSelection->pnlUnitSelection.Get()});
+  SettingsScreen::AddLeftHandedLayout(
+      canvas, {battle.onGame->onGame.Get(), parts.economy.unitSelection->pnlUnitSelection.Get()});
   parts.levelManager->onGame = battle.onGame;
   parts.screens.onLevel = &onLevel;
   parts.screens.onGame = battle.onGame;
   parts.screens.onGameEnd = battle.onGameEnd;
+  // Last among the safe area's children, so it is drawn over every panel composed after it.
+  GameObject& warning = *interface.warningManager->pnlWarning;
+  warning.SetParent(&canvas, false);
+  warning.SetParent(&safeArea, false);
+  for (const char* path : kFadingPanels) safeArea.Find(path)->AddComponent<platform::FadeIn>();
   canvas.SetActive(true);
   InterfaceSounds::Build(scene, *parts.battlefield.board.battleStateController);
 

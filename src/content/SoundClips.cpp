@@ -36,9 +36,9 @@ class Noise {
 };
 
 // Partials plus a burst of low-passed noise of `noiseLevel` that fades over `noiseDecay` seconds.
-std::shared_ptr<const platform::AudioClip> Make(std::string name, double seconds, std::initializer_list<Partial> partials,
-                                                double noiseLevel, double noiseDecay, float smoothing,
-                                                std::uint32_t seed) {
+std::shared_ptr<const platform::AudioClip> Make(std::string name, double seconds,
+                                                std::initializer_list<Partial> partials, double noiseLevel,
+                                                double noiseDecay, float smoothing, std::uint32_t seed) {
   auto clip = std::make_shared<platform::AudioClip>();
   clip->name = std::move(name);
   const double rate = clip->sampleRate;
@@ -209,8 +209,8 @@ std::shared_ptr<const platform::AudioClip> SoundClips::SwordStrike() {
 }
 
 std::shared_ptr<const platform::AudioClip> SoundClips::BowShot() {
-  return Make("bow shot", 0.2, {{190.0, 350.0, 0.45, 0.05, 0.0}, {380.0, 700.0, 0.15, 0.03, 0.0}}, 0.35, 0.06,
-              0.15f, 17u);
+  return Make("bow shot", 0.2, {{190.0, 350.0, 0.45, 0.05, 0.0}, {380.0, 700.0, 0.15, 0.03, 0.0}}, 0.35, 0.06, 0.15f,
+              17u);
 }
 
 std::shared_ptr<const platform::AudioClip> SoundClips::Coin() {

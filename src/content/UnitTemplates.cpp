@@ -1,9 +1,8 @@
 #include "content/UnitTemplates.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "battle/Arrow.h"
 #include "battle/BaseAnimationManager.h"
@@ -107,8 +106,9 @@ std::shared_ptr<const AnimatorController> MakeAnimations(const UnitStatistics& s
   idle->AddPosition("", {0.0f}, {{0.0f, 0.0f, 0.0f}});  // settles the bob of a run
 
   auto run = std::make_shared<AnimationClip>("run", 0.6f, true);
-  run->AddPosition("", {0.0f, 0.15f, 0.3f, 0.45f, 0.6f},
-                   {{0.0f, 0.0f, 0.0f}, {0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 0.0f}});
+  run->AddPosition(
+      "", {0.0f, 0.15f, 0.3f, 0.45f, 0.6f},
+      {{0.0f, 0.0f, 0.0f}, {0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 0.0f}});
 
   // One swing or one shot per play-through; the event marks the moment it lands or leaves the bow.
   const float length = stats.attackSeconds;
@@ -119,8 +119,9 @@ std::shared_ptr<const AnimatorController> MakeAnimations(const UnitStatistics& s
                         {TurnAbout(side, 0.0f), TurnAbout(side, -25.0f), TurnAbout(side, 5.0f), TurnAbout(side, 0.0f)});
     attack->AddEvent(0.5f * length, "AttackArcher");
   } else {
-    attack->AddRotation("Weapon", {0.0f, 0.3f * length, 0.45f * length, length},
-                        {TurnAbout(side, -60.0f), TurnAbout(side, -90.0f), TurnAbout(side, 40.0f), TurnAbout(side, -60.0f)});
+    attack->AddRotation(
+        "Weapon", {0.0f, 0.3f * length, 0.45f * length, length},
+        {TurnAbout(side, -60.0f), TurnAbout(side, -90.0f), TurnAbout(side, 40.0f), TurnAbout(side, -60.0f)});
     attack->AddEvent(0.4f * length, "AttackCourotine");
   }
 

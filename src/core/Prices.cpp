@@ -7,3 +7,16 @@ int32_t Prices::UpgradeLevelPrice(int32_t basePrice, int32_t currentLevel) {
   constexpr int32_t pricePerLevel = 5;
   return VoGameData::UpgradeLevels::Raised(basePrice, currentLevel, pricePerLevel);
 }
+
+int32_t Prices::UnitPrice(UnitTypes type) {
+  switch (type) {
+    case UnitTypes::ARCHER:
+      return archerPrice;
+    case UnitTypes::CAVALRY:
+      return cavalryPrice;
+    case UnitTypes::PIKEMAN:
+      return pikemanPrice;
+    default:
+      return infantryPrice;
+  }
+}
