@@ -44,6 +44,13 @@ WindowedGame::WindowedGame(content::GameContent content, std::chrono::steady_clo
     content::SaveFaultNotice::Show(session.GetScene(), *session.Parts().battlefield.interface.canvas->Find("SafeArea"),
                                    VoGameData::GameDataStatics::READ_FAULT);
   }
+  platform::AppFocus::Join(*this);
+}
+
+WindowedGame::~WindowedGame() { platform::AppFocus::Leave(*this); }
+
+void WindowedGame::OnFocusChanged(bool hasFocus) {
+  if (audio) audio->SetPaused(!hasFocus);
 }
 
 int WindowedGame::Run(const CommandLine& commandLine) {

@@ -11,13 +11,14 @@
 #include "app/FramePacer.h"
 #include "app/FrameRest.h"
 #include "app/GameSession.h"
+#include "platform/AppFocus.h"
 #include "render/Renderer.h"
 #include "render/SdlAudioBackend.h"
 #include "render/Window.h"
 
 namespace app {
 
-class WindowedGame {
+class WindowedGame : private platform::AppFocus::Observer {
  public:
   static constexpr int FRAME_RATE = 60;
 
@@ -31,6 +32,7 @@ class WindowedGame {
   WindowedGame(content::GameContent content, std::chrono::steady_clock::time_point began);
   WindowedGame(const WindowedGame&) = delete;
   WindowedGame& operator=(const WindowedGame&) = delete;
+  ~WindowedGame();
 
   GameSession& Session() { return session; }
 
@@ -43,6 +45,8 @@ class WindowedGame {
   // Waits for the next frame and runs it; false once the player closed the window.
   bool DesktopFrame();
 #endif
+  // A phone may stop the frames as soon as the game goes to the background, so the sound stops here and now.
+  void OnFocusChanged(bool hasFocus) override;
   // Follows the player's frame rate cap, or the rest rate.
   void Pace();
   // One presented frame of `frameTime` seconds; false once the player closed the window.

@@ -53,7 +53,17 @@ void SdlAudioBackend::PlayMusic(std::shared_ptr<const platform::AudioClip> clip,
   mixer.PlayMusic(std::move(clip), volume);
 }
 
+void SdlAudioBackend::SetPaused(bool value) {
+  if (value == paused) return;
+  paused = value;
+  SDL_PauseAudioDevice(device, paused ? 1 : 0);
+  if (!paused) return;
+  mixer.RewindMusic(SDL_GetQueuedAudioSize(device) / sizeof(float));
+  SDL_ClearQueuedAudio(device);
+}
+
 void SdlAudioBackend::Pump(float secondsToNextFrame) {
+  if (paused) return;
   Fill(Samples(QUEUE_SECONDS + (mixer.HasMusic() ? secondsToNextFrame : 0.0f)));
 }
 

@@ -25,6 +25,9 @@ class SdlAudioBackend : public platform::AudioBackend {
   // frame, `secondsToNextFrame` away, which at rest is long.
   void Pump(float secondsToNextFrame);
   void SetMuted(bool muted) { mixer.SetMuted(muted); }
+  // Silence while the game is away from the player: what was mixed ahead is taken back, so the music goes on from
+  // where it stopped.
+  void SetPaused(bool paused);
   bool Muted() const { return mixer.Muted(); }
   // While a sound plays, Pump must keep up with the device; the music alone lets the window rest.
   bool Sounding() const { return mixer.Voices() > 0; }
@@ -35,6 +38,7 @@ class SdlAudioBackend : public platform::AudioBackend {
 
   AudioMixer mixer;
   std::uint32_t device = 0;
+  bool paused = false;
   std::vector<float> buffer;
 };
 
