@@ -5,7 +5,7 @@
 #include "board/ClearUnits.h"
 #include "battle/UnitManager.h"
 #include "board/UnitTile.h"
-#include "core/Prices.h"
+#include "core/UnitKinds.h"
 #include "economy/UIGold.h"
 #include "economy/UpgradeManager.h"
 #include "economy/WarningManager.h"
@@ -34,14 +34,11 @@ const char* TileTypeName(TileTypes type) {
   return "?";
 }
 
-int PriceOf(UnitTypes type) {
-  switch (type) {
-    case UnitTypes::ARCHER: return Prices::archerPrice;
-    case UnitTypes::CAVALRY: return Prices::cavalryPrice;
-    case UnitTypes::PIKEMAN: return Prices::pikemanPrice;
-    default: return Prices::infantryPrice;
-  }
-}
+constexpr PerKind<platform::Ref<platform::GameObject> DeskManager::*> kAllyTemplates = {
+    &DeskManager::archerElf, &DeskManager::infantryElf, &DeskManager::pikemanElf, &DeskManager::cavalryElf};
+constexpr PerKind<platform::Ref<platform::GameObject> DeskManager::*> kEnemyTemplates = {
+    &DeskManager::archerUndead, &DeskManager::infantryUndead, &DeskManager::pikemanUndead,
+    &DeskManager::cavalryUndead};
 
 }  // namespace
 
@@ -168,7 +165,7 @@ platform::GameObject& DeskManager::PlaceUnit(const platform::GameObject& unitTem
 }
 
 void DeskManager::CreateUnitFromUI(UnitTypes type, UnitTile& unitTile) {
-  CreateUnit(AllyTemplate(type), PriceOf(type), *upgradeManager->UpgradesOf(type), unitTile);
+  CreateUnit(AllyTemplate(type), UnitKinds::OrInfantry(type).price, *upgradeManager->UpgradesOf(type), unitTile);
 }
 
 void DeskManager::CreateUnit(const platform::GameObject& obj, int unitPrice, const VoGameData::UnitUpgrade& upgrade,
@@ -189,21 +186,11 @@ void DeskManager::AddToRedGold(int price) {
 }
 
 platform::GameObject& DeskManager::AllyTemplate(UnitTypes unitType) const {
-  switch (unitType) {
-    case UnitTypes::ARCHER: return *archerElf;
-    case UnitTypes::CAVALRY: return *cavalryElf;
-    case UnitTypes::PIKEMAN: return *pikemanElf;
-    default: return *infantryElf;
-  }
+  return *(this->*kAllyTemplates[UnitKinds::OrInfantry(unitType).slot]);
 }
 
 platform::GameObject& DeskManager::EnemyTemplate(UnitTypes unitType) const {
-  switch (unitType) {
-    case UnitTypes::ARCHER: return *archerUndead;
-    case UnitTypes::CAVALRY: return *cavalryUndead;
-    case UnitTypes::PIKEMAN: return *pikemanUndead;
-    default: return *infantryUndead;
-  }
+  return *(this->*kEnemyTemplates[UnitKinds::OrInfantry(unitType).slot]);
 }
 
 void DeskManager::RebuildNavigation() {

@@ -103,24 +103,9 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
                    Layers::UIX);
     platform::Text& price = Widgets::Label(scene, unit.price, &object, Anchoring::Fractions(0.0f, 0.0f, 1.0f, 0.5f), "",
                                            48.0f, Layers::UIX);
-    switch (unit.unitType) {
-      case UnitTypes::ARCHER:
-        selection.btArcher = button;
-        selection.txtArcher = price;
-        break;
-      case UnitTypes::CAVALRY:
-        selection.btCavalry = button;
-        selection.txtCavalry = price;
-        break;
-      case UnitTypes::PIKEMAN:
-        selection.btPikeman = button;
-        selection.txtPikeman = price;
-        break;
-      default:
-        selection.btInfantary = button;
-        selection.txtInfantary = price;
-        break;
-    }
+    const std::size_t slot = UnitKinds::OrInfantry(unit.unitType).slot;
+    selection.*kSelectionButtons[slot] = button;
+    selection.*kSelectionPriceTexts[slot] = price;
   }
   panel.SetActive(false);
 }

@@ -1,13 +1,6 @@
 #include "core/ArmyUnit.h"
 
-namespace {
-
-bool IsBuyableKind(UnitTypes type) {
-  return type == UnitTypes::ARCHER || type == UnitTypes::INFANTRY || type == UnitTypes::CAVALRY ||
-         type == UnitTypes::PIKEMAN;
-}
-
-}  // namespace
+#include "core/UnitKinds.h"
 
 void to_json(platform::Json& json, const ArmyUnit& unit) {
   json = platform::Json::object();
@@ -21,7 +14,7 @@ void from_json(const platform::Json& json, ArmyUnit& unit) {
   platform::ReadRequiredField(json, "column", unit.column);
   platform::ReadRequiredField(json, "row", unit.row);
   // Anything else would be bought as infantry, which is not what the player fought with.
-  if (!IsBuyableKind(unit.unitType))
+  if (!UnitKinds::Find(unit.unitType))
     throw platform::JsonError("unitType", "must be 0 (archer), 1 (infantry), 2 (cavalry) or 4 (pikeman)");
   if (unit.column < 0) throw platform::JsonError("column", "must not be negative");
   if (unit.row < 0) throw platform::JsonError("row", "must not be negative");
