@@ -12,6 +12,7 @@
 #include "core/GameDataStatics.h"
 #include "core/LevelText.h"
 #include "core/ProgressLimits.h"
+#include "core/Tags.h"
 #include "core/UnitKinds.h"
 #include "core/SaveText.h"
 #include "platform/Files.h"
@@ -106,7 +107,7 @@ void HeadlessBattle::PlaceArmy(DeskManager& desk, const std::vector<ArmyEntry>& 
 
 void HeadlessBattle::StartBattle(platform::Scene& scene, BattleState::BattleStateController& controller) {
   std::vector<platform::GameObject*> units;
-  scene.FindAllWithTag("Unit", units);
+  scene.FindAllWithTag(Tags::UNIT, units);
   for (platform::GameObject* unit : units)
     if (auto* manager = unit->GetComponent<UnitManager>()) manager->isDeath = false;
   controller.StartBattle();

@@ -11,6 +11,7 @@
 #include "app/StateDump.h"
 #include "board/DeskManager.h"
 #include "board/UnitTile.h"
+#include "core/Tags.h"
 #include "platform/AppFocus.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -209,7 +210,7 @@ void ScriptRunner::MoveTo(glm::vec2 to, int frames) {
 
 platform::GameObject& ScriptRunner::Object(const Script& script, const Script::Step& step) const {
   if (step.target.isTile) {
-    const platform::GameObject* board = session.GetScene().FindWithTag("DeskManager");
+    const platform::GameObject* board = session.GetScene().FindWithTag(Tags::DESK_MANAGER);
     const DeskManager* desk = board ? board->GetComponent<DeskManager>() : nullptr;
     UnitTile* tile = desk ? desk->TileAt(step.target.column, step.target.row) : nullptr;
     if (!tile) throw ScriptError(script.name, step.line, "no " + step.target.path + " on the board");

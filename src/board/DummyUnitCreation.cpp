@@ -5,6 +5,7 @@
 #include "battle/UnitManager.h"
 #include "board/DeskManager.h"
 #include "board/UnitTile.h"
+#include "core/Tags.h"
 #include "core/UnitKinds.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
@@ -126,7 +127,7 @@ bool DummyUnitCreation::DefaultRaycast(glm::vec2 point, platform::RaycastHit& hi
 
 UnitTile* DummyUnitCreation::TileOf(const platform::RaycastHit& hit) {
   platform::GameObject* object = hit.collider ? hit.collider->GetGameObject() : nullptr;
-  return object && object->Tag() == "Tile" ? object->GetComponent<UnitTile>() : nullptr;
+  return object && object->Tag() == Tags::TILE ? object->GetComponent<UnitTile>() : nullptr;
 }
 
 void DummyUnitCreation::PlaceOn(platform::GameObject& unit, const UnitTile& tile) {

@@ -12,6 +12,7 @@
 #include "content/Widgets.h"
 #include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
+#include "core/Tags.h"
 #include "economy/BlueGold.h"
 #include "economy/EffectManageer.h"
 #include "economy/GoldManager.h"
@@ -47,9 +48,10 @@ constexpr float kGroundSize = 140.0f;
 constexpr float kGroundTop = -0.3f;
 constexpr float kGroundThickness = 0.2f;
 
-GameObject& CreateInactive(platform::Scene& scene, const char* name, const char* tag = "Untagged") {
+GameObject& CreateInactive(platform::Scene& scene, const char* name,
+                           std::string_view tag = platform::GameObject::UNTAGGED) {
   GameObject& object = scene.CreateObject(name);
-  object.SetTag(tag);
+  object.SetTag(std::string(tag));
   object.SetActive(false);
   return object;
 }
@@ -210,12 +212,12 @@ EconomyParts EconomyLayout::Build(platform::Scene& scene, const BattlefieldParts
   // creation-time steps find their widgets.
   canvas.SetActive(false);
 
-  GameObject& wallet = CreateInactive(scene, "GoldManager", "GoldManager");
+  GameObject& wallet = CreateInactive(scene, "GoldManager", Tags::GOLD_MANAGER);
   parts.goldManager = &wallet.AddComponent<GoldManager>();
   parts.goldManager->gameDataController = gameDataController;
   parts.goldManager->txtBlueGold = battlefield.interface.uiGold->txtBlueGold;
 
-  GameObject& hand = CreateInactive(scene, "DummyUnitCreation", "DummyUnitCreation");
+  GameObject& hand = CreateInactive(scene, "DummyUnitCreation", Tags::DUMMY_UNIT_CREATION);
   parts.dummyUnitCreation = &hand.AddComponent<DummyUnitCreation>();
   parts.dummyUnitCreation->deskManager = desk;
   parts.dummyUnitCreation->dummyUnits = scene.CreateObject("DummyUnits", &hand);

@@ -10,6 +10,7 @@
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
 #include "core/GameDataStatics.h"
+#include "core/Tags.h"
 #include "core/UnitKinds.h"
 #include "economy/EffectManageer.h"
 #include "economy/OnUpgrade.h"
@@ -37,8 +38,8 @@ T* Tagged(const platform::Scene& scene, const char* tag) {
 
 void OnGameEnd::OnCreate() {
   platform::Scene& scene = GetScene();
-  allyUnitsParent = scene.FindWithTag("AllyUnits");
-  levelManager = Tagged<LevelManager>(scene, "LevelManager");
+  allyUnitsParent = scene.FindWithTag(Tags::ALLY_UNITS);
+  levelManager = Tagged<LevelManager>(scene, Tags::LEVEL_MANAGER);
   cameraAnimation = ZoneScreen::FindCameraAnimation(scene);
   deskManager = unitSelection ? unitSelection->deskManager : nullptr;
   onGame = GetComponent<OnGame>();
