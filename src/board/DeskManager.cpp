@@ -203,7 +203,8 @@ void DeskManager::RebuildNavigation() {
     ground.push_back(platform::NavigationBox::Of(*box));
     if (tile->tileData && tile->tileData->tileType == TileTypes::OBSTACLE) obstacles.push_back(ground.back());
   }
-  GetScene().System<platform::Navigation>().Build(ground, obstacles);
+  if (const platform::NavigationBuild built = GetScene().System<platform::Navigation>().Build(ground, obstacles); !built)
+    platform::Log::Warning("The board has no navigation mesh: " + built.failure);
 }
 
 void DeskManager::VisitReferences(platform::RefVisitor& visit) {

@@ -24,7 +24,7 @@ namespace platform {
 
 class Scene {
  public:
-  Scene() = default;
+  Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
   // Destroys every object as a destruction at once would, so component steps still run.
@@ -47,6 +47,9 @@ class Scene {
   GameObject* FindWithTag(std::string_view tag) const;
   void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
   const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots; }
+  // Which field of which component of which object of a living scene is `ref`, e.g.
+  // "field 2 of OnGameEnd on 'Canvas'"; empty when no scene holds it.
+  static std::string DescribeHolder(const RefBase& ref);
 
   // One frame: fixed steps, first-run steps, per-frame steps, routines, after-frame steps,
   // end-of-frame routines, deferred destruction.
