@@ -41,6 +41,7 @@ class Navigation final : public SceneSystem {
   // Enabled agents that stand on the mesh.
   std::size_t ActiveAgentCount() const;
 
+  ServiceOrder Order() const override { return ServiceOrder::NAVIGATION; }
   void OnBeforeUpdate(const GameTime& time) override;
 
  private:

@@ -1,6 +1,7 @@
 // The one scene: owns every object and template, runs the frame and destroys what goes.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -63,7 +64,8 @@ class Scene {
   std::uint64_t LayerChanges() const { return layerChanges; }
 
   // The scene's one service of type T, made on first use from the scene (`T(Scene&)`); services
-  // outlive every object, so components may leave them while they are destroyed.
+  // outlive every object, so components may leave them while they are destroyed. They take their turns in the
+  // frame in the fixed order of ServiceOrder, not in the order they were first asked for.
   template <class T>
   T& System();
 
@@ -125,7 +127,10 @@ T& Scene::System() {
     if (type == &key) return static_cast<T&>(*system);
   auto made = std::make_unique<T>(*this);
   T& result = *made;
-  systems.emplace_back(&key, std::move(made));
+  // A service may ask for others while it is made, so its place is found only now.
+  const auto place = std::find_if(systems.begin(), systems.end(),
+                                  [&](const auto& other) { return other.second->Order() > result.Order(); });
+  systems.emplace(place, &key, std::move(made));
   return result;
 }
 
