@@ -12,9 +12,9 @@
 #include "core/GameDataStatics.h"
 #include "core/LevelText.h"
 #include "core/ProgressLimits.h"
+#include "core/SaveText.h"
 #include "core/Tags.h"
 #include "core/UnitKinds.h"
-#include "core/SaveText.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 

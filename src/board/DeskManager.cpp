@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "board/ClearUnits.h"
 #include "battle/UnitManager.h"
+#include "board/ClearUnits.h"
 #include "board/UnitTile.h"
 #include "core/UnitKinds.h"
 #include "economy/UIGold.h"
@@ -37,8 +37,7 @@ const char* TileTypeName(TileTypes type) {
 constexpr PerKind<platform::Ref<platform::GameObject> DeskManager::*> kAllyTemplates = {
     &DeskManager::archerElf, &DeskManager::infantryElf, &DeskManager::pikemanElf, &DeskManager::cavalryElf};
 constexpr PerKind<platform::Ref<platform::GameObject> DeskManager::*> kEnemyTemplates = {
-    &DeskManager::archerUndead, &DeskManager::infantryUndead, &DeskManager::pikemanUndead,
-    &DeskManager::cavalryUndead};
+    &DeskManager::archerUndead, &DeskManager::infantryUndead, &DeskManager::pikemanUndead, &DeskManager::cavalryUndead};
 
 }  // namespace
 
@@ -203,7 +202,8 @@ void DeskManager::RebuildNavigation() {
     ground.push_back(platform::NavigationBox::Of(*box));
     if (tile->tileData && tile->tileData->tileType == TileTypes::OBSTACLE) obstacles.push_back(ground.back());
   }
-  if (const platform::NavigationBuild built = GetScene().System<platform::Navigation>().Build(ground, obstacles); !built)
+  if (const platform::NavigationBuild built = GetScene().System<platform::Navigation>().Build(ground, obstacles);
+      !built)
     platform::Log::Warning("The board has no navigation mesh: " + built.failure);
 }
 

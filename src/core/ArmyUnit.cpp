@@ -8,7 +8,8 @@ namespace {
 constexpr std::tuple kFields{
     platform::Field{"unitType", &ArmyUnit::unitType},
     platform::Field{"column", &ArmyUnit::column},
-    platform::Field{"row", &ArmyUnit::row}};
+    platform::Field{"row", &ArmyUnit::row},
+};
 
 }  // namespace
 

@@ -4,7 +4,8 @@ namespace {
 
 // In the order of the files.
 constexpr std::tuple kFields{
-    platform::Field{"columnData", &ColumnData::columnData}};
+    platform::Field{"columnData", &ColumnData::columnData},
+};
 
 }  // namespace
 

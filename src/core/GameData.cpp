@@ -26,7 +26,8 @@ constexpr std::tuple kFields{
     platform::Field{"infantryUpgrades", &GameData::infantryUpgrades},
     platform::Field{"pikemanUpgrades", &GameData::pikemanUpgrades},
     platform::Field{"archerUpgrades", &GameData::archerUpgrades},
-    platform::Field{"cavalryUpgrades", &GameData::cavalryUpgrades}};
+    platform::Field{"cavalryUpgrades", &GameData::cavalryUpgrades},
+};
 
 }  // namespace
 

@@ -5,7 +5,8 @@ namespace {
 // In the order of the files.
 constexpr std::tuple kFields{
     platform::Field{"levelId", &LevelArmy::levelId},
-    platform::Field{"units", &LevelArmy::units}};
+    platform::Field{"units", &LevelArmy::units},
+};
 
 }  // namespace
 

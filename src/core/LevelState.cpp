@@ -5,7 +5,8 @@ namespace {
 // In the order of the files.
 constexpr std::tuple kFields{
     platform::Field{"levelId", &LevelState::levelId},
-    platform::Field{"isCompleted", &LevelState::isCompleted}};
+    platform::Field{"isCompleted", &LevelState::isCompleted},
+};
 
 }  // namespace
 

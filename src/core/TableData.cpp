@@ -4,12 +4,10 @@ namespace {
 
 // In the order of the files.
 constexpr std::tuple kFields{
-    platform::Field{"title", &TableData::title},
-    platform::Field{"redGold", &TableData::redGold},
-    platform::Field{"blueGold", &TableData::blueGold},
-    platform::Field{"enemyCount", &TableData::enemyCount},
-    platform::Field{"levelState", &TableData::levelState},
-    platform::Field{"tableData", &TableData::tableData}};
+    platform::Field{"title", &TableData::title},           platform::Field{"redGold", &TableData::redGold},
+    platform::Field{"blueGold", &TableData::blueGold},     platform::Field{"enemyCount", &TableData::enemyCount},
+    platform::Field{"levelState", &TableData::levelState}, platform::Field{"tableData", &TableData::tableData},
+};
 
 }  // namespace
 

@@ -10,7 +10,8 @@ constexpr std::tuple kFields{
     platform::Field{"tileType", &TileData::tileType},
     platform::Field{"teamType", &TileData::teamType},
     platform::Field{"raceType", &TileData::raceType},
-    platform::Field{"unitType", &TileData::unitType}};
+    platform::Field{"unitType", &TileData::unitType},
+};
 
 }  // namespace
 

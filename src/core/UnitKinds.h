@@ -19,11 +19,11 @@ struct UnitKind {
   int32_t price;          // red gold
   int32_t blueGold;       // for each survivor of a won battle
   std::shared_ptr<VoGameData::UnitUpgrade> VoGameData::GameData::*upgrades;
-  const char* allyTemplate;   // the board's template field and the entry in units.json
+  const char* allyTemplate;  // the board's template field and the entry in units.json
   const char* enemyTemplate;
-  UnitTypes next;      // on the blacksmith
+  UnitTypes next;  // on the blacksmith
   UnitTypes previous;
-  std::size_t slot;    // the kind's place in kUnitKinds and in every PerKind list
+  std::size_t slot;  // the kind's place in kUnitKinds and in every PerKind list
 };
 
 // One thing per kind, in the order of kUnitKinds.
@@ -32,15 +32,14 @@ using PerKind = std::array<T, 4>;
 
 // Archer, infantry, pikeman, cavalry: also the order of the random level's draw, so it decides generated levels.
 inline constexpr PerKind<UnitKind> kUnitKinds = {{
-    {UnitTypes::ARCHER, "Archer", "ARCHER", "Shoots the undead from afar.", Prices::archerPrice,
-     Prices::archerBlueGold, &VoGameData::GameData::archerUpgrades, "archerElf", "archerUndead", UnitTypes::CAVALRY,
-     UnitTypes::PIKEMAN, 0},
+    {UnitTypes::ARCHER, "Archer", "ARCHER", "Shoots the undead from afar.", Prices::archerPrice, Prices::archerBlueGold,
+     &VoGameData::GameData::archerUpgrades, "archerElf", "archerUndead", UnitTypes::CAVALRY, UnitTypes::PIKEMAN, 0},
     {UnitTypes::INFANTRY, "Infantry", "INFANTRY", "Holds the front line.", Prices::infantryPrice,
      Prices::infantryBlueGold, &VoGameData::GameData::infantryUpgrades, "infantryElf", "infantryUndead",
      UnitTypes::PIKEMAN, UnitTypes::CAVALRY, 1},
     {UnitTypes::PIKEMAN, "Pikeman", "PIKEMAN", "Strikes past the front line.", Prices::pikemanPrice,
-     Prices::pikemanBlueGold, &VoGameData::GameData::pikemanUpgrades, "pikemanElf", "pikemanUndead",
-     UnitTypes::ARCHER, UnitTypes::INFANTRY, 2},
+     Prices::pikemanBlueGold, &VoGameData::GameData::pikemanUpgrades, "pikemanElf", "pikemanUndead", UnitTypes::ARCHER,
+     UnitTypes::INFANTRY, 2},
     {UnitTypes::CAVALRY, "Cavalry", "CAVALRY", "The fastest to reach the enemy.", Prices::cavalryPrice,
      Prices::cavalryBlueGold, &VoGameData::GameData::cavalryUpgrades, "cavalryElf", "cavalryUndead",
      UnitTypes::INFANTRY, UnitTypes::ARCHER, 3},

@@ -10,7 +10,8 @@ constexpr std::tuple kFields{
     platform::Field{"healthLevel", &UnitUpgrade::healthLevel},
     platform::Field{"movementSpeedLevel", &UnitUpgrade::movementSpeedLevel},
     platform::Field{"attackRangeLevel", &UnitUpgrade::attackRangeLevel},
-    platform::Field{"attackSpeedLevel", &UnitUpgrade::attackSpeedLevel}};
+    platform::Field{"attackSpeedLevel", &UnitUpgrade::attackSpeedLevel},
+};
 
 }  // namespace
 

@@ -25,8 +25,7 @@ void RemoveComponent(platform::GameObject& object) {
 }
 
 constexpr PerKind<platform::Ref<platform::GameObject> UpgradeManager::*> kTemplates = {
-    &UpgradeManager::archerElf, &UpgradeManager::infantryElf, &UpgradeManager::pikemanElf,
-    &UpgradeManager::cavalryElf};
+    &UpgradeManager::archerElf, &UpgradeManager::infantryElf, &UpgradeManager::pikemanElf, &UpgradeManager::cavalryElf};
 constexpr PerKind<std::shared_ptr<VoGameData::UnitUpgrade> UpgradeManager::*> kUpgrades = {
     &UpgradeManager::archerUpgrades, &UpgradeManager::infantryUpgrades, &UpgradeManager::pikemanUpgrades,
     &UpgradeManager::cavalryUpgrades};

@@ -123,7 +123,8 @@ Navigation::~Navigation() {
   for (NavigationAgent* agent : agents) agent->link = {};
 }
 
-NavigationBuild Navigation::Build(const std::vector<NavigationBox>& ground, const std::vector<NavigationBox>& obstacles) {
+NavigationBuild Navigation::Build(const std::vector<NavigationBox>& ground,
+                                  const std::vector<NavigationBox>& obstacles) {
   Clear();
   std::vector<float> vertices;
   std::vector<int> triangles;
@@ -195,7 +196,8 @@ NavigationBuild Navigation::Build(const std::vector<NavigationBox>& ground, cons
   if (!rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours))
     return context.Failed("the contours could not be built");
   PolyMesh polygons(rcAllocPolyMesh());
-  if (!rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons)) return context.Failed("the polygons could not be built");
+  if (!rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons))
+    return context.Failed("the polygons could not be built");
   PolyMeshDetail detail(rcAllocPolyMeshDetail());
   if (!rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist, config.detailSampleMaxError,
                              *detail))

@@ -13,7 +13,8 @@ constexpr std::tuple kFields{
     Field{"damageNumbers", &PlayerSettings::damageNumbers},
     Field{"frameRateCap", &PlayerSettings::frameRateCap},
     Field{"colourBlindSides", &PlayerSettings::colourBlindSides},
-    Field{"leftHanded", &PlayerSettings::leftHanded}};
+    Field{"leftHanded", &PlayerSettings::leftHanded},
+};
 
 }  // namespace
 

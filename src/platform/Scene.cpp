@@ -94,8 +94,8 @@ std::string Scene::DescribeHolder(const RefBase& ref) {
       FieldFinder finder(ref);
       holding.VisitReferences(finder);
       if (finder.found)
-        holder = "field " + std::to_string(*finder.found) + " of " + TypeName(typeid(holding)) + " on '" +
-                 object.name + "'";
+        holder =
+            "field " + std::to_string(*finder.found) + " of " + TypeName(typeid(holding)) + " on '" + object.name + "'";
     }
   };
   for (Scene* scene : LiveScenes()) {

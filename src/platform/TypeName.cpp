@@ -1,7 +1,7 @@
 #include "platform/TypeName.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+#include <cstdlib>
 #include <memory>
 
 namespace platform {
