@@ -15,3 +15,13 @@ int32_t UnitKinds::Refund(UnitTypes type) {
   const UnitKind* kind = Find(type);
   return kind ? kind->price : 0;
 }
+
+UnitTypes UnitKinds::NextOnBlacksmith(UnitTypes type) {
+  const UnitKind* kind = Find(type);
+  return kind ? kind->next : UnitTypes::INFANTRY;
+}
+
+UnitTypes UnitKinds::PreviousOnBlacksmith(UnitTypes type) {
+  const UnitKind* kind = Find(type);
+  return kind ? kind->previous : UnitTypes::INFANTRY;
+}

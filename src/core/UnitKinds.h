@@ -54,6 +54,9 @@ class UnitKinds {
   // The two deliberate ways of treating a kind no one buys:
   // buying, templates, upgrade records and the blacksmith take it for infantry,
   static const UnitKind& OrInfantry(UnitTypes type);
-  // while selling it refunds nothing.
+  // while selling it refunds nothing,
   static int32_t Refund(UnitTypes type);
+  // and the blacksmith steps from it to infantry either way.
+  static UnitTypes NextOnBlacksmith(UnitTypes type);
+  static UnitTypes PreviousOnBlacksmith(UnitTypes type);
 };

@@ -60,12 +60,12 @@ void UpgradeManager::ClearUnitForUpgrade() {
 }
 
 void UpgradeManager::GetNextUnit() {
-  currentType = UnitKinds::OrInfantry(currentType).next;
+  currentType = UnitKinds::NextOnBlacksmith(currentType);
   CreateUnitForUpgrade();
 }
 
 void UpgradeManager::GetPreviousUnit() {
-  currentType = UnitKinds::OrInfantry(currentType).previous;
+  currentType = UnitKinds::PreviousOnBlacksmith(currentType);
   CreateUnitForUpgrade();
 }
 
