@@ -291,8 +291,13 @@ class ScopedEnv {
 
 class PersistentDataPathTest : public FilesTest {
  protected:
+  void SetUp() override {
+    FilesTest::SetUp();
+    Files::SetApplicationFolder("elvenguard");
+  }
   void TearDown() override {
     Files::SetPersistentDataPath("");
+    Files::SetApplicationFolder("");
     FilesTest::TearDown();
   }
 };
@@ -337,6 +342,14 @@ TEST_F(PersistentDataPathTest, ThrowsWhenTheFolderCannotBeCreated) {
   ScopedEnv xdgEnv("XDG_DATA_HOME", nullptr);
   ScopedEnv homeEnv("HOME", nullptr);
   EXPECT_THROW(Files::PersistentDataPath(), FileError);
+}
+
+TEST_F(PersistentDataPathTest, AnApplicationThatNamesNoFolderMustGiveOne) {
+  Files::SetApplicationFolder("");
+  ScopedEnv homeEnv("HOME", PathOf("home").c_str());
+  EXPECT_THROW(Files::PersistentDataPath(), FileError);
+  Files::SetPersistentDataPath(PathOf("given"));
+  EXPECT_EQ(Files::PersistentDataPath(), PathOf("given"));
 }
 
 TEST(FilesExecutableTest, ExecutableDirectoryHoldsTheRunningProgram) {
