@@ -4,17 +4,30 @@ if(EMSCRIPTEN)
   # the header-only libraries it can use.
   set(_web_include ${CMAKE_BINARY_DIR}/web-include)
   file(MAKE_DIRECTORY ${_web_include})
-  foreach(_lib glm nlohmann recastnavigation)
+  foreach(_lib glm nlohmann stb)
     if(NOT EXISTS ${_web_include}/${_lib})
       file(CREATE_LINK /usr/include/${_lib} ${_web_include}/${_lib} SYMBOLIC)
     endif()
   endforeach()
-  # Navigation headers only: the libraries are compiled, not linked, for the web so far.
-  add_library(recast_navigation INTERFACE)
-  target_include_directories(recast_navigation SYSTEM INTERFACE ${_web_include}/recastnavigation)
   add_library(third_party_headers INTERFACE)
   target_include_directories(third_party_headers SYSTEM INTERFACE ${_web_include})
   target_compile_options(third_party_headers INTERFACE -Wno-deprecated-experimental-coroutine)
+  # The game's typed errors cross frames; wasm's own exceptions are the small and fast kind.
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
+
+  # SDL2 and Recast/Detour compiled for wasm by web/build-deps.sh.
+  set(ELVENGUARD_WEB_DEPS ${CMAKE_BINARY_DIR}/deps/prefix CACHE PATH "Where web/build-deps.sh installed SDL2 and Recast")
+  if(NOT EXISTS ${ELVENGUARD_WEB_DEPS}/lib/libSDL2.a OR NOT EXISTS ${ELVENGUARD_WEB_DEPS}/lib/libDetourCrowd.a)
+    message(FATAL_ERROR "no SDL2 or Recast for the web in ${ELVENGUARD_WEB_DEPS}: run web/build-deps.sh ${CMAKE_BINARY_DIR}")
+  endif()
+  # Taken from the prefix by path: emscripten's own SDL2 config would ask for its downloadable port.
+  set(SDL2_DIR ${ELVENGUARD_WEB_DEPS}/lib/cmake/SDL2)
+  find_package(SDL2 REQUIRED CONFIG NO_DEFAULT_PATH)
+  add_library(recast_navigation INTERFACE)
+  target_include_directories(recast_navigation SYSTEM INTERFACE ${ELVENGUARD_WEB_DEPS}/include/recastnavigation)
+  target_link_libraries(recast_navigation INTERFACE
+    ${ELVENGUARD_WEB_DEPS}/lib/libDetourCrowd.a ${ELVENGUARD_WEB_DEPS}/lib/libDetour.a ${ELVENGUARD_WEB_DEPS}/lib/libRecast.a)
 else()
   find_package(nlohmann_json 3.11 REQUIRED)
   find_package(glm REQUIRED)
@@ -32,14 +45,20 @@ else()
 endif()
 target_compile_definitions(third_party_headers INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 
-# The window, the renderer and the sound device: native builds only, for the app and its tests.
-if(NOT EMSCRIPTEN AND NOT ELVENGUARD_LIBRARIES_ONLY)
+# The window, the renderer and the sound device, for the app and its tests.
+if(EMSCRIPTEN)
+  # emscripten's own GLES 3 headers; the calls become WebGL 2 at link.
+  add_library(PkgConfig::GLESV2 INTERFACE IMPORTED)
+  add_library(stb_headers INTERFACE)
+  target_include_directories(stb_headers SYSTEM INTERFACE ${_web_include}/stb)
+else()
   find_package(SDL2 REQUIRED)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
   find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
   add_library(stb_headers INTERFACE)
   target_include_directories(stb_headers SYSTEM INTERFACE ${STB_INCLUDE_DIR})
-  # The game's one font, copied beside the executable with the other assets.
-  find_file(DEJAVU_SANS_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH REQUIRED)
 endif()
+# The game's one font, copied beside the executable with the other assets.
+find_file(DEJAVU_SANS_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+  REQUIRED)

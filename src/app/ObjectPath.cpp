@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <map>
 
+#include "board/DeskManager.h"
+#include "board/UnitTile.h"
+
 namespace app {
 
 namespace {
@@ -48,6 +51,13 @@ std::vector<std::string> ObjectPath::Keys(const std::vector<std::shared_ptr<plat
     keys.push_back(count == 1 ? sibling->name : sibling->name + "#" + std::to_string(count));
   }
   return keys;
+}
+
+platform::GameObject* ObjectPath::Tile(const platform::Scene& scene, int column, int row) {
+  const platform::GameObject* board = scene.FindWithTag("DeskManager");
+  const DeskManager* desk = board ? board->GetComponent<DeskManager>() : nullptr;
+  UnitTile* tile = desk ? desk->TileAt(column, row) : nullptr;
+  return tile ? tile->GetGameObject() : nullptr;
 }
 
 }  // namespace app

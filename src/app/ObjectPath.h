@@ -18,6 +18,8 @@ class ObjectPath {
 
   // Null when no object is at the path; templates are not searched.
   static platform::GameObject* Find(const platform::Scene& scene, std::string_view path);
+  // The board's tile at `column` and `row` (from 0, in the order of the level text); null when there is none.
+  static platform::GameObject* Tile(const platform::Scene& scene, int column, int row);
   // The key of each sibling, in order.
   static std::vector<std::string> Keys(const std::vector<std::shared_ptr<platform::GameObject>>& siblings);
 };

@@ -6,19 +6,14 @@
 
 #include "app/GameSetup.h"
 #include "app/ObjectPath.h"
+#include "app/ScreenLocator.h"
 #include "app/ScriptError.h"
 #include "app/ScriptShortcuts.h"
 #include "app/StateDump.h"
-#include "board/DeskManager.h"
-#include "board/UnitTile.h"
-#include "core/Tags.h"
 #include "platform/AppFocus.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
 #include "platform/Excerpt.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
-#include "platform/RectTransform.h"
 #include "platform/Screen.h"
 
 namespace app {
@@ -210,11 +205,9 @@ void ScriptRunner::MoveTo(glm::vec2 to, int frames) {
 
 platform::GameObject& ScriptRunner::Object(const Script& script, const Script::Step& step) const {
   if (step.target.isTile) {
-    const platform::GameObject* board = session.GetScene().FindWithTag(Tags::DESK_MANAGER);
-    const DeskManager* desk = board ? board->GetComponent<DeskManager>() : nullptr;
-    UnitTile* tile = desk ? desk->TileAt(step.target.column, step.target.row) : nullptr;
+    platform::GameObject* tile = ObjectPath::Tile(session.GetScene(), step.target.column, step.target.row);
     if (!tile) throw ScriptError(script.name, step.line, "no " + step.target.path + " on the board");
-    return *tile->GetGameObject();
+    return *tile;
   }
   platform::GameObject* object = ObjectPath::Find(session.GetScene(), step.target.path);
   if (!object) throw ScriptError(script.name, step.line, "no object at " + platform::Excerpt::Quote(step.target.path));
@@ -223,20 +216,9 @@ platform::GameObject& ScriptRunner::Object(const Script& script, const Script::S
 
 glm::vec2 ScriptRunner::ScreenPoint(const Script& script, const Script::Step& step) const {
   if (step.target.isPoint) return step.target.point;
-  const platform::GameObject& object = Object(script, step);
-  const std::string path = platform::Excerpt::Quote(step.target.path);
-  if (!object.ActiveInHierarchy()) throw ScriptError(script.name, step.line, path + " is not active");
-  if (const auto* rect = object.GetComponent<platform::RectTransform>()) {
-    const platform::Canvas* canvas = rect->GetCanvas();
-    glm::vec2 screen;
-    if (canvas && canvas->CanvasToScreenPoint(rect->CanvasRect().Center(), screen)) return screen;
-    throw ScriptError(script.name, step.line, path + " is on no canvas that the main camera sees");
-  }
-  const platform::Camera* camera = platform::Camera::Main(session.GetScene());
-  if (!camera) throw ScriptError(script.name, step.line, "there is no main camera to find " + path + " on the screen");
-  const glm::vec3 screen = camera->WorldToScreenPoint(object.Position());
-  if (screen.z <= 0.0f) throw ScriptError(script.name, step.line, path + " is not in front of the main camera");
-  return {screen.x, screen.y};
+  std::string whyNot;
+  if (const auto screen = ScreenLocator::Locate(session.GetScene(), Object(script, step), whyNot)) return *screen;
+  throw ScriptError(script.name, step.line, platform::Excerpt::Quote(step.target.path) + " " + whyNot);
 }
 
 void ScriptRunner::Expect(const Script& script, const Script::Step& step) const {

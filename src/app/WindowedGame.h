@@ -1,10 +1,19 @@
 // The game in its window: the scene drawn every frame, the mouse or a finger as the pointer, sounds on the audio
-// device (M mutes them), frames held to FRAME_RATE with vsync where the driver has it.
+// device (M mutes them), frames held to FRAME_RATE with vsync where the driver has it. In a browser the page
+// calls each frame when the display wants one.
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FramePacer.h"
+#include "app/FrameRest.h"
+#include "app/GameSession.h"
+#include "render/Renderer.h"
+#include "render/SdlAudioBackend.h"
+#include "render/Window.h"
 
 namespace app {
 
@@ -12,10 +21,41 @@ class WindowedGame {
  public:
   static constexpr int FRAME_RATE = 60;
 
-  // Returns the exit code; throws render::RenderError when no window can be opened.
+  // Returns the exit code; throws render::RenderError when no window can be opened. In a browser it returns at
+  // once, leaving the game to the page's frames.
   static int Run(const CommandLine& commandLine);
   // The font beside the executable.
   static std::string FontPath();
+
+  // `content` is prepared before the window opens, so that a data folder in use fails with no window shown.
+  WindowedGame(content::GameContent content, std::chrono::steady_clock::time_point began);
+  WindowedGame(const WindowedGame&) = delete;
+  WindowedGame& operator=(const WindowedGame&) = delete;
+
+  GameSession& Session() { return session; }
+
+ private:
+#ifdef __EMSCRIPTEN__
+  // The browser paces to the display; at rest most of its calls pass until a frame is due or the player acts. What
+  // stops the game goes to the page as the command line's errors do.
+  void BrowserFrame();
+#else
+  // Waits for the next frame and runs it; false once the player closed the window.
+  bool DesktopFrame();
+#endif
+  // Follows the player's frame rate cap, or the rest rate.
+  void Pace();
+  // One presented frame of `frameTime` seconds; false once the player closed the window.
+  bool Frame(float frameTime);
+
+  std::chrono::steady_clock::time_point began;
+  render::Window window;
+  std::unique_ptr<render::SdlAudioBackend> audio;
+  render::Renderer renderer;
+  GameSession session;
+  FramePacer pacer{FRAME_RATE};
+  FrameRest rest;
+  bool presented = false;
 };
 
 }  // namespace app

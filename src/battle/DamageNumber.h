@@ -12,7 +12,8 @@ class DamageNumber final : public platform::Component {
  public:
   static constexpr float LIFETIME = 1.0f;      // seconds from the hit until the number is gone
   static constexpr float RISE = 0.8f;          // how far it rises in that time, in world units
-  static constexpr float START_HEIGHT = 2.1f;  // above the unit's feet, clear of its health bar
+  // Above the unit's health bar, however tall the unit (a rider's bar stands higher than a footman's).
+  static constexpr float ABOVE_HEALTH_BAR = 0.35f;
 
   // Under the digits: dark under a light side colour, light under a dark one.
   static constexpr glm::vec4 DARK_PLATE{0.05f, 0.05f, 0.08f, 0.55f};
@@ -30,6 +31,7 @@ class DamageNumber final : public platform::Component {
 
  private:
   float age = 0.0f;
+  float startHeight = 0.0f;
   glm::vec4 color{1.0f};
   float plateAlpha = 0.0f;
 };

@@ -26,10 +26,14 @@ void ClearContainer(const platform::Ref<platform::GameObject>& container) {
 
 const char* TileTypeName(TileTypes type) {
   switch (type) {
-    case TileTypes::NORMAL: return "NORMAL";
-    case TileTypes::OBSTACLE: return "OBSTACLE";
-    case TileTypes::HEAL: return "HEAL";
-    case TileTypes::DAMAGE: return "DAMAGE";
+    case TileTypes::NORMAL:
+      return "NORMAL";
+    case TileTypes::OBSTACLE:
+      return "OBSTACLE";
+    case TileTypes::HEAL:
+      return "HEAL";
+    case TileTypes::DAMAGE:
+      return "DAMAGE";
   }
   return "?";
 }
@@ -118,8 +122,7 @@ void DeskManager::CreateUnits(std::shared_ptr<TableData> data) {
       const std::size_t index = c * static_cast<std::size_t>(zSize) + r;
       if (index >= tilePoints.size()) {
         platform::Log::Error("No tile for the enemy unit of column " + std::to_string(c) + ", tile " +
-                             std::to_string(r) + ": the board has " + std::to_string(tilePoints.size()) +
-                             " tiles");
+                             std::to_string(r) + ": the board has " + std::to_string(tilePoints.size()) + " tiles");
         continue;
       }
       platform::GameObject& tileObject = *tilePoints[index];

@@ -1,7 +1,9 @@
+
 #include "content/BattlePaceScreen.h"
 
 #include "battle/BattleStateController.h"
 #include "content/ScreenColours.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 #include "core/GameDataController.h"
 #include "platform/Image.h"
@@ -15,27 +17,30 @@ BattlePace& BattlePaceScreen::Build(platform::Scene& scene, platform::GameObject
   pace.battleStateController = wiring.battleStateController;
   pace.gameDataController = wiring.gameDataController;
 
-  platform::GameObject& controls = Widgets::Element(scene, "pnlBattlePace", &panel,
-                                                    {{0.5f, 1.0f}, {0.5f, 1.0f}, {-190.0f, -120.0f}, {190.0f, -24.0f}});
+  platform::GameObject& controls =
+      Widgets::Element(scene, "pnlBattlePace", &panel, Anchoring::At({0.5f, 1.0f}, {0.0f, -264.0f}, {400.0f, 144.0f}));
+  // Turned, at the top between the two sides' gold.
+  Widgets::InLandscape(controls, Anchoring::At({0.5f, 1.0f}, {0.0f, -96.0f}, {400.0f, 144.0f}));
   pace.pnlBattlePace = controls;
   platform::Button& speed =
       Widgets::TextButton(scene, "btSpeed", &controls, Anchoring::Fractions(0.0f, 0.0f, 0.48f, 1.0f),
-                          ScreenColours::SECONDARY, "\u00d71", 48.0f);
+                          ScreenColours::SECONDARY, "\u00d71", TypeScale::BODY);
   pace.btSpeed = speed;
   pace.txtSpeed = speed.GetGameObject()->Find("Label")->GetComponent<platform::Text>();
   pace.btPause = Widgets::TextButton(scene, "btPause", &controls, Anchoring::Fractions(0.52f, 0.0f, 1.0f, 1.0f),
-                                     ScreenColours::SECONDARY, "Pause", 44.0f);
+                                     ScreenColours::SECONDARY, "Pause", TypeScale::TEXT);
 
-  // Under the army counters, clear of the bars and sliders at the bottom in a low landscape screen.
-  platform::GameObject& paused =
-      Widgets::Box(scene, "pnlPause", &panel, {{0.5f, 1.0f}, {0.5f, 1.0f}, {-260.0f, -470.0f}, {260.0f, -240.0f}},
-                   ScreenColours::PANEL);
+  // Under the pace buttons, over the far half of the board, which stands still while it shows.
+  platform::GameObject& paused = Widgets::Box(
+      scene, "pnlPause", &panel, Anchoring::At({0.5f, 1.0f}, {0.0f, -560.0f}, {520.0f, 360.0f}), ScreenColours::PANEL);
+  Widgets::InLandscape(paused, Anchoring::At({0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 360.0f}));
   // Drags across the panel still pan the board; only its button takes the pointer.
   paused.GetComponent<platform::Image>()->raycastTarget = false;
   pace.pnlPause = paused;
-  Widgets::Label(scene, "txtPaused", &paused, Anchoring::Fractions(0.05f, 0.55f, 0.95f, 0.95f), "Paused", 64.0f);
-  pace.btResume = Widgets::TextButton(scene, "btResume", &paused, Anchoring::Fractions(0.15f, 0.08f, 0.85f, 0.48f),
-                                      ScreenColours::PRIMARY, "Resume", 48.0f);
+  Widgets::Label(scene, "txtPaused", &paused, Anchoring::Fractions(0.05f, 0.55f, 0.95f, 0.95f), "Paused",
+                 TypeScale::HEADING);
+  pace.btResume = Widgets::TextButton(scene, "btResume", &paused, Anchoring::Fractions(0.15f, 0.06f, 0.85f, 0.5f),
+                                      ScreenColours::PRIMARY, "Resume", TypeScale::BODY);
   return pace;
 }
 

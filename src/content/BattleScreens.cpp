@@ -1,3 +1,5 @@
+
+
 #include "content/BattleScreens.h"
 
 #include <iterator>
@@ -8,6 +10,7 @@
 #include "board/UnitSelection.h"
 #include "content/BattlePaceScreen.h"
 #include "content/ScreenColours.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 #include "core/GameDataController.h"
 #include "platform/Image.h"
@@ -35,8 +38,8 @@ Text& Counter(platform::Scene& scene, GameObject& panel, const char* name, const
   GameObject& box = Widgets::Box(
       scene, name, &panel, {{anchorX, 1.0f}, {anchorX, 1.0f}, {left, -216.0f}, {right, -136.0f}}, ScreenColours::PANEL);
   box.GetComponent<platform::Image>()->raycastTarget = false;
-  Widgets::Label(scene, "Title", &box, Anchoring::Fractions(0.04f, 0.0f, 0.6f, 1.0f), title, 36.0f);
-  return Widgets::Label(scene, text, &box, Anchoring::Fractions(0.6f, 0.0f, 0.96f, 1.0f), "0", 48.0f);
+  Widgets::Label(scene, "Title", &box, Anchoring::Fractions(0.04f, 0.0f, 0.6f, 1.0f), title, TypeScale::CAPTION);
+  return Widgets::Label(scene, text, &box, Anchoring::Fractions(0.6f, 0.0f, 0.96f, 1.0f), "0", TypeScale::BODY);
 }
 
 struct KindRow {
@@ -58,46 +61,51 @@ const KindRow kKindRows[] = {
      "txtCavalryBlueGold"},
 };
 
+// The right part of a row: a blue coin and the amount beside it.
+Text& BlueGoldAmount(platform::Scene& scene, GameObject& row, const char* name) {
+  Widgets::Coin(scene, &row, Anchoring::At({0.7f, 0.5f}, {28.0f, 0.0f}, {40.0f, 40.0f}), ScreenColours::BLUE_COIN);
+  return Widgets::Label(scene, name, &row, Anchoring::Fractions(0.76f, 0.0f, 1.0f, 1.0f), "0", TypeScale::TEXT);
+}
+
 // Survivors and their blue gold by kind, the level's own reward, and the buttons only a victory offers.
 void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   GameObject& victory = Widgets::Element(scene, "pnlVictory", &panel, kStretch);
   end.pnlVictory = victory;
-  GameObject& header = Widgets::Element(scene, "Header", &victory, Anchoring::Fractions(0.05f, 0.70f, 0.95f, 0.76f));
-  Widgets::Label(scene, "Kind", &header, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), "Survivors", 34.0f);
-  Widgets::Label(scene, "Alive", &header, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "Alive", 34.0f);
-  Widgets::Label(scene, "BlueGold", &header, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "Blue gold", 34.0f);
+  GameObject& header = Widgets::Element(scene, "Header", &victory, Anchoring::Fractions(0.05f, 0.735f, 0.95f, 0.79f));
+  Widgets::Label(scene, "Kind", &header, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), "Survivors", TypeScale::CAPTION);
+  Widgets::Label(scene, "Alive", &header, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "Alive", TypeScale::CAPTION);
+  Widgets::Label(scene, "BlueGold", &header, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "Blue gold",
+                 TypeScale::CAPTION);
   for (std::size_t i = 0; i < std::size(kKindRows); ++i) {
     const KindRow& kind = kKindRows[i];
-    const float top = 0.695f - 0.07f * static_cast<float>(i);
+    const float top = 0.73f - 0.065f * static_cast<float>(i);
     GameObject& row = Widgets::Box(scene, kind.row, &victory, Anchoring::Fractions(0.05f, top - 0.06f, 0.95f, top),
                                    ScreenColours::ROW);
     row.GetComponent<platform::Image>()->raycastTarget = false;
-    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), kind.title, 40.0f);
+    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), kind.title, TypeScale::TEXT);
     end.*kind.alive =
-        Widgets::Label(scene, kind.aliveName, &row, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "0", 40.0f);
-    Text& gold =
-        Widgets::Label(scene, kind.blueGoldName, &row, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "0", 40.0f);
+        Widgets::Label(scene, kind.aliveName, &row, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "0", TypeScale::TEXT);
+    Text& gold = BlueGoldAmount(scene, row, kind.blueGoldName);
     gold.color = ScreenColours::GOLD_TEXT;
     end.*kind.blueGold = gold;
   }
   GameObject& level =
-      Widgets::Box(scene, "Level", &victory, Anchoring::Fractions(0.05f, 0.355f, 0.95f, 0.415f), ScreenColours::ROW);
+      Widgets::Box(scene, "Level", &victory, Anchoring::Fractions(0.05f, 0.395f, 0.95f, 0.455f), ScreenColours::ROW);
   level.GetComponent<platform::Image>()->raycastTarget = false;
-  Widgets::Label(scene, "Name", &level, Anchoring::Fractions(0.0f, 0.0f, 0.7f, 1.0f), "Level reward", 40.0f);
-  Text& levelGold =
-      Widgets::Label(scene, "txtLevelBlueGold", &level, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "0", 40.0f);
+  Widgets::Label(scene, "Name", &level, Anchoring::Fractions(0.0f, 0.0f, 0.7f, 1.0f), "Level reward", TypeScale::TEXT);
+  Text& levelGold = BlueGoldAmount(scene, level, "txtLevelBlueGold");
   levelGold.color = ScreenColours::GOLD_TEXT;
   end.txtLevelBlueGold = levelGold;
 
-  end.btCollect = Widgets::TextButton(scene, "btCollect", &victory, Anchoring::Fractions(0.05f, 0.19f, 0.48f, 0.31f),
-                                      ScreenColours::PRIMARY, "Collect", 48.0f);
+  end.btCollect = Widgets::TextButton(scene, "btCollect", &victory, Anchoring::Fractions(0.05f, 0.21f, 0.48f, 0.375f),
+                                      ScreenColours::PRIMARY, "Collect", TypeScale::BODY);
   end.btNextLevel =
-      Widgets::TextButton(scene, "btNextLevel", &victory, Anchoring::Fractions(0.52f, 0.19f, 0.95f, 0.31f),
-                          ScreenColours::SECONDARY, "Next Level", 48.0f);
+      Widgets::TextButton(scene, "btNextLevel", &victory, Anchoring::Fractions(0.52f, 0.21f, 0.95f, 0.375f),
+                          ScreenColours::SECONDARY, "Next Level", TypeScale::BODY);
   // Shown instead of the next level once the story is over; it starts hidden.
   end.btNewRandomLevel =
-      Widgets::TextButton(scene, "btNewRandomLevel", &victory, Anchoring::Fractions(0.52f, 0.19f, 0.95f, 0.31f),
-                          ScreenColours::SECONDARY, "New Random Level", 40.0f);
+      Widgets::TextButton(scene, "btNewRandomLevel", &victory, Anchoring::Fractions(0.52f, 0.21f, 0.95f, 0.375f),
+                          ScreenColours::SECONDARY, "New Random Level", TypeScale::TEXT);
   end.btNewRandomLevel->GetGameObject()->SetActive(false);
 }
 
@@ -105,30 +113,33 @@ void BuildDefeat(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   GameObject& defeat = Widgets::Element(scene, "pnlDefeat", &panel, kStretch);
   end.pnlDefeat = defeat;
   Widgets::Label(scene, "txtFallen", &defeat, Anchoring::Fractions(0.05f, 0.52f, 0.95f, 0.66f), "Your army has fallen.",
-                 48.0f);
+                 TypeScale::BODY);
   Widgets::Label(scene, "txtAdvice", &defeat, Anchoring::Fractions(0.08f, 0.3f, 0.92f, 0.5f),
-                 "Try another army, or make your units stronger at the blacksmith.", 38.0f);
+                 "Try another army, or make your units stronger at the blacksmith.", TypeScale::TEXT);
 }
 
 OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleScreenWiring& wiring) {
   auto& end = wiring.canvas->AddComponent<OnGameEnd>();
   end.gameDataController = wiring.gameDataController;
   end.unitSelection = wiring.unitSelection;
-  GameObject& box =
-      Widgets::Box(scene, "pnlGameEnd", &panel, Anchoring::Fractions(0.05f, 0.24f, 0.95f, 0.8f), ScreenColours::PANEL);
+  // Above the start button upright; turned, between the columns of controls at the sides.
+  GameObject& box = Widgets::Box(scene, "pnlGameEnd", &panel,
+                                 {{0.05f, 0.0f}, {0.95f, 0.0f}, {0.0f, 796.0f}, {0.0f, 1690.0f}}, ScreenColours::PANEL);
+  Widgets::InLandscape(box, Anchoring::At({0.5f, 0.0f}, {0.0f, 540.0f}, {760.0f, 1032.0f}));
   end.pnlGameEnd = box;
-  Text& title = Widgets::Label(scene, "txtTitle", &box, Anchoring::Fractions(0.05f, 0.86f, 0.95f, 0.98f), "", 88.0f);
+  Text& title = Widgets::Label(scene, "txtTitle", &box, Anchoring::Fractions(0.05f, 0.87f, 0.95f, 0.98f), "",
+                               TypeScale::HEADLINE);
   title.color = ScreenColours::GOLD_TEXT;
   end.txtTitle = title;
-  end.txtLevelTitle =
-      Widgets::Label(scene, "txtLevelTitle", &box, Anchoring::Fractions(0.05f, 0.78f, 0.95f, 0.86f), "", 46.0f);
+  end.txtLevelTitle = Widgets::Label(scene, "txtLevelTitle", &box, Anchoring::Fractions(0.05f, 0.80f, 0.95f, 0.87f), "",
+                                     TypeScale::BODY);
   BuildVictory(scene, box, end);
   BuildDefeat(scene, box, end);
-  end.btRetry = Widgets::TextButton(scene, "btRetry", &box, Anchoring::Fractions(0.05f, 0.04f, 0.48f, 0.16f),
-                                    ScreenColours::QUIET, "Retry", 48.0f);
+  end.btRetry = Widgets::TextButton(scene, "btRetry", &box, Anchoring::Fractions(0.05f, 0.025f, 0.48f, 0.19f),
+                                    ScreenColours::QUIET, "Retry", TypeScale::BODY);
   end.btGoBlacksmith =
-      Widgets::TextButton(scene, "btGoBlacksmith", &box, Anchoring::Fractions(0.52f, 0.04f, 0.95f, 0.16f),
-                          ScreenColours::QUIET, "Blacksmith", 48.0f);
+      Widgets::TextButton(scene, "btGoBlacksmith", &box, Anchoring::Fractions(0.52f, 0.025f, 0.95f, 0.19f),
+                          ScreenColours::QUIET, "Blacksmith", TypeScale::BODY);
   return end;
 }
 
@@ -146,19 +157,29 @@ const GroupCommand kGroupCommands[] = {
     {"btSelectNone", "None", UnitTypes::NONE},
 };
 
-// During the battle, where the purchase panel stood: which of the player's units show their health bars.
+// During the battle, where the purchase panel stood: which of the player's units show their health bars. Upright
+// the buttons stand in a row under the board; turned, in two columns beside it.
 void BuildSelectionBar(platform::Scene& scene, GameObject& panel, const BattleScreenWiring& wiring) {
   GameObject& bar = Widgets::Box(scene, "pnlSelectionBar", &panel,
-                                 {{0.02f, 0.0f}, {0.98f, 0.0f}, {0.0f, 360.0f}, {0.0f, 520.0f}}, ScreenColours::PANEL);
-  Widgets::Label(scene, "txtTitle", &bar, Anchoring::Fractions(0.0f, 0.62f, 1.0f, 0.98f), "Show health bars of", 36.0f);
+                                 {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 348.0f}, {-24.0f, 608.0f}}, ScreenColours::PANEL);
+  Widgets::InLandscape(bar, {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {564.0f, 640.0f}});
+  GameObject& title = *Widgets::Label(scene, "txtTitle", &bar, Anchoring::Fractions(0.0f, 0.72f, 1.0f, 0.98f),
+                                      "Show health bars of", TypeScale::CAPTION)
+                           .GetGameObject();
+  Widgets::InLandscape(title, Anchoring::Fractions(0.0f, 0.89f, 1.0f, 0.99f));
   auto& group = wiring.deskManager->allyUnits->AddComponent<GridPlacementManager>();
   const platform::Ref<GridPlacementManager> commands(&group);
+  constexpr std::size_t kColumns = 2;
   for (std::size_t i = 0; i < std::size(kGroupCommands); ++i) {
     const GroupCommand& command = kGroupCommands[i];
     const float left = static_cast<float>(i) / static_cast<float>(std::size(kGroupCommands));
-    platform::Button& button =
-        Widgets::TextButton(scene, command.button, &bar, Anchoring::Fractions(left + 0.005f, 0.06f, left + 0.16f, 0.6f),
-                            ScreenColours::SECONDARY, command.caption, 32.0f);
+    platform::Button& button = Widgets::TextButton(scene, command.button, &bar,
+                                                   Anchoring::Fractions(left + 0.005f, 0.05f, left + 0.16f, 0.70f),
+                                                   ScreenColours::SECONDARY, command.caption, TypeScale::SMALL);
+    const float column = static_cast<float>(i % kColumns) * 0.5f;
+    const float top = 0.87f - static_cast<float>(i / kColumns) * 0.29f;
+    Widgets::InLandscape(*button.GetGameObject(),
+                         Anchoring::Fractions(column + 0.02f, top - 0.27f, column + 0.48f, top));
     button.onClick.AddListener([commands, kind = command.kind] {
       if (!commands) return;
       if (kind == UnitTypes::ALL)
@@ -196,21 +217,31 @@ BattleScreenParts BattleScreens::Build(platform::Scene& scene, GameObject& panel
   game.cameraRotater = wiring.cameraRotater;
   game.cameraZoomer = wiring.cameraZoomer;
 
+  // Upright the controls lie under the board; turned, at its sides: the sliders and the start on the right, under the
+  // enemy's count, the way back on the left, under the player's.
   GameObject& controls = Widgets::Element(scene, "CameraControls", &panel, kStretch);
   game.sliderCameraRotation = Widgets::Slider(scene, "sliderCameraRotation", &controls,
-                                              {{0.1f, 0.0f}, {0.9f, 0.0f}, {0.0f, 160.0f}, {0.0f, 220.0f}}, 0.0f,
-                                              ROTATION_MAX, ROTATION_MAX * 0.5f);
+                                              {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 24.0f}, {-24.0f, 168.0f}}, 0.0f,
+                                              ROTATION_MAX, ROTATION_MAX * 0.5f, "Turn the board");
+  Widgets::InLandscape(*game.sliderCameraRotation->GetGameObject(),
+                       {{1.0f, 0.0f}, {1.0f, 0.0f}, {-564.0f, 208.0f}, {-24.0f, 352.0f}});
   game.sliderCameraZoomer = Widgets::Slider(scene, "sliderCameraZoomer", &controls,
-                                            {{0.1f, 0.0f}, {0.9f, 0.0f}, {0.0f, 260.0f}, {0.0f, 320.0f}}, ZOOM_MIN,
-                                            ZOOM_MAX, CameraZoomer::DEFAULT_FIELD_OF_VIEW);
+                                            {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 180.0f}, {-24.0f, 324.0f}}, ZOOM_MIN,
+                                            ZOOM_MAX, CameraZoomer::DEFAULT_FIELD_OF_VIEW, "Zoom");
+  Widgets::InLandscape(*game.sliderCameraZoomer->GetGameObject(),
+                       {{1.0f, 0.0f}, {1.0f, 0.0f}, {-564.0f, 376.0f}, {-24.0f, 520.0f}});
   game.txtAllyUnitCount = Counter(scene, panel, "AllyCount", "Elves", "txtAllyUnitCount", 0.0f, 24.0f, 324.0f);
   game.txtEnemyUnitCount = Counter(scene, panel, "EnemyCount", "Undead", "txtEnemyUnitCount", 1.0f, -324.0f, -24.0f);
-  game.btLevelZone = Widgets::TextButton(scene, "btLevelZone", &panel,
-                                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {-140.0f, -120.0f}, {140.0f, -24.0f}},
-                                         ScreenColours::SECONDARY, "Level Map", 44.0f);
+  game.btLevelZone =
+      Widgets::TextButton(scene, "btLevelZone", &panel, Anchoring::At({0.5f, 1.0f}, {0.0f, -96.0f}, {200.0f, 144.0f}),
+                          ScreenColours::SECONDARY, "Level Map", TypeScale::TEXT);
+  Widgets::InLandscape(*game.btLevelZone->GetGameObject(),
+                       {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -384.0f}, {324.0f, -240.0f}});
   game.btStartBattle = Widgets::TextButton(scene, "btStartBattle", &panel,
-                                           {{0.25f, 0.0f}, {0.75f, 0.0f}, {0.0f, 590.0f}, {0.0f, 710.0f}},
-                                           ScreenColours::PRIMARY, "Start Battle", 56.0f);
+                                           {{0.5f, 0.0f}, {0.5f, 0.0f}, {-280.0f, 612.0f}, {280.0f, 772.0f}},
+                                           ScreenColours::PRIMARY, "Start Battle", TypeScale::LARGE);
+  Widgets::InLandscape(*game.btStartBattle->GetGameObject(),
+                       {{1.0f, 0.0f}, {1.0f, 0.0f}, {-564.0f, 24.0f}, {-24.0f, 184.0f}});
   wiring.canvas->AddComponent<UIGameManager>().btStartBattle = game.btStartBattle;
   BuildSelectionBar(scene, panel, wiring);
   BattlePaceScreen::Build(scene, panel, wiring);

@@ -1,5 +1,6 @@
 #include "content/BoardLayout.h"
 
+#include <glm/common.hpp>
 #include <string>
 
 #include "battle/BattleStateController.h"
@@ -7,6 +8,8 @@
 #include "battle/BattleStateStartSubject.h"
 #include "board/ClearUnits.h"
 #include "board/DeskManager.h"
+#include "board/DummyUnitCreation.h"
+#include "board/PlacementHighlight.h"
 #include "board/UnitTile.h"
 #include "content/Palette.h"
 #include "core/Tags.h"
@@ -85,6 +88,18 @@ BoardParts BoardLayout::Build(platform::Scene& scene, const InterfaceParts& inte
   board.SetActive(true);
   battle.SetActive(true);
   return parts;
+}
+
+void BoardLayout::AddPlacementHighlight(platform::Scene& scene, DeskManager& desk, DummyUnitCreation& hand) {
+  auto& highlight = scene.CreateObject("PlacementHighlight").AddComponent<PlacementHighlight>();
+  highlight.deskManager = desk;
+  highlight.dummyUnitCreation = hand;
+  // Lighter than the ally tiles, and the tile under the finger brighter still and warm: apart by lightness as well
+  // as by hue.
+  const glm::vec4 tile = Palette::CurrentSides().allyTile;
+  highlight.freeColour = glm::mix(tile, glm::vec4(1.0f), 0.6f);
+  highlight.targetColour = {1.25f, 1.12f, 0.55f, 1.0f};
+  highlight.othersShade = 0.75f;
 }
 
 }  // namespace content

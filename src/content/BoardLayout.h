@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 
 class DeskManager;
+class DummyUnitCreation;
 namespace BattleState {
 class BattleStateController;
 }
@@ -31,6 +32,8 @@ class BoardLayout {
   BoardLayout() = delete;
   static BoardParts Build(platform::Scene& scene, const InterfaceParts& interface,
                           const std::vector<UnitStatistics>& statistics);
+  // The light on the tiles while the player drags a unit: `hand` is the one that carries it.
+  static void AddPlacementHighlight(platform::Scene& scene, DeskManager& desk, DummyUnitCreation& hand);
 };
 
 }  // namespace content

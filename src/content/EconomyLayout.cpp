@@ -1,3 +1,5 @@
+
+
 #include "content/EconomyLayout.h"
 
 #include <iterator>
@@ -7,13 +9,17 @@
 #include "board/ButtonDragManager.h"
 #include "board/DeskManager.h"
 #include "board/DummyUnitCreation.h"
+#include "board/UnitButtonLook.h"
 #include "board/UnitSelection.h"
+#include "content/ScreenColours.h"
 #include "content/SoundClips.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 #include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
 #include "core/Tags.h"
 #include "economy/BlueGold.h"
+#include "economy/CoinArc.h"
 #include "economy/EffectManageer.h"
 #include "economy/GoldManager.h"
 #include "economy/OnDragArea.h"
@@ -34,18 +40,10 @@ namespace {
 using platform::GameObject;
 using platform::Layers;
 
-const glm::vec4 kPanel(0.12f, 0.12f, 0.16f, 0.85f);
-const glm::vec4 kUnitButton(0.16f, 0.42f, 0.85f, 1.0f);
-const glm::vec4 kSell(0.75f, 0.12f, 0.10f, 0.6f);
-const glm::vec4 kCoin(0.35f, 0.65f, 1.0f, 1.0f);
-const glm::vec4 kBuyButton(0.30f, 0.55f, 0.25f, 1.0f);
-const glm::vec4 kRow(0.10f, 0.10f, 0.12f, 0.75f);
 const glm::vec4 kGround(0.28f, 0.42f, 0.22f, 1.0f);
 
 // Wide enough that a drop anywhere off the board, up to the horizon the camera sees, lands on it.
 constexpr float kGroundSize = 140.0f;
-// Below the tiles' tops, so a ray over a tile always reaches the tile first.
-constexpr float kGroundTop = -0.3f;
 constexpr float kGroundThickness = 0.2f;
 
 GameObject& CreateInactive(platform::Scene& scene, const char* name,
@@ -60,7 +58,7 @@ GameObject& CreateInactive(platform::Scene& scene, const char* name,
 // the board.
 void BuildGround(platform::Scene& scene) {
   GameObject& ground = scene.CreateObject("Ground");
-  ground.localPosition = {0.0f, kGroundTop, 0.0f};
+  ground.localPosition = {0.0f, ZonePlacements::GROUND_TOP, 0.0f};
   auto& box = ground.AddComponent<platform::BoxCollider>();
   box.size = {kGroundSize, kGroundThickness, kGroundSize};
   box.center = {0.0f, -kGroundThickness / 2.0f, 0.0f};
@@ -87,24 +85,33 @@ constexpr UnitButton kUnitButtons[] = {
 
 // The panel and its buttons lie on "UiX": a press held over them never moves a unit on the board below.
 void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSelection& selection,
-                            DummyUnitCreation& creation) {
-  GameObject& panel = Widgets::Box(scene, "pnlUnitSelection", &safeArea,
-                                   {{0.02f, 0.0f}, {0.98f, 0.0f}, {0.0f, 340.0f}, {0.0f, 560.0f}}, kPanel, Layers::UIX);
+                            DummyUnitCreation& creation, DeskManager& desk) {
+  // Upright a row under the board, above the sliders; turned, a square of four at the board's left.
+  GameObject& panel =
+      Widgets::Box(scene, "pnlUnitSelection", &safeArea,
+                   {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 348.0f}, {-24.0f, 588.0f}}, ScreenColours::PANEL, Layers::UIX);
+  Widgets::InLandscape(panel, {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {564.0f, 504.0f}});
   selection.pnlUnitSelection = panel;
   for (std::size_t i = 0; i < std::size(kUnitButtons); ++i) {
     const UnitButton& unit = kUnitButtons[i];
     const float left = static_cast<float>(i) * 0.25f;
     platform::Button& button =
         Widgets::Button(scene, unit.button, &panel, Anchoring::Fractions(left + 0.01f, 0.06f, left + 0.24f, 0.94f),
-                        kUnitButton, Layers::UIX);
+                        ScreenColours::UNIT, Layers::UIX);
     GameObject& object = *button.GetGameObject();
+    const float column = static_cast<float>(i % 2) * 0.5f;
+    const float row = i < 2 ? 0.5f : 0.0f;
+    Widgets::InLandscape(object, Anchoring::Fractions(column + 0.02f, row + 0.03f, column + 0.48f, row + 0.47f));
     auto& drag = object.AddComponent<ButtonDragManager>();
     drag.dummyUnitCreation = creation;
     drag.unitType = unit.unitType;
-    Widgets::Label(scene, "Title", &object, Anchoring::Fractions(0.0f, 0.5f, 1.0f, 1.0f), unit.title, 40.0f,
+    Widgets::Label(scene, "Title", &object, Anchoring::Fractions(0.0f, 0.5f, 1.0f, 1.0f), unit.title, TypeScale::TEXT,
                    Layers::UIX);
-    platform::Text& price = Widgets::Label(scene, unit.price, &object, Anchoring::Fractions(0.0f, 0.0f, 1.0f, 0.5f), "",
-                                           48.0f, Layers::UIX);
+    platform::Text& price = Widgets::Label(scene, unit.price, &object, Anchoring::Fractions(0.2f, 0.0f, 1.0f, 0.5f), "",
+                                           TypeScale::BODY, Layers::UIX);
+    Widgets::Coin(scene, &object, Anchoring::At({0.5f, 0.25f}, {-72.0f, 0.0f}, {44.0f, 44.0f}), ScreenColours::RED_COIN,
+                  Layers::UIX);
+    object.AddComponent<UnitButtonLook>().deskManager = desk;
     const std::size_t slot = UnitKinds::OrInfantry(unit.unitType).slot;
     selection.*kSelectionButtons[slot] = button;
     selection.*kSelectionPriceTexts[slot] = price;
@@ -114,10 +121,14 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
 
 // Only a sign: the ray of a drop passes through it to the ground around the board.
 GameObject& BuildDestroyPanel(platform::Scene& scene, GameObject& safeArea) {
+  // Off the board, as it says, where a drop sells, and clear of the buttons there, which would take the drop:
+  // above the board's far edge on the left upright; turned, at the top between the two sides' counts.
   GameObject& panel =
-      Widgets::Box(scene, "pnlDummyUnitDestroy", &safeArea, Anchoring::Fractions(0.1f, 0.79f, 0.9f, 0.87f), kSell);
+      Widgets::Box(scene, "pnlDummyUnitDestroy", &safeArea,
+                   {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -380.0f}, {720.0f, -250.0f}}, ScreenColours::SELL);
+  Widgets::InLandscape(panel, Anchoring::At({0.5f, 1.0f}, {0.0f, -96.0f}, {760.0f, 110.0f}));
   panel.GetComponent<platform::Image>()->raycastTarget = false;
-  Widgets::Label(scene, "txtSell", &panel, Widgets::STRETCH, "Drop off the board to sell", 44.0f);
+  Widgets::Label(scene, "txtSell", &panel, Widgets::STRETCH, "Drop off the board to sell", TypeScale::TEXT);
   panel.SetActive(false);
   return panel;
 }
@@ -137,17 +148,20 @@ void BuildCollectEffect(platform::Scene& scene, GameObject& canvas, const UIGold
   rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
   rect.offsetMin = {-24.0f, -24.0f};
   rect.offsetMax = {24.0f, 24.0f};
-  auto& image = coin.AddComponent<platform::Image>();
-  image.color = kCoin;
-  image.raycastTarget = false;
   coin.AddComponent<platform::SoundSource>().clip = SoundClips::Coin();
-  coin.AddComponent<BlueGold>();
+  auto& flight = coin.AddComponent<BlueGold>();
+  auto& arc = coin.AddComponent<CoinArc>();
+  arc.coin = flight;
+  arc.face =
+      Widgets::Coin(scene, &coin, Widgets::STRETCH, ScreenColours::BLUE_COIN).GetComponent<platform::RectTransform>();
   effect.blueGoldPrefab = coin;
 }
 
 struct PropertyRow {
   const char* row;
   const char* name;
+  const char* icon;
+  glm::vec4 iconColour;
   platform::Ref<platform::Button> OnUpgrade::*button;
   platform::Ref<platform::Text> OnUpgrade::*value;
   platform::Ref<platform::Text> OnUpgrade::*price;
@@ -156,44 +170,80 @@ struct PropertyRow {
   const char* priceName;
 };
 const PropertyRow kPropertyRows[] = {
-    {"AttackDamage", "Attack Damage", &OnUpgrade::btAttackDamage, &OnUpgrade::txtAttackDamage,
-     &OnUpgrade::txtAttackDamagePrice, "btAttackDamage", "txtAttackDamage", "txtAttackDamagePrice"},
-    {"AttackSpeed", "Attack Speed", &OnUpgrade::btAttackSpeed, &OnUpgrade::txtAttackSpeed,
-     &OnUpgrade::txtAttackSpeedPrice, "btAttackSpeed", "txtAttackSpeed", "txtAttackSpeedPrice"},
-    {"AttackRange", "Attack Range", &OnUpgrade::btAttackRange, &OnUpgrade::txtAttackRange,
-     &OnUpgrade::txtAttackRangePrice, "btAttackRange", "txtAttackRange", "txtAttackRangePrice"},
-    {"Health", "Health", &OnUpgrade::btHealth, &OnUpgrade::txtHealth, &OnUpgrade::txtHealthPrice, "btHealth",
-     "txtHealth", "txtHealthPrice"},
-    {"MovementSpeed", "Movement Speed", &OnUpgrade::btMovementSpeed, &OnUpgrade::txtMovementSpeed,
-     &OnUpgrade::txtMovementSpeedPrice, "btMovementSpeed", "txtMovementSpeed", "txtMovementSpeedPrice"},
+    {"AttackDamage", "Attack Damage", "\u2694", ScreenColours::STEEL, &OnUpgrade::btAttackDamage,
+     &OnUpgrade::txtAttackDamage, &OnUpgrade::txtAttackDamagePrice, "btAttackDamage", "txtAttackDamage",
+     "txtAttackDamagePrice"},
+    {"AttackSpeed", "Attack Speed", "\u26a1", ScreenColours::GOLD_TEXT, &OnUpgrade::btAttackSpeed,
+     &OnUpgrade::txtAttackSpeed, &OnUpgrade::txtAttackSpeedPrice, "btAttackSpeed", "txtAttackSpeed",
+     "txtAttackSpeedPrice"},
+    {"AttackRange", "Attack Range", "\u25ce", ScreenColours::STEEL, &OnUpgrade::btAttackRange,
+     &OnUpgrade::txtAttackRange, &OnUpgrade::txtAttackRangePrice, "btAttackRange", "txtAttackRange",
+     "txtAttackRangePrice"},
+    {"Health", "Health", "\u2665", ScreenColours::RED_COIN, &OnUpgrade::btHealth, &OnUpgrade::txtHealth,
+     &OnUpgrade::txtHealthPrice, "btHealth", "txtHealth", "txtHealthPrice"},
+    {"MovementSpeed", "Movement Speed", "\u2192", ScreenColours::LEAF, &OnUpgrade::btMovementSpeed,
+     &OnUpgrade::txtMovementSpeed, &OnUpgrade::txtMovementSpeedPrice, "btMovementSpeed", "txtMovementSpeed",
+     "txtMovementSpeedPrice"},
 };
 
 // No background of its own, so the warning box, which lies below it, still shows through.
 GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, OnUpgrade& panel,
                                  UpgradeManager& upgrades) {
   GameObject& root = Widgets::Element(scene, "onBlacksmith", &safeArea, Widgets::STRETCH);
-  panel.txtTitle = Widgets::Label(scene, "txtTitle", &root, Anchoring::Fractions(0.1f, 0.86f, 0.9f, 0.92f), "", 64.0f);
-  panel.btPrevious = Widgets::TextButton(scene, "btPrevious", &root, Anchoring::Fractions(0.03f, 0.62f, 0.2f, 0.7f),
-                                         kUnitButton, "<", 64.0f);
-  panel.btNext = Widgets::TextButton(scene, "btNext", &root, Anchoring::Fractions(0.8f, 0.62f, 0.97f, 0.7f),
-                                     kUnitButton, ">", 64.0f);
-  GameObject& dragArea =
-      Widgets::Box(scene, "DragArea", &root, Anchoring::Fractions(0.22f, 0.5f, 0.78f, 0.85f), Widgets::CLEAR);
+  GameObject& title = *(panel.txtTitle = Widgets::Label(scene, "txtTitle", &root,
+                                                        Anchoring::At({0.5f, 1.0f}, {0.0f, -230.0f}, {900.0f, 100.0f}),
+                                                        "", TypeScale::HEADING))
+                           ->GetGameObject();
+  Widgets::InLandscape(title, Anchoring::At({0.5f, 1.0f}, {0.0f, -72.0f}, {900.0f, 100.0f}));
+  // Upright the arrows stand at both sides of the unit on display; turned, side by side in the left column.
+  panel.btPrevious =
+      Widgets::TextButton(scene, "btPrevious", &root, Anchoring::At({0.0f, 1.0f}, {114.0f, -690.0f}, {180.0f, 144.0f}),
+                          ScreenColours::UNIT, "<", TypeScale::HEADING);
+  Widgets::InLandscape(*panel.btPrevious->GetGameObject(),
+                       {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 380.0f}, {174.0f, 524.0f}});
+  panel.btNext =
+      Widgets::TextButton(scene, "btNext", &root, Anchoring::At({1.0f, 1.0f}, {-114.0f, -690.0f}, {180.0f, 144.0f}),
+                          ScreenColours::UNIT, ">", TypeScale::HEADING);
+  Widgets::InLandscape(*panel.btNext->GetGameObject(),
+                       {{0.0f, 0.0f}, {0.0f, 0.0f}, {198.0f, 380.0f}, {348.0f, 524.0f}});
+  GameObject& dragArea = Widgets::Box(
+      scene, "DragArea", &root, {{0.0f, 0.0f}, {1.0f, 1.0f}, {228.0f, 690.0f}, {-228.0f, -300.0f}}, Widgets::CLEAR);
+  Widgets::InLandscape(dragArea, {{0.0f, 0.0f}, {1.0f, 1.0f}, {372.0f, 24.0f}, {-808.0f, -144.0f}});
   dragArea.AddComponent<OnDragArea>().upgradeManager = upgrades;
 
+  // Upright the rows stand two by two above the ways out, low enough to leave the unit on display in sight;
+  // turned, one above the other in the right column.
+  constexpr float kRowHeight = 150.0f;
+  constexpr float kRowStep = 162.0f;
+  constexpr std::size_t kColumns = 2;
+  const std::size_t lines = (std::size(kPropertyRows) + kColumns - 1) / kColumns;
   for (std::size_t i = 0; i < std::size(kPropertyRows); ++i) {
     const PropertyRow& property = kPropertyRows[i];
-    const float top = 0.42f - 0.07f * static_cast<float>(i);
-    GameObject& row =
-        Widgets::Box(scene, property.row, &root, Anchoring::Fractions(0.04f, top - 0.06f, 0.96f, top), kRow);
+    const float left = static_cast<float>(i % kColumns) / kColumns;
+    const float linesBelow = static_cast<float>(lines - 1 - i / kColumns);
+    const float bottom = 192.0f + linesBelow * kRowStep;
+    GameObject& row = Widgets::Box(scene, property.row, &root,
+                                   {{left, 0.0f},
+                                    {left + 1.0f / kColumns, 0.0f},
+                                    {i % kColumns == 0 ? 24.0f : 12.0f, bottom},
+                                    {i % kColumns == 0 ? -12.0f : -24.0f, bottom + kRowHeight}},
+                                   ScreenColours::ROW);
+    const float turnedBottom = 24.0f + static_cast<float>(std::size(kPropertyRows) - 1 - i) * kRowStep;
+    Widgets::InLandscape(row,
+                         {{1.0f, 0.0f}, {1.0f, 0.0f}, {-784.0f, turnedBottom}, {-24.0f, turnedBottom + kRowHeight}});
     row.GetComponent<platform::Image>()->raycastTarget = false;
-    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), property.name, 40.0f);
-    panel.*property.value =
-        Widgets::Label(scene, property.valueName, &row, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "", 40.0f);
-    platform::Button& buy =
-        Widgets::Button(scene, property.buttonName, &row, Anchoring::Fractions(0.72f, 0.1f, 1.0f, 0.9f), kBuyButton);
+    Widgets::Label(scene, "Icon", &row, Anchoring::Fractions(0.0f, 0.0f, 0.1f, 1.0f), property.icon, TypeScale::LARGE)
+        .color = property.iconColour;
+    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.1f, 0.0f, 0.42f, 1.0f), property.name, TypeScale::SMALL);
+    panel.*property.value = Widgets::Label(scene, property.valueName, &row,
+                                           Anchoring::Fractions(0.42f, 0.0f, 0.69f, 1.0f), "", TypeScale::CAPTION);
+    platform::Button& buy = Widgets::Button(scene, property.buttonName, &row,
+                                            Anchoring::Fractions(0.7f, 0.02f, 1.0f, 0.98f), ScreenColours::PRIMARY);
     panel.*property.button = buy;
-    panel.*property.price = Widgets::Label(scene, property.priceName, buy.GetGameObject(), Widgets::STRETCH, "", 40.0f);
+    Widgets::Coin(scene, buy.GetGameObject(), Anchoring::At({0.0f, 0.5f}, {44.0f, 0.0f}, {44.0f, 44.0f}),
+                  ScreenColours::BLUE_COIN);
+    panel.*property.price = Widgets::Label(scene, property.priceName, buy.GetGameObject(),
+                                           Anchoring::Fractions(0.3f, 0.0f, 1.0f, 1.0f), "", TypeScale::TEXT);
   }
   root.SetActive(false);
   return root;
@@ -227,7 +277,7 @@ EconomyParts EconomyLayout::Build(platform::Scene& scene, const BattlefieldParts
 
   parts.unitSelection = &canvas.AddComponent<UnitSelection>();
   parts.unitSelection->deskManager = desk;
-  BuildUnitPurchasePanel(scene, safeArea, *parts.unitSelection, *parts.dummyUnitCreation);
+  BuildUnitPurchasePanel(scene, safeArea, *parts.unitSelection, *parts.dummyUnitCreation, desk);
 
   GameObject& blacksmith = CreateInactive(scene, "Blacksmith");
   blacksmith.localPosition = ZonePlacements::BLACKSMITH_STAND;

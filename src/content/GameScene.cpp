@@ -4,6 +4,7 @@
 #include "board/UnitSelection.h"
 #include "content/BattleScreens.h"
 #include "content/CameraFlights.h"
+#include "content/InterfaceSounds.h"
 #include "content/LastArmyLayout.h"
 #include "content/LevelScreen.h"
 #include "content/MenuScreens.h"
@@ -17,7 +18,9 @@
 #include "core/SettingsFile.h"
 #include "core/Tags.h"
 #include "economy/UIGold.h"
+#include "economy/WarningManager.h"
 #include "platform/Animator.h"
+#include "platform/FadeIn.h"
 #include "progression/LevelManager.h"
 #include "screens/CameraAnimation.h"
 #include "screens/OnGame.h"
@@ -69,6 +72,23 @@ void WireLevelMap(LevelManager& levels, const LevelMapParts& map, DeskManager& d
   levels.randomMapLSP = map.randomMapLSP;
 }
 
+// The panels that come and go as the player moves through the game: each fades in as it is shown.
+constexpr const char* kFadingPanels[] = {
+    "onMenu",
+    "onSettings",
+    "onCredits",
+    "onLevel",
+    "onBlacksmith",
+    "onGame",
+    "pnlUnitSelection",
+    "pnlWarning",
+    "onLevel/pnlLevelInformation",
+    "onLevel/pnlResetQuestion",
+    "onGame/pnlGameEnd",
+    "onGame/pnlPause",
+    "onGame/pnlSelectionBar",
+};
+
 }  // namespace
 
 GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& content) {
@@ -101,6 +121,7 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   parts.gameDataController = &gameData.AddComponent<GameDataController>();
   parts.gameDataController->levelManager = parts.levelManager;
   parts.economy = EconomyLayout::Build(scene, parts.battlefield, *parts.gameDataController);
+  BoardLayout::AddPlacementHighlight(scene, desk, *parts.economy.dummyUnitCreation);
 
   // The screen components are wired while the interface root is off, so their creation-time steps find their
   // widgets; they join the load-data channel when it comes on, before the controller starts.
@@ -119,13 +140,19 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   LastArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection);
   UnitInfoLayout::Build(scene, {&safeArea, parts.economy.unitSelection->pnlUnitSelection.Get(), &desk,
                                 parts.economy.upgradeManager, parts.economy.dummyUnitCreation});
-  SettingsScreen::AddLeftHandedLayout(canvas,
-                                      {battle.onGame->onGame.Get(), parts.economy.unitSelection->pnlUnitSelection.Get()});
+  SettingsScreen::AddLeftHandedLayout(
+      canvas, {battle.onGame->onGame.Get(), parts.economy.unitSelection->pnlUnitSelection.Get()});
   parts.levelManager->onGame = battle.onGame;
   parts.screens.onLevel = &onLevel;
   parts.screens.onGame = battle.onGame;
   parts.screens.onGameEnd = battle.onGameEnd;
+  // Last among the safe area's children, so it is drawn over every panel composed after it.
+  GameObject& warning = *interface.warningManager->pnlWarning;
+  warning.SetParent(&canvas, false);
+  warning.SetParent(&safeArea, false);
+  for (const char* path : kFadingPanels) safeArea.Find(path)->AddComponent<platform::FadeIn>();
   canvas.SetActive(true);
+  InterfaceSounds::Build(scene, *parts.battlefield.board.battleStateController);
 
   gameData.SetActive(true);
   return parts;

@@ -1,7 +1,11 @@
+
+
 #include "content/InterfaceLayout.h"
 
 #include <glm/vec4.hpp>
 
+#include "content/ScreenColours.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 #include "content/ZonePlacements.h"
 #include "core/Tags.h"
@@ -13,7 +17,6 @@
 #include "platform/Layers.h"
 #include "platform/RectTransform.h"
 #include "platform/Rotations.h"
-#include "platform/Screen.h"
 #include "platform/Text.h"
 #include "screens/CameraRotater.h"
 #include "screens/CameraZoomer.h"
@@ -29,11 +32,10 @@ namespace {
 using platform::GameObject;
 using platform::RectTransform;
 
-const glm::vec4 kBlueGold(0.16f, 0.36f, 0.78f, 0.9f);
-const glm::vec4 kRedGold(0.72f, 0.18f, 0.14f, 0.9f);
-const glm::vec4 kWarning(0.1f, 0.1f, 0.1f, 0.85f);
-
 const Anchoring& kStretch = Widgets::STRETCH;
+// In a gold display: the coin at the left, the amount in the rest.
+const Anchoring kGoldCoin = Anchoring::At({0.0f, 0.5f}, {52.0f, 0.0f}, {60.0f, 60.0f});
+const Anchoring kGoldAmount = Anchoring::Fractions(0.2f, 0.0f, 0.98f, 1.0f);
 
 platform::Text& Label(platform::Scene& scene, const char* name, GameObject* parent, const char* text, float size) {
   return Widgets::Label(scene, name, parent, kStretch, text, size);
@@ -64,18 +66,25 @@ void BuildCamera(platform::Scene& scene, InterfaceParts& parts) {
 }
 
 void BuildGoldDisplays(platform::Scene& scene, GameObject& safeArea, UIGold& gold) {
-  GameObject& blue = Widgets::Box(scene, "BlueGold", &safeArea,
-                                  {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -120.0f}, {324.0f, -24.0f}}, kBlueGold);
-  gold.txtBlueGold = &Label(scene, "txtBlueGold", &blue, "0", 56.0f);
-  GameObject& red = Widgets::Box(scene, "RedGold", &safeArea,
-                                 {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -120.0f}, {-24.0f, -24.0f}}, kRedGold);
-  gold.txtRedGold = &Label(scene, "txtRedGold", &red, "0", 56.0f);
+  // Wide enough for the ten digits of the largest amount.
+  GameObject& blue =
+      Widgets::Box(scene, "BlueGold", &safeArea, {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -120.0f}, {424.0f, -24.0f}},
+                   ScreenColours::BLUE_GOLD);
+  Widgets::Coin(scene, &blue, kGoldCoin, ScreenColours::BLUE_COIN);
+  gold.txtBlueGold = &Widgets::Label(scene, "txtBlueGold", &blue, kGoldAmount, "0", TypeScale::LARGE);
+  GameObject& red =
+      Widgets::Box(scene, "RedGold", &safeArea, {{1.0f, 1.0f}, {1.0f, 1.0f}, {-424.0f, -120.0f}, {-24.0f, -24.0f}},
+                   ScreenColours::RED_GOLD);
+  Widgets::Coin(scene, &red, kGoldCoin, ScreenColours::RED_COIN);
+  gold.txtRedGold = &Widgets::Label(scene, "txtRedGold", &red, kGoldAmount, "0", TypeScale::LARGE);
 }
 
 void BuildWarning(platform::Scene& scene, GameObject& safeArea, WarningManager& warning) {
   GameObject& box = Widgets::Box(scene, "pnlWarning", &safeArea,
-                                 {{0.1f, 0.45f}, {0.9f, 0.55f}, {0.0f, 0.0f}, {0.0f, 0.0f}}, kWarning);
-  warning.warnningMsgText = &Label(scene, "txtWarning", &box, "", 44.0f);
+                                 {{0.1f, 0.45f}, {0.9f, 0.55f}, {0.0f, 0.0f}, {0.0f, 0.0f}}, ScreenColours::NOTICE);
+  // Between the controls at the sides of the board.
+  Widgets::InLandscape(box, Anchoring::At({0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 160.0f}));
+  warning.warnningMsgText = &Label(scene, "txtWarning", &box, "", TypeScale::TEXT);
   warning.pnlWarning = &box;
   box.SetActive(false);
 }
@@ -90,7 +99,7 @@ void BuildDiagnostics(platform::Scene& scene, GameObject& safeArea, CanvasTester
   rect.anchorMax = {1.0f, 1.0f};
   rect.offsetMin = {0.0f, -40.0f};
   auto& text = line.AddComponent<platform::Text>();
-  text.fontSize = 28.0f;
+  text.fontSize = TypeScale::SMALL;
   text.raycastTarget = false;
   tester.textObj = &line;
   tester.textObjParent = &lines;
@@ -107,8 +116,7 @@ InterfaceParts InterfaceLayout::Build(platform::Scene& scene) {
   canvas.SetLayer(platform::Layers::UI);
   canvas.SetActive(false);
   canvas.AddComponent<RectTransform>();
-  // Laid out for the short side of the headless phone, 1080 pixels.
-  canvas.AddComponent<platform::Canvas>().referenceShortSide = static_cast<float>(platform::Screen::DEFAULT_WIDTH);
+  canvas.AddComponent<platform::Canvas>().referenceShortSide = Widgets::REFERENCE_SHORT_SIDE;
   GameObject& safeArea = Widgets::Element(scene, "SafeArea", &canvas, kStretch);
 
   parts.uiGold = &canvas.AddComponent<UIGold>();

@@ -1,17 +1,21 @@
+
 #include "content/LastArmyLayout.h"
 
 #include "board/DeskManager.h"
 #include "board/LastArmyManager.h"
 #include "content/ScreenColours.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 
 namespace content {
 
 LastArmyManager& LastArmyLayout::Build(platform::Scene& scene, platform::GameObject& gamePanel, DeskManager& desk,
                                        platform::GameObject& pnlUnitSelection) {
+  // Under the enemy's count, upright and turned.
   platform::Button& button = Widgets::TextButton(scene, "btLastArmy", &gamePanel,
-                                                 {{0.5f, 1.0f}, {0.5f, 1.0f}, {-200.0f, -216.0f}, {200.0f, -136.0f}},
-                                                 ScreenColours::SECONDARY, "Last Army", 48.0f);
+                                                 {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -384.0f}, {-24.0f, -240.0f}},
+                                                 ScreenColours::SECONDARY, "Last Army", TypeScale::BODY);
+  Widgets::InLandscape(*button.GetGameObject(), {{1.0f, 1.0f}, {1.0f, 1.0f}, {-564.0f, -384.0f}, {-24.0f, -240.0f}});
   button.GetGameObject()->SetActive(false);
 
   platform::GameObject& object = scene.CreateObject("LastArmy");

@@ -1,9 +1,12 @@
+
+
 #include "content/MenuScreens.h"
 
 #include <iterator>
 
 #include "content/ScreenColours.h"
 #include "content/SettingsScreen.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 #include "platform/Image.h"
 #include "screens/OnBlacksmith.h"
@@ -30,38 +33,49 @@ namespace {
 
 using platform::GameObject;
 
+}  // namespace
+
+Anchoring MenuScreens::BackButton() { return Anchoring::At({0.5f, 0.0f}, {0.0f, 96.0f}, {400.0f, 144.0f}); }
+
+Anchoring MenuScreens::MenuButton(int place) {
+  return Anchoring::At({0.5f, 0.5f}, {0.0f, 90.0f - 168.0f * static_cast<float>(place)}, {600.0f, 150.0f});
+}
+
+namespace {
+
 GameObject& BuildMenu(platform::Scene& scene, const MenuScreenPanels& panels, OnMenu& menu) {
   GameObject& panel = Widgets::Element(scene, "onMenu", panels.safeArea, Widgets::STRETCH);
+  // A column in the middle that fits the height of a turned phone, so both ways up share it.
   platform::Text& title =
-      Widgets::Label(scene, "txtTitle", &panel, Anchoring::Fractions(0.05f, 0.74f, 0.95f, 0.86f), "Elvenguard", 150.0f);
+      Widgets::Label(scene, "txtTitle", &panel, Anchoring::At({0.5f, 0.5f}, {0.0f, 380.0f}, {900.0f, 180.0f}),
+                     "Elvenguard", TypeScale::DISPLAY);
   title.color = ScreenColours::TITLE;
-  Widgets::Label(scene, "txtMotto", &panel, Anchoring::Fractions(0.05f, 0.69f, 0.95f, 0.74f),
-                 "Hold the border against the undead", 44.0f);
-  menu.btLevelZone = Widgets::TextButton(scene, "btLevelZone", &panel, Anchoring::Fractions(0.2f, 0.3f, 0.8f, 0.37f),
-                                         ScreenColours::PRIMARY, "Play", 64.0f);
-  menu.btBlacksmithZone =
-      Widgets::TextButton(scene, "btBlacksmithZone", &panel, Anchoring::Fractions(0.2f, 0.21f, 0.8f, 0.28f),
-                          ScreenColours::SECONDARY, "Blacksmith", 56.0f);
-  menu.btCredits = Widgets::TextButton(scene, "btCredits", &panel, Anchoring::Fractions(0.2f, 0.12f, 0.8f, 0.19f),
-                                       ScreenColours::QUIET, "Credits", 56.0f);
+  Widgets::Label(scene, "txtMotto", &panel, Anchoring::At({0.5f, 0.5f}, {0.0f, 260.0f}, {900.0f, 70.0f}),
+                 "Hold the border against the undead", TypeScale::TEXT);
+  menu.btLevelZone = Widgets::TextButton(scene, "btLevelZone", &panel, MenuScreens::MenuButton(0),
+                                         ScreenColours::PRIMARY, "Play", TypeScale::HEADING);
+  menu.btBlacksmithZone = Widgets::TextButton(scene, "btBlacksmithZone", &panel, MenuScreens::MenuButton(1),
+                                              ScreenColours::SECONDARY, "Blacksmith", TypeScale::LARGE);
+  menu.btCredits = Widgets::TextButton(scene, "btCredits", &panel, MenuScreens::MenuButton(2), ScreenColours::QUIET,
+                                       "Credits", TypeScale::LARGE);
   return panel;
 }
 
 GameObject& BuildCredits(platform::Scene& scene, const MenuScreenPanels& panels, OnCredits& credits) {
   GameObject& panel = Widgets::Element(scene, "onCredits", panels.safeArea, Widgets::STRETCH);
-  GameObject& box =
-      Widgets::Box(scene, "pnlCredits", &panel, Anchoring::Fractions(0.05f, 0.16f, 0.95f, 0.9f), ScreenColours::PANEL);
+  GameObject& box = Widgets::Box(scene, "pnlCredits", &panel,
+                                 {{0.05f, 0.0f}, {0.95f, 1.0f}, {0.0f, 192.0f}, {0.0f, -24.0f}}, ScreenColours::PANEL);
   box.GetComponent<platform::Image>()->raycastTarget = false;
-  platform::Text& title =
-      Widgets::Label(scene, "txtTitle", &box, Anchoring::Fractions(0.05f, 0.9f, 0.95f, 0.98f), "Credits", 72.0f);
+  platform::Text& title = Widgets::Label(scene, "txtTitle", &box, Anchoring::Fractions(0.05f, 0.9f, 0.95f, 0.98f),
+                                         "Credits", TypeScale::TITLE);
   title.color = ScreenColours::GOLD_TEXT;
   for (std::size_t i = 0; i < std::size(MenuScreens::CREDITS); ++i) {
     const float top = 0.88f - 0.078f * static_cast<float>(i);
     Widgets::Label(scene, "txtCredit", &box, Anchoring::Fractions(0.04f, top - 0.074f, 0.96f, top),
-                   MenuScreens::CREDITS[i], 34.0f);
+                   MenuScreens::CREDITS[i], TypeScale::CAPTION);
   }
-  credits.btMenu = Widgets::TextButton(scene, "btMenu", &panel, Anchoring::Fractions(0.3f, 0.06f, 0.7f, 0.13f),
-                                       ScreenColours::SECONDARY, "Back", 56.0f);
+  credits.btMenu = Widgets::TextButton(scene, "btMenu", &panel, MenuScreens::BackButton(), ScreenColours::SECONDARY,
+                                       "Back", TypeScale::LARGE);
   return panel;
 }
 
@@ -69,11 +83,15 @@ GameObject& BuildCredits(platform::Scene& scene, const MenuScreenPanels& panels,
 void AddBlacksmithWays(platform::Scene& scene, const MenuScreenPanels& panels, OnBlacksmith& blacksmith) {
   GameObject& panel = *panels.onBlacksmith;
   blacksmith.btMenuZone =
-      Widgets::TextButton(scene, "btMenuZone", &panel, Anchoring::Fractions(0.04f, 0.02f, 0.48f, 0.07f),
-                          ScreenColours::QUIET, "Menu", 48.0f);
+      Widgets::TextButton(scene, "btMenuZone", &panel, {{0.0f, 0.0f}, {0.5f, 0.0f}, {24.0f, 24.0f}, {-12.0f, 168.0f}},
+                          ScreenColours::QUIET, "Menu", TypeScale::BODY);
+  Widgets::InLandscape(*blacksmith.btMenuZone->GetGameObject(),
+                       {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {348.0f, 168.0f}});
   blacksmith.btLevelZone =
-      Widgets::TextButton(scene, "btLevelZone", &panel, Anchoring::Fractions(0.52f, 0.02f, 0.96f, 0.07f),
-                          ScreenColours::SECONDARY, "Level Map", 48.0f);
+      Widgets::TextButton(scene, "btLevelZone", &panel, {{0.5f, 0.0f}, {1.0f, 0.0f}, {12.0f, 24.0f}, {-24.0f, 168.0f}},
+                          ScreenColours::SECONDARY, "Level Map", TypeScale::BODY);
+  Widgets::InLandscape(*blacksmith.btLevelZone->GetGameObject(),
+                       {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 192.0f}, {348.0f, 336.0f}});
 }
 
 }  // namespace

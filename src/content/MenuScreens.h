@@ -2,6 +2,7 @@
 // interface root, which must be inactive.
 #pragma once
 
+#include "content/Widgets.h"
 #include "platform/Scene.h"
 
 class OnMenu;
@@ -24,6 +25,9 @@ class MenuScreens {
   static const char* const CREDITS[];
 
   static OnMenu& Build(platform::Scene& scene, const MenuScreenPanels& panels);
+  // The menu's buttons, from the top, and the way back at the foot of the screens it opens.
+  static Anchoring MenuButton(int place);
+  static Anchoring BackButton();
 };
 
 }  // namespace content

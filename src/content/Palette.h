@@ -20,9 +20,6 @@ struct Palette {
   static constexpr glm::vec4 STEEL{0.78f, 0.80f, 0.84f, 1.0f};
   static constexpr glm::vec4 HORSE{0.36f, 0.25f, 0.17f, 1.0f};
   static constexpr glm::vec4 HEALTH_BACK{0.10f, 0.10f, 0.10f, 0.8f};
-  static constexpr glm::vec4 HEALTH_LOW{0.85f, 0.15f, 0.10f, 1.0f};
-  static constexpr glm::vec4 HEALTH_MID{0.95f, 0.80f, 0.15f, 1.0f};
-  static constexpr glm::vec4 HEALTH_FULL{0.20f, 0.80f, 0.25f, 1.0f};
 
   // The colours that tell the sides apart: units' bodies, their damage numbers and the tiles.
   struct Sides {

@@ -1,6 +1,8 @@
+
 #include "content/SaveFaultNotice.h"
 
 #include "content/ScreenColours.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 
 namespace content {
@@ -12,15 +14,16 @@ platform::GameObject& SaveFaultNotice::Show(platform::Scene& scene, platform::Ga
   platform::GameObject& panel =
       Widgets::Box(scene, "pnlSaveFault", &safeArea, Anchoring::Fractions(0.03f, 0.22f, 0.97f, 0.78f), colour);
   Widgets::Label(scene, "txtSaveFaultTitle", &panel, Anchoring::Fractions(0.04f, 0.78f, 0.96f, 0.96f),
-                 "Your progress could not be read", 48.0f);
+                 "Your progress could not be read", TypeScale::BODY);
   // The path has no blanks to break at, so the body's letters are small enough for it to fit on one line.
   const std::string body = fault +
                            "\n\nThe file is left as it is. You can play, but nothing is saved until the game "
                            "starts again.";
-  Widgets::Label(scene, "txtSaveFault", &panel, Anchoring::Fractions(0.04f, 0.3f, 0.96f, 0.78f), body.c_str(), 28.0f);
+  Widgets::Label(scene, "txtSaveFault", &panel, Anchoring::Fractions(0.04f, 0.3f, 0.96f, 0.78f), body.c_str(),
+                 TypeScale::SMALL);
   platform::Button& ok =
       Widgets::TextButton(scene, "btSaveFaultOk", &panel, Anchoring::Fractions(0.34f, 0.06f, 0.66f, 0.26f),
-                          ScreenColours::PRIMARY, "OK", 48.0f);
+                          ScreenColours::PRIMARY, "OK", TypeScale::BODY);
   // The button's own object outlives every click it takes; holding its parent would keep both alive forever.
   ok.onClick.AddListener([button = ok.GetGameObject()] { button->Parent()->SetActive(false); });
   return panel;

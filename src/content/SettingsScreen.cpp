@@ -1,6 +1,9 @@
+
 #include "content/SettingsScreen.h"
 
+#include "content/MenuScreens.h"
 #include "content/ScreenColours.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 #include "platform/Image.h"
 #include "screens/LeftHandedLayout.h"
@@ -12,11 +15,15 @@ namespace {
 
 using platform::GameObject;
 
-// A switch is a button whose caption tells its state.
-platform::Text& Switch(platform::Scene& scene, const char* name, GameObject& box, float top,
+// A switch is a button whose caption tells its state. Upright they stand in one column under the volume; turned,
+// in a column of their own on the right.
+platform::Text& Switch(platform::Scene& scene, const char* name, GameObject& box, int place,
                        platform::Ref<platform::Button>& button) {
+  const float top = 0.71f - 0.14f * static_cast<float>(place);
   button = Widgets::TextButton(scene, name, &box, Anchoring::Fractions(0.08f, top - 0.12f, 0.92f, top),
-                               ScreenColours::QUIET, "", 48.0f);
+                               ScreenColours::QUIET, "", TypeScale::BODY);
+  const float turnedTop = 0.98f - 0.196f * static_cast<float>(place);
+  Widgets::InLandscape(*button->GetGameObject(), Anchoring::Fractions(0.52f, turnedTop - 0.18f, 0.96f, turnedTop));
   return *button->GetGameObject()->Children().front()->GetComponent<platform::Text>();
 }
 
@@ -27,29 +34,31 @@ OnSettings& SettingsScreen::Build(platform::Scene& scene, GameObject& canvas, Ga
   auto& settings = canvas.AddComponent<OnSettings>();
   settings.onMenu = onMenu;
   settings.pnlBlueGold = pnlBlueGold;
-  settings.btSettings =
-      Widgets::TextButton(scene, "btSettings", &onMenu, Anchoring::Fractions(0.2f, 0.03f, 0.8f, 0.10f),
-                          ScreenColours::QUIET, "Settings", 56.0f);
+  settings.btSettings = Widgets::TextButton(scene, "btSettings", &onMenu, MenuScreens::MenuButton(3),
+                                            ScreenColours::QUIET, "Settings", TypeScale::LARGE);
 
   GameObject& panel = Widgets::Element(scene, "onSettings", &safeArea, Widgets::STRETCH);
   settings.onSettings = panel;
-  GameObject& box = Widgets::Box(scene, "pnlSettings", &panel, Anchoring::Fractions(0.06f, 0.16f, 0.94f, 0.97f),
-                                 ScreenColours::PANEL);
+  GameObject& box = Widgets::Box(scene, "pnlSettings", &panel,
+                                 {{0.06f, 0.0f}, {0.94f, 1.0f}, {0.0f, 192.0f}, {0.0f, -24.0f}}, ScreenColours::PANEL);
   box.GetComponent<platform::Image>()->raycastTarget = false;
-  platform::Text& title =
-      Widgets::Label(scene, "txtTitle", &box, Anchoring::Fractions(0.05f, 0.9f, 0.95f, 0.99f), "Settings", 72.0f);
+  platform::Text& title = Widgets::Label(scene, "txtTitle", &box, Anchoring::Fractions(0.05f, 0.9f, 0.95f, 0.99f),
+                                         "Settings", TypeScale::TITLE);
   title.color = ScreenColours::GOLD_TEXT;
-  settings.txtVolume =
-      Widgets::Label(scene, "txtVolume", &box, Anchoring::Fractions(0.08f, 0.82f, 0.92f, 0.9f), "Volume", 44.0f);
+  Widgets::InLandscape(*title.GetGameObject(), Anchoring::Fractions(0.04f, 0.82f, 0.48f, 0.98f));
+  settings.txtVolume = Widgets::Label(scene, "txtVolume", &box, Anchoring::Fractions(0.08f, 0.82f, 0.92f, 0.9f),
+                                      "Volume", TypeScale::TEXT);
+  Widgets::InLandscape(*settings.txtVolume->GetGameObject(), Anchoring::Fractions(0.04f, 0.6f, 0.48f, 0.75f));
   settings.sldVolume =
-      Widgets::Slider(scene, "sldVolume", &box, Anchoring::Fractions(0.12f, 0.74f, 0.88f, 0.81f), 0.0f, 1.0f, 1.0f);
-  settings.txtMute = Switch(scene, "btMute", box, 0.71f, settings.btMute);
-  settings.txtDamageNumbers = Switch(scene, "btDamageNumbers", box, 0.57f, settings.btDamageNumbers);
-  settings.txtFrameRate = Switch(scene, "btFrameRate", box, 0.43f, settings.btFrameRate);
-  settings.txtSideColours = Switch(scene, "btSideColours", box, 0.29f, settings.btSideColours);
-  settings.txtLeftHanded = Switch(scene, "btLeftHanded", box, 0.15f, settings.btLeftHanded);
-  settings.btBack = Widgets::TextButton(scene, "btBack", &panel, Anchoring::Fractions(0.3f, 0.03f, 0.7f, 0.13f),
-                                        ScreenColours::SECONDARY, "Back", 56.0f);
+      Widgets::Slider(scene, "sldVolume", &box, Anchoring::Fractions(0.12f, 0.72f, 0.88f, 0.81f), 0.0f, 1.0f, 1.0f);
+  Widgets::InLandscape(*settings.sldVolume->GetGameObject(), Anchoring::Fractions(0.06f, 0.38f, 0.46f, 0.58f));
+  settings.txtMute = Switch(scene, "btMute", box, 0, settings.btMute);
+  settings.txtDamageNumbers = Switch(scene, "btDamageNumbers", box, 1, settings.btDamageNumbers);
+  settings.txtFrameRate = Switch(scene, "btFrameRate", box, 2, settings.btFrameRate);
+  settings.txtSideColours = Switch(scene, "btSideColours", box, 3, settings.btSideColours);
+  settings.txtLeftHanded = Switch(scene, "btLeftHanded", box, 4, settings.btLeftHanded);
+  settings.btBack = Widgets::TextButton(scene, "btBack", &panel, MenuScreens::BackButton(), ScreenColours::SECONDARY,
+                                        "Back", TypeScale::LARGE);
   return settings;
 }
 

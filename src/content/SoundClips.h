@@ -1,4 +1,5 @@
-// The game's sounds, made in code as the models are: a blade's strike, a bow's shot and a coin's ring.
+// The game's sounds, made in code as the models are: a blade's strike, a bow's shot, a coin's ring, the interface's
+// click, the stings of a battle's end and the two music loops.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,17 @@ class SoundClips {
   static std::shared_ptr<const platform::AudioClip> BowShot();
   // Two bright tones, the second a moment after the first.
   static std::shared_ptr<const platform::AudioClip> Coin();
+  // A short dry tick.
+  static std::shared_ptr<const platform::AudioClip> Click();
+  // A rising major arpeggio that rings out in its chord.
+  static std::shared_ptr<const platform::AudioClip> VictorySting();
+  // Three falling notes into a low minor close.
+  static std::shared_ptr<const platform::AudioClip> DefeatSting();
+  // The quiet zones and the planning of a battle: a slow harp over a bass, with a few bells above. Loops
+  // seamlessly; made once and shared.
+  static std::shared_ptr<const platform::AudioClip> CalmMusic();
+  // A battle: drums, a running bass and a horn line in a minor key. Loops seamlessly; made once and shared.
+  static std::shared_ptr<const platform::AudioClip> BattleMusic();
 };
 
 }  // namespace content

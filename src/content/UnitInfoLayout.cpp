@@ -1,3 +1,5 @@
+
+
 #include "content/UnitInfoLayout.h"
 
 #include <iterator>
@@ -7,6 +9,7 @@
 #include "board/DummyUnitCreation.h"
 #include "board/UnitInfoCard.h"
 #include "content/ScreenColours.h"
+#include "content/TypeScale.h"
 #include "content/Widgets.h"
 #include "core/Tags.h"
 #include "economy/UpgradeManager.h"
@@ -17,10 +20,6 @@ namespace content {
 namespace {
 
 using platform::GameObject;
-
-// Opaque, unlike the other panels: the figures must read cleanly over the board and the buttons.
-constexpr glm::vec4 kCard{0.10f, 0.11f, 0.15f, 1.0f};
-constexpr glm::vec4 kRow{0.18f, 0.19f, 0.24f, 1.0f};
 
 struct FigureRow {
   const char* row;
@@ -49,26 +48,26 @@ UnitInfoCard& UnitInfoLayout::Build(platform::Scene& scene, const UnitInfoWiring
   card.pnlUnitSelection = wiring.pnlUnitSelection;
 
   // On "UiX" and hit-tested, so a press on the card only hides it and never reaches a unit below.
-  GameObject& panel =
-      Widgets::Box(scene, "pnlUnitInfo", wiring.safeArea,
-                   {{0.5f, 1.0f}, {0.5f, 1.0f}, {-440.0f, -820.0f}, {440.0f, -240.0f}}, kCard, platform::Layers::UIX);
+  GameObject& panel = Widgets::Box(scene, "pnlUnitInfo", wiring.safeArea,
+                                   {{0.5f, 1.0f}, {0.5f, 1.0f}, {-440.0f, -820.0f}, {440.0f, -240.0f}},
+                                   ScreenColours::CARD, platform::Layers::UIX);
   card.pnlUnitInfo = panel;
   platform::Text& name = Widgets::Label(scene, "txtName", &panel, Anchoring::Fractions(0.05f, 0.86f, 0.95f, 0.98f), "",
-                                        56.0f, platform::Layers::UIX);
+                                        TypeScale::LARGE, platform::Layers::UIX);
   name.color = ScreenColours::GOLD_TEXT;
   card.txtName = name;
-  card.txtRole = Widgets::Label(scene, "txtRole", &panel, Anchoring::Fractions(0.05f, 0.75f, 0.95f, 0.86f), "", 36.0f,
-                                platform::Layers::UIX);
+  card.txtRole = Widgets::Label(scene, "txtRole", &panel, Anchoring::Fractions(0.05f, 0.75f, 0.95f, 0.86f), "",
+                                TypeScale::CAPTION, platform::Layers::UIX);
   for (std::size_t i = 0; i < std::size(kFigureRows); ++i) {
     const FigureRow& figure = kFigureRows[i];
     const float top = 0.72f - 0.136f * static_cast<float>(i);
     GameObject& row = Widgets::Box(scene, figure.row, &panel, Anchoring::Fractions(0.04f, top - 0.12f, 0.96f, top),
-                                   kRow, platform::Layers::UIX);
+                                   ScreenColours::ROW, platform::Layers::UIX);
     row.GetComponent<platform::Image>()->raycastTarget = false;
-    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.02f, 0.0f, 0.5f, 1.0f), figure.title, 36.0f,
+    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.02f, 0.0f, 0.5f, 1.0f), figure.title, TypeScale::CAPTION,
                    platform::Layers::UIX);
     card.*figure.text = Widgets::Label(scene, figure.value, &row, Anchoring::Fractions(0.5f, 0.0f, 0.98f, 1.0f), "",
-                                       36.0f, platform::Layers::UIX);
+                                       TypeScale::CAPTION, platform::Layers::UIX);
   }
   panel.SetActive(false);
 

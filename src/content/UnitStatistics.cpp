@@ -20,7 +20,8 @@ void RequirePositive(const char* key, float value) {
 }
 
 UnitStatistics ReadEntry(const platform::Json& entry) {
-  if (!entry.is_object()) throw platform::JsonError("", "expected an object, found " + platform::DescribeJsonType(entry));
+  if (!entry.is_object())
+    throw platform::JsonError("", "expected an object, found " + platform::DescribeJsonType(entry));
   UnitStatistics stats;
   platform::ReadRequiredField(entry, "template", stats.templateName);
   platform::ReadRequiredField(entry, "unitType", stats.unitType);
@@ -66,7 +67,8 @@ std::vector<UnitStatistics> UnitStatistics::Parse(const std::string& text, const
             .InField("template")
             .AtIndex(i)
             .InField("templates");
-      if (std::count_if(table.begin(), table.end(), [&](const UnitStatistics& s) { return s.templateName == name; }) > 1)
+      if (std::count_if(table.begin(), table.end(), [&](const UnitStatistics& s) { return s.templateName == name; }) >
+          1)
         throw platform::JsonError("", "template " + platform::Excerpt::Quote(name) + " is given twice")
             .AtIndex(i)
             .InField("templates");

@@ -1,15 +1,15 @@
 #include "content/UnitTemplates.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "battle/Arrow.h"
 #include "battle/BaseAnimationManager.h"
 #include "battle/Billboard.h"
 #include "battle/DamageCube.h"
 #include "battle/HealthBar.h"
+#include "battle/HitFlash.h"
 #include "battle/TakeDamage.h"
 #include "battle/UnitBattleStartObserver.h"
 #include "battle/UnitManager.h"
@@ -45,7 +45,14 @@ using platform::GameObject;
 constexpr float kBodyRadius = 0.3f;
 constexpr float kBodyHeight = 1.2f;
 constexpr float kCavalryBodyRadius = 0.4f;
-constexpr float kHealthBarHeight = 1.7f;
+// The rider sits on the horse's back: the hips of the body mesh stand this high above the model's origin.
+constexpr float kSaddleHeight = 0.68f;
+// Clear above the tip of a hood or the horns of a helmet.
+constexpr float kHealthBarAboveFeet = 1.75f;
+constexpr glm::vec2 kHealthBarSize{0.8f, 0.13f};
+constexpr float kHealthBarBorder = 0.025f;
+// Deep enough under the ground that a fallen rider and horse are gone.
+constexpr float kSinkDepth = 2.6f;
 constexpr float kShadowRadius = 0.38f;
 constexpr float kCavalryShadowRadius = 0.6f;
 
@@ -62,11 +69,14 @@ GameObject& AddPart(platform::Scene& scene, GameObject& parent, std::string name
   return part;
 }
 
+// Where the body stands in the model: a rider sits in the saddle.
+float SeatHeight(UnitTypes kind) { return kind == UnitTypes::CAVALRY ? kSaddleHeight : 0.0f; }
+
 // What tells the kinds apart at a glance: a bow, sword and shield, a long pike, horse and rider; and the sides
 // by shape as well as colour: a pointed hood over an elf's head, a horned helmet over an undead skull.
 void AddBody(platform::Scene& scene, GameObject& model, UnitTypes kind, bool elf, const glm::vec4& side) {
   const bool mounted = kind == UnitTypes::CAVALRY;
-  const float seat = mounted ? 0.55f : 0.0f;
+  const float seat = SeatHeight(kind);
   if (mounted) AddPart(scene, model, "Horse", "horse", Palette::HORSE, {0.0f, 0.0f, 0.0f}, glm::vec3(1.0f));
   AddPart(scene, model, "Body", "body", side, {0.0f, seat, 0.0f}, glm::vec3(1.0f));
   GameObject& head = AddPart(scene, model, "Head", elf ? "head" : "skull", elf ? Palette::SKIN : Palette::BONE,
@@ -92,12 +102,14 @@ void AddBody(platform::Scene& scene, GameObject& model, UnitTypes kind, bool elf
 std::shared_ptr<const AnimatorController> MakeAnimations(const UnitStatistics& stats) {
   const bool archer = stats.unitType == UnitTypes::ARCHER;
   auto idle = std::make_shared<AnimationClip>("idle", 2.0f, true);
-  idle->AddPosition("Body", {0.0f, 1.0f, 2.0f}, {{0.0f, 0.0f, 0.0f}, {0.0f, 0.03f, 0.0f}, {0.0f, 0.0f, 0.0f}});
+  const float seat = SeatHeight(stats.unitType);
+  idle->AddPosition("Body", {0.0f, 1.0f, 2.0f}, {{0.0f, seat, 0.0f}, {0.0f, seat + 0.03f, 0.0f}, {0.0f, seat, 0.0f}});
   idle->AddPosition("", {0.0f}, {{0.0f, 0.0f, 0.0f}});  // settles the bob of a run
 
   auto run = std::make_shared<AnimationClip>("run", 0.6f, true);
-  run->AddPosition("", {0.0f, 0.15f, 0.3f, 0.45f, 0.6f},
-                   {{0.0f, 0.0f, 0.0f}, {0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 0.0f}});
+  run->AddPosition(
+      "", {0.0f, 0.15f, 0.3f, 0.45f, 0.6f},
+      {{0.0f, 0.0f, 0.0f}, {0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 0.0f}});
 
   // One swing or one shot per play-through; the event marks the moment it lands or leaves the bow.
   const float length = stats.attackSeconds;
@@ -108,14 +120,18 @@ std::shared_ptr<const AnimatorController> MakeAnimations(const UnitStatistics& s
                         {TurnAbout(side, 0.0f), TurnAbout(side, -25.0f), TurnAbout(side, 5.0f), TurnAbout(side, 0.0f)});
     attack->AddEvent(0.5f * length, "AttackArcher");
   } else {
-    attack->AddRotation("Weapon", {0.0f, 0.3f * length, 0.45f * length, length},
-                        {TurnAbout(side, -60.0f), TurnAbout(side, -90.0f), TurnAbout(side, 40.0f), TurnAbout(side, -60.0f)});
+    attack->AddRotation(
+        "Weapon", {0.0f, 0.3f * length, 0.45f * length, length},
+        {TurnAbout(side, -60.0f), TurnAbout(side, -90.0f), TurnAbout(side, 40.0f), TurnAbout(side, -60.0f)});
     attack->AddEvent(0.4f * length, "AttackCourotine");
   }
 
-  auto death = std::make_shared<AnimationClip>("death", 1.0f, false);
+  // The body falls, lies still a moment and sinks into the ground, so the board clears as the battle goes on.
+  auto death = std::make_shared<AnimationClip>("death", 3.2f, false);
   death->AddRotation("", {0.0f, 0.6f}, {TurnAbout(side, 0.0f), TurnAbout(side, -90.0f)});
-  death->AddPosition("", {0.0f, 0.6f, 1.0f}, {{0.0f, 0.0f, 0.0f}, {0.0f, 0.2f, 0.0f}, {0.0f, 0.1f, 0.0f}});
+  death->AddPosition("", {0.0f, 0.6f, 1.0f, 1.6f, 3.2f},
+                     {{0.0f, 0.0f, 0.0f}, {0.0f, 0.2f, 0.0f}, {0.0f, 0.1f, 0.0f}, {0.0f, 0.1f, 0.0f},
+                      {0.0f, -kSinkDepth, 0.0f}});
   death->AddEvent(1.0f, "OnDeathWarrior");
 
   auto controller = std::make_shared<AnimatorController>();
@@ -133,13 +149,14 @@ std::shared_ptr<const AnimatorController> MakeAnimations(const UnitStatistics& s
   return controller;
 }
 
-platform::Ref<HealthBar> AddHealthBar(platform::Scene& scene, GameObject& unit) {
+// In the side's colour, darkening as it empties, inside a dark frame that keeps neighbouring bars apart.
+platform::Ref<HealthBar> AddHealthBar(platform::Scene& scene, GameObject& unit, UnitTypes kind, const glm::vec4& side) {
   GameObject& bar = scene.CreateObject("HealthBar", &unit);
-  bar.localPosition = {0.0f, kHealthBarHeight, 0.0f};
+  bar.localPosition = {0.0f, kHealthBarAboveFeet + SeatHeight(kind), 0.0f};
   bar.SetLayer(platform::Layers::UI);
   auto& canvas = bar.AddComponent<platform::Canvas>();
   canvas.renderMode = platform::CanvasRenderMode::WORLD_SPACE;
-  canvas.worldSize = {0.9f, 0.1f};
+  canvas.worldSize = kHealthBarSize;
   bar.AddComponent<platform::RectTransform>();
   auto& back = bar.AddComponent<platform::Image>();
   back.color = Palette::HEALTH_BACK;
@@ -149,13 +166,16 @@ platform::Ref<HealthBar> AddHealthBar(platform::Scene& scene, GameObject& unit) 
   auto& fillRect = fill.AddComponent<platform::RectTransform>();
   fillRect.anchorMin = {0.0f, 0.0f};
   fillRect.anchorMax = {1.0f, 1.0f};
+  fillRect.offsetMin = glm::vec2(kHealthBarBorder);
+  fillRect.offsetMax = glm::vec2(-kHealthBarBorder);
   auto& fillImage = fill.AddComponent<platform::Image>();
   fillImage.raycastTarget = false;
   auto& slider = bar.AddComponent<platform::Slider>();
   slider.interactable = false;
   slider.fillRect = fillRect;
   auto& healthBar = bar.AddComponent<HealthBar>();
-  healthBar.gradient = platform::Gradient({{0.0f, Palette::HEALTH_LOW}, {0.5f, Palette::HEALTH_MID}, {1.0f, Palette::HEALTH_FULL}});
+  const glm::vec4 dim(glm::vec3(side) * 0.45f, 1.0f);
+  healthBar.gradient = platform::Gradient({{0.0f, dim}, {1.0f, side}});
   healthBar.fill = fillImage;
   // Wired here as well: the bar starts hidden, so its creation-time step waits for the first hit.
   healthBar.slider = slider;
@@ -228,7 +248,6 @@ GameObject& BuildUnit(platform::Scene& scene, const UnitStatistics& stats, GameO
   agent.radius = body.radius;
   agent.height = body.height;
   agent.acceleration = 20.0f;
-  unit.AddComponent<platform::BlobShadow>().radius = mounted ? kCavalryShadowRadius : kShadowRadius;
   auto& sound = unit.AddComponent<platform::SoundSource>();
   sound.clip = AttackSound(stats);
 
@@ -236,13 +255,17 @@ GameObject& BuildUnit(platform::Scene& scene, const UnitStatistics& stats, GameO
   unit.AddComponent<TakeDamage>().attackerColor = elf ? Palette::CurrentSides().undead : Palette::CurrentSides().elf;
   unit.AddComponent<UnitBattleStartObserver>();
 
+  const glm::vec4& side = elf ? Palette::CurrentSides().elf : Palette::CurrentSides().undead;
   GameObject& model = scene.CreateObject("Model", &unit);
-  AddBody(scene, model, stats.unitType, elf, elf ? Palette::CurrentSides().elf : Palette::CurrentSides().undead);
+  AddBody(scene, model, stats.unitType, elf, side);
+  // On the model, so that it sinks away with the fallen body.
+  model.AddComponent<platform::BlobShadow>().radius = mounted ? kCavalryShadowRadius : kShadowRadius;
   model.AddComponent<platform::Animator>(MakeAnimations(stats));
   auto& animation = model.AddComponent<BaseAnimationManager>();
   animation.unitManager = manager;
   manager.animationManager = animation;
-  manager.healthBar = AddHealthBar(scene, unit);
+  model.AddComponent<HitFlash>().unitManager = manager;
+  manager.healthBar = AddHealthBar(scene, unit, stats.unitType, side);
 
   if (stats.unitType == UnitTypes::ARCHER) {
     GameObject& spawn = scene.CreateObject("ArrowSpawnPoint", &unit);

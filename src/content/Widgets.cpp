@@ -1,5 +1,7 @@
 #include "content/Widgets.h"
 
+#include "content/ScreenColours.h"
+#include "content/TypeScale.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 
@@ -7,12 +9,10 @@ namespace content {
 
 const Anchoring Widgets::STRETCH = Anchoring::Fractions(0.0f, 0.0f, 1.0f, 1.0f);
 
-namespace {
-
-const glm::vec4 kSliderBack(0.2f, 0.2f, 0.2f, 0.8f);
-const glm::vec4 kSliderFill(0.85f, 0.75f, 0.35f, 1.0f);
-
-}  // namespace
+void Widgets::InLandscape(platform::GameObject& element, const Anchoring& at) {
+  element.GetComponent<platform::RectTransform>()->landscape =
+      platform::RectTransform::Placement{at.anchorMin, at.anchorMax, at.offsetMin, at.offsetMax};
+}
 
 platform::GameObject& Widgets::Element(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                        const Anchoring& at, int layer) {
@@ -29,8 +29,27 @@ platform::GameObject& Widgets::Element(platform::Scene& scene, const char* name,
 platform::GameObject& Widgets::Box(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                    const Anchoring& at, const glm::vec4& color, int layer) {
   platform::GameObject& object = Element(scene, name, parent, at, layer);
-  object.AddComponent<platform::Image>().color = color;
+  auto& image = object.AddComponent<platform::Image>();
+  image.color = color;
+  image.cornerRadius = CORNER_RADIUS;
+  image.framed = true;
   return object;
+}
+
+platform::GameObject& Widgets::Coin(platform::Scene& scene, platform::GameObject* parent, const Anchoring& at,
+                                    const glm::vec4& color, int layer) {
+  platform::GameObject& coin = Box(scene, "Coin", parent, at, color, layer);
+  auto& image = *coin.GetComponent<platform::Image>();
+  // Round: the radius is clamped to half the smaller side.
+  image.cornerRadius = 1000.0f;
+  image.raycastTarget = false;
+  platform::GameObject& face = Box(scene, "Face", &coin, Anchoring::Fractions(0.22f, 0.22f, 0.78f, 0.78f),
+                                   glm::vec4(glm::vec3(color) * 0.72f, 1.0f), layer);
+  auto& faceImage = *face.GetComponent<platform::Image>();
+  faceImage.cornerRadius = 1000.0f;
+  faceImage.framed = false;
+  faceImage.raycastTarget = false;
+  return coin;
 }
 
 platform::Text& Widgets::Label(platform::Scene& scene, const char* name, platform::GameObject* parent,
@@ -40,6 +59,7 @@ platform::Text& Widgets::Label(platform::Scene& scene, const char* name, platfor
   label.text = text;
   label.fontSize = size;
   label.color = WHITE;
+  label.outlined = true;
   label.raycastTarget = false;
   return label;
 }
@@ -58,12 +78,18 @@ platform::Button& Widgets::TextButton(platform::Scene& scene, const char* name, 
 }
 
 platform::Slider& Widgets::Slider(platform::Scene& scene, const char* name, platform::GameObject* parent,
-                                  const Anchoring& at, float minimum, float maximum, float value) {
-  platform::GameObject& object = Element(scene, name, parent, at);
-  Box(scene, "Background", &object, STRETCH, kSliderBack);
-  platform::GameObject& fill = Box(scene, "Fill", &object, STRETCH, kSliderFill);
+                                  const Anchoring& at, float minimum, float maximum, float value, const char* caption) {
+  // Clear, but it takes the pointer over the whole rectangle, not only over the bar.
+  platform::GameObject& object = Box(scene, name, parent, at, CLEAR);
+  const float barTop = caption ? 0.42f : 0.62f;
+  const float barBottom = caption ? 0.14f : 0.38f;
+  if (caption)
+    Label(scene, "Caption", &object, Anchoring::Fractions(0.0f, 0.5f, 1.0f, 1.0f), caption, TypeScale::CAPTION);
+  Box(scene, "Background", &object, Anchoring::Fractions(0.0f, barBottom, 1.0f, barTop), ScreenColours::SLIDER_BACK);
+  platform::GameObject& fill =
+      Box(scene, "Fill", &object, Anchoring::Fractions(0.0f, barBottom, 1.0f, barTop), ScreenColours::SLIDER_FILL);
   platform::GameObject& handle =
-      Box(scene, "Handle", &object, {{0.0f, 0.0f}, {0.0f, 1.0f}, {-20.0f, -10.0f}, {20.0f, 10.0f}}, WHITE);
+      Box(scene, "Handle", &object, {{0.0f, barBottom}, {0.0f, barTop}, {-22.0f, -22.0f}, {22.0f, 22.0f}}, WHITE);
   auto& slider = object.AddComponent<platform::Slider>();
   slider.fillRect = fill.GetComponent<platform::RectTransform>();
   slider.handleRect = handle.GetComponent<platform::RectTransform>();

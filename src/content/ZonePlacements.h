@@ -21,6 +21,9 @@ class ZonePlacements {
  public:
   ZonePlacements() = delete;
 
+  // The ground all zones stand on: below the tiles' tops, so a ray over a tile always reaches the tile first.
+  static constexpr float GROUND_TOP = -0.3f;
+
   // The game zone: the camera stands behind the player's half of the board, on the circle the rotation slider turns
   // it on, looking at the point below the circle's centre that the camera controls keep it turned to. The centre
   // lies a little on the player's side of the board's middle, so that the board stands clear of the controls at

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <string>
 
 #include "battle/Billboard.h"
@@ -30,6 +32,8 @@ const glm::vec4 kAutumn(0.78f, 0.46f, 0.16f, 1.0f);
 const glm::vec4 kStone(0.70f, 0.70f, 0.66f, 1.0f);
 const glm::vec4 kKeepStone(0.86f, 0.84f, 0.78f, 1.0f);
 const glm::vec4 kPathStone(0.80f, 0.72f, 0.55f, 1.0f);
+const glm::vec4 kParchment(0.92f, 0.86f, 0.68f, 1.0f);
+const glm::vec4 kBush(0.30f, 0.52f, 0.24f, 1.0f);
 const glm::vec4 kSnowyPage(0.80f, 0.84f, 0.82f, 1.0f);
 const glm::vec4 kRockGrey(0.52f, 0.52f, 0.50f, 1.0f);
 const glm::vec4 kDusk(0.30f, 0.26f, 0.42f, 1.0f);
@@ -42,7 +46,10 @@ const glm::vec4 kSelection(0.35f, 0.85f, 1.0f, 1.0f);
 // A page of the map is this wide and deep, in world units; markers keep a margin from its edges.
 constexpr float kPageWidth = 8.5f;
 constexpr float kPageDepth = 17.0f;
+constexpr float kSheetMargin = 0.35f;
 constexpr float kPathAmplitude = 2.6f;
+constexpr float kRoadWidth = 0.3f;
+constexpr int kRoadPiecesPerStep = 5;
 constexpr float kSlabThickness = 0.1f;
 constexpr float kSelectionHeight = 1.15f;
 
@@ -92,6 +99,41 @@ void BuildMenu(platform::Scene& scene) {
   Forest(scene, &zone, {8.0f, 0.0f, -2.0f}, {3.0f, 3.0f}, 6, kPine, 11);
 }
 
+struct Placed {
+  glm::vec3 position;
+  float scale;
+  float yawDegrees;
+};
+
+// Round the board, never on it nor between it and the camera: rocks and bushes on the flanks that a landscape
+// screen shows and beyond the enemy's side, before the woods.
+constexpr Placed kGameZoneRocks[] = {
+    {{-6.4f, 0.0f, -5.2f}, 1.3f, 20.0f}, {{6.9f, 0.0f, -4.1f}, 1.0f, 140.0f}, {{-7.6f, 0.0f, 3.2f}, 0.8f, 75.0f},
+    {{7.8f, 0.0f, 2.1f}, 1.5f, 300.0f},  {{-4.9f, 0.0f, -7.4f}, 0.7f, 200.0f}, {{4.6f, 0.0f, -8.1f}, 0.9f, 10.0f},
+    {{5.6f, 0.0f, 7.2f}, 0.7f, 250.0f},
+};
+constexpr Placed kGameZoneBushes[] = {
+    {{-5.1f, 0.0f, -2.4f}, 1.0f, 0.0f},  {{5.2f, 0.0f, -1.2f}, 1.2f, 60.0f},  {{-5.4f, 0.0f, 1.9f}, 0.9f, 120.0f},
+    {{5.0f, 0.0f, 4.3f}, 1.0f, 200.0f},  {{-2.2f, 0.0f, -5.6f}, 0.8f, 30.0f}, {{2.7f, 0.0f, -5.4f}, 1.1f, 90.0f},
+    {{-5.8f, 0.0f, 6.4f}, 1.1f, 10.0f},
+};
+
+void BuildGameZone(platform::Scene& scene) {
+  GameObject& zone = scene.CreateObject("GameZone");
+  zone.localPosition = {0.0f, ZonePlacements::GROUND_TOP, 0.0f};
+  for (const Placed& rock : kGameZoneRocks)
+    Prop(scene, "Rock", &zone, "rock", rock.position, kRockGrey, rock.scale, rock.yawDegrees);
+  for (const Placed& bush : kGameZoneBushes)
+    Prop(scene, "Bush", &zone, "bush", bush.position, kBush, bush.scale, bush.yawDegrees);
+  // Woods beyond the enemy's side and groves on both flanks, with a few trees turning.
+  Forest(scene, &zone, {0.0f, 0.0f, -8.6f}, {12.0f, 1.2f}, 15, kPine, 101);
+  Forest(scene, &zone, {0.0f, 0.0f, -11.8f}, {16.0f, 1.4f}, 18, kPine, 131);
+  Forest(scene, &zone, {-10.0f, 0.0f, 1.0f}, {2.0f, 7.0f}, 9, kPine, 161);
+  Forest(scene, &zone, {10.5f, 0.0f, 0.0f}, {2.0f, 7.0f}, 9, kPine, 191);
+  Forest(scene, &zone, {-9.0f, 0.0f, -5.0f}, {1.0f, 1.0f}, 3, kAutumn, 221);
+  Forest(scene, &zone, {9.5f, 0.0f, 6.5f}, {1.0f, 1.0f}, 3, kAutumn, 251);
+}
+
 void BuildBlacksmith(platform::Scene& scene) {
   GameObject& zone = scene.CreateObject("BlacksmithZone");
   zone.localPosition = ZonePlacements::BLACKSMITH_STAND;
@@ -115,24 +157,42 @@ void BuildCredits(platform::Scene& scene) {
   Prop(scene, "Hill", &zone, "mountain", {0.0f, 0.0f, 14.0f}, kRockGrey, 3.0f);
 }
 
-// Where the k-th of `count` markers of a page stands: a winding road from the near edge of the page to the far one.
-glm::vec3 RoadPoint(std::size_t k, std::size_t count) {
-  const float along = count > 1 ? static_cast<float>(k) / static_cast<float>(count - 1) : 0.0f;
+// A winding road from the near edge of a page (0) to the far one (1).
+glm::vec3 RoadAt(float along) {
   const float depth = kPageDepth - 3.0f;
   return {std::sin(along * 3.14159265f * 2.5f) * kPathAmplitude, 0.0f, -depth / 2.0f + along * depth};
+}
+
+// Where the k-th of `count` markers of a page stands on the road.
+glm::vec3 RoadPoint(std::size_t k, std::size_t count) {
+  return RoadAt(count > 1 ? static_cast<float>(k) / static_cast<float>(count - 1) : 0.0f);
+}
+
+// The road drawn on the page from the first marker to the last, in short straight pieces that follow its bends.
+void Road(platform::Scene& scene, GameObject& page, std::size_t markers) {
+  if (markers < 2) return;
+  const int pieces = static_cast<int>(markers - 1) * kRoadPiecesPerStep;
+  for (int i = 0; i < pieces; ++i) {
+    const glm::vec3 from = RoadAt(static_cast<float>(i) / static_cast<float>(pieces));
+    const glm::vec3 to = RoadAt(static_cast<float>(i + 1) / static_cast<float>(pieces));
+    const glm::vec3 step = to - from;
+    const float yaw = glm::degrees(std::atan2(step.x, step.z));
+    // A little longer than the step, so the pieces overlap at the bends.
+    GameObject& piece = Prop(scene, "Road", &page, "tile", (from + to) * 0.5f + glm::vec3(0.0f, 0.015f, 0.0f),
+                             kPathStone, 1.0f, yaw);
+    piece.localScale = {kRoadWidth, kSlabThickness / 0.2f, glm::length(step) + 0.12f};
+  }
 }
 
 GameObject& BuildPage(platform::Scene& scene, const char* name, const glm::vec4& ground, const glm::vec4& trees,
                       std::size_t markers, int seed) {
   GameObject& page = scene.CreateObject(name);
   page.localPosition = ZonePlacements::MAP_CENTRE;
+  // The land drawn on a sheet of parchment whose margin shows round it.
+  Slab(scene, "Sheet", &page, {0.0f, -0.03f, 0.0f}, {kPageWidth + 2.0f * kSheetMargin, kPageDepth + 2.0f * kSheetMargin},
+       kParchment);
   Slab(scene, "Land", &page, {0.0f, 0.0f, 0.0f}, {kPageWidth, kPageDepth}, ground);
-  // Stepping stones between neighbouring markers.
-  for (std::size_t k = 0; k + 1 < markers; ++k)
-    for (float t : {0.33f, 0.66f}) {
-      const glm::vec3 at = glm::mix(RoadPoint(k, markers), RoadPoint(k + 1, markers), t);
-      Prop(scene, "Stone", &page, "tile", at + glm::vec3(0.0f, 0.02f, 0.0f), kPathStone, 0.28f, 45.0f);
-    }
+  Road(scene, page, markers);
   Forest(scene, &page, {-kPageWidth / 2.0f - 1.2f, 0.0f, 0.0f}, {0.4f, kPageDepth / 2.0f}, 9, trees, seed);
   Forest(scene, &page, {kPageWidth / 2.0f + 1.2f, 0.0f, 0.0f}, {0.4f, kPageDepth / 2.0f}, 9, trees, seed + 50);
   Prop(scene, "Hill", &page, "mountain", {-7.5f, 0.0f, kPageDepth / 2.0f + 2.0f}, kRockGrey, 2.0f);
@@ -215,6 +275,7 @@ GameObject& BuildRandomMap(platform::Scene& scene, GameObject*& selectionPoint) 
 }  // namespace
 
 LevelMapParts ZoneScenery::Build(platform::Scene& scene, std::size_t storyLevels) {
+  BuildGameZone(scene);
   BuildMenu(scene);
   BuildBlacksmith(scene);
   BuildCredits(scene);

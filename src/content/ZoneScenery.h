@@ -1,6 +1,6 @@
-// Composes the world of the zones around the board: the keep of the menu, the level map with its two pages, two
-// groups of level markers (one per story level, in map order), their signs, the selection marker and the random
-// map, the forge of the blacksmith and the banner glade of the credits.
+// Composes the world of the zones: the woods, rocks and bushes round the board, the keep of the menu, the level map
+// with its two pages, two groups of level markers (one per story level, in map order), their signs, the selection
+// marker and the random map, the forge of the blacksmith and the banner glade of the credits.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 #include "core/Prices.h"
 
+#include "core/UnitKinds.h"
 #include "core/UpgradeLevels.h"
 
 int32_t Prices::UpgradeLevelPrice(int32_t basePrice, int32_t currentLevel) {
@@ -7,3 +8,5 @@ int32_t Prices::UpgradeLevelPrice(int32_t basePrice, int32_t currentLevel) {
   constexpr int32_t pricePerLevel = 5;
   return VoGameData::UpgradeLevels::Raised(basePrice, currentLevel, pricePerLevel);
 }
+
+int32_t Prices::UnitPrice(UnitTypes type) { return UnitKinds::OrInfantry(type).price; }

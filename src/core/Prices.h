@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/UnitTypes.h"
+
 class Prices {
  public:
   Prices() = delete;
@@ -22,6 +24,8 @@ class Prices {
   static constexpr int32_t upgradeAttackRangePrice = 20;
   static constexpr int32_t upgradeAttackSpeedPrice = 20;
 
+  // The red gold price of a unit of the kind; infantry's for any other value.
+  static int32_t UnitPrice(UnitTypes type);
   // The blue gold price of the next level of a property: its base price + 5 for every level already bought.
   static int32_t UpgradeLevelPrice(int32_t basePrice, int32_t currentLevel);
 };

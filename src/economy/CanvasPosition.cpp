@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/Canvas.h"
 #include "platform/RectTransform.h"
 
 glm::vec3 CanvasPosition::Get(const platform::GameObject& object) {
@@ -18,7 +19,10 @@ void CanvasPosition::Set(platform::GameObject& object, const glm::vec3& position
     object.SetPosition(position);
     return;
   }
-  const glm::vec2 shift = glm::vec2(position) - rect->CanvasRect().Center();
+  // Offsets are canvas units, which a scaled canvas multiplies.
+  const platform::Canvas* canvas = rect->GetCanvas();
+  const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+  const glm::vec2 shift = (glm::vec2(position) - rect->CanvasRect().Center()) / scale;
   rect->offsetMin += shift;
   rect->offsetMax += shift;
 }

@@ -23,6 +23,10 @@ float Canvas::ScaleFactor() const {
   return static_cast<float>(std::min(Screen::Width(), Screen::Height())) / referenceShortSide;
 }
 
+bool Canvas::IsLandscape() const {
+  return renderMode == CanvasRenderMode::SCREEN_SPACE && Screen::Width() > Screen::Height();
+}
+
 bool Canvas::ScreenToCanvasPoint(glm::vec2 screenPoint, glm::vec2& canvasPoint, float& distance) const {
   if (renderMode == CanvasRenderMode::SCREEN_SPACE) {
     canvasPoint = screenPoint;

@@ -26,6 +26,8 @@ class Canvas final : public Component {
 
   // What offsets and font sizes are multiplied by: 1 unless the canvas scales with the screen.
   float ScaleFactor() const;
+  // A screen canvas on a screen wider than tall.
+  bool IsLandscape() const;
 
   // The whole screen for a screen canvas, else the centred world rectangle.
   Rect PixelRect() const;

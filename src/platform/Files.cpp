@@ -12,6 +12,11 @@
 #include <system_error>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+// The page's script copies the data folder into the browser's storage (web/library.js).
+extern "C" void elvenguard_files_changed();
+#endif
+
 namespace platform {
 
 namespace {
@@ -19,6 +24,13 @@ namespace {
 std::string persistentDataOverride;
 std::string applicationFolder;
 int failedWrites = 0;
+
+// A change on disk is kept only once the browser's storage has it too.
+void Changed() {
+#ifdef __EMSCRIPTEN__
+  elvenguard_files_changed();
+#endif
+}
 
 // Counts a write as failed unless it is marked done, whichever throw leaves it.
 struct WriteOutcome {
@@ -194,6 +206,7 @@ void Files::WriteAllText(const std::string& givenPath, std::string_view text) {
     Fail("write", path, std::string("syncing the folder: ") + std::strerror(error));
   }
   outcome.done = true;
+  Changed();
 }
 
 std::vector<std::string> Files::RemoveStaleTemporaries(const std::string& folder) {
@@ -213,7 +226,10 @@ std::vector<std::string> Files::RemoveStaleTemporaries(const std::string& folder
 int Files::FailedWrites() { return failedWrites; }
 
 void Files::Delete(const std::string& path) {
-  if (::unlink(path.c_str()) == 0) return;
+  if (::unlink(path.c_str()) == 0) {
+    Changed();
+    return;
+  }
   // ENOTDIR: a leading part of the path is a file, so nothing can be at the path either.
   if (errno == ENOENT || errno == ENOTDIR) return;
   Fail("delete", path, errno);
@@ -223,6 +239,7 @@ void Files::Move(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) {
     Fail("move", from, std::string("to '") + to + "': " + std::strerror(errno));
   }
+  Changed();
 }
 
 std::string Files::Join(std::string_view folder, std::string_view name) {

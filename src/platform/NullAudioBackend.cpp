@@ -13,4 +13,9 @@ void NullAudioBackend::Play(const SoundSource& source) {
       {source.clip->name, object ? object->name : std::string(), object ? object->GetScene().Time().time : 0.0});
 }
 
+void NullAudioBackend::PlayMusic(std::shared_ptr<const AudioClip> clip, float volume) {
+  music = clip ? clip->name : std::string();
+  musicVolume = volume;
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 // see the sounds of a scene.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,18 @@ struct PlayedSound {
 class NullAudioBackend : public AudioBackend {
  public:
   void Play(const SoundSource& source) override;
+  void PlayMusic(std::shared_ptr<const AudioClip> clip, float volume) override;
 
   const std::vector<PlayedSound>& Played() const { return played; }
   void Clear() { played.clear(); }
+  // The name of the loop playing, empty when none.
+  const std::string& Music() const { return music; }
+  float MusicVolume() const { return musicVolume; }
 
  private:
   std::vector<PlayedSound> played;
+  std::string music;
+  float musicVolume = 0.0f;
 };
 
 }  // namespace platform

@@ -17,8 +17,10 @@ Rect RectTransform::CanvasRect() const {
   const glm::vec2 size(parent.width, parent.height);
   const Canvas* canvas = GetCanvas();
   const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-  const glm::vec2 min = parent.Min() + anchorMin * size + offsetMin * scale;
-  const glm::vec2 max = parent.Min() + anchorMax * size + offsetMax * scale;
+  const Placement placement =
+      landscape && canvas && canvas->IsLandscape() ? *landscape : Placement{anchorMin, anchorMax, offsetMin, offsetMax};
+  const glm::vec2 min = parent.Min() + placement.anchorMin * size + placement.offsetMin * scale;
+  const glm::vec2 max = parent.Min() + placement.anchorMax * size + placement.offsetMax * scale;
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 

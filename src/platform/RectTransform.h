@@ -4,6 +4,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <optional>
 
 #include "platform/Component.h"
 #include "platform/Rect.h"
@@ -14,11 +15,21 @@ class Canvas;
 
 class RectTransform final : public Component {
  public:
+  struct Placement {
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 offsetMin{0.0f};
+    glm::vec2 offsetMax{0.0f};
+  };
+
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};
   // Canvas units, scaled by the canvas's scale factor.
   glm::vec2 offsetMin{0.0f};  // from the anchored bottom-left corner
   glm::vec2 offsetMax{0.0f};  // from the anchored top-right corner
+  // Where the element goes instead while its screen canvas is wider than tall: a layout for an upright phone
+  // seldom fits a turned one.
+  std::optional<Placement> landscape;
 
   // In the units of its canvas. A canvas's own element is the canvas's rectangle; an element with no rectangle
   // above it anchors in an empty one at the origin.

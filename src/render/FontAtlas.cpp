@@ -22,12 +22,16 @@ namespace {
 constexpr int kAtlasWidth = 512;
 constexpr int kGap = 1;
 
-// Printable ASCII and the few marks a text may use: baking takes most of the start-up, so no more than that.
+// Printable ASCII, the few marks a text may use and the interface's icons: baking takes most of the start-up, so no
+// more than that.
 std::vector<char32_t> Codepoints() {
   std::vector<char32_t> all;
   for (char32_t c = 32; c < 127; ++c) all.push_back(c);
   for (char32_t c : {0xA9, 0xB0, 0xD7, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x2190, 0x2192})
     all.push_back(c);
+  // The icons of the upgrade rows, in the ascending order the look-up needs: a target, a heart, crossed swords,
+  // lightning; movement has the arrow above.
+  for (char32_t c : {0x25CE, 0x2665, 0x2694, 0x26A1}) all.push_back(c);
   return all;
 }
 

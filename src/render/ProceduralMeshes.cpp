@@ -193,14 +193,15 @@ void Horse(MeshBuilder& mesh) {
 }
 
 // Flies along +z.
+// Thicker than a real one and with wide white fletching, so that it reads in flight from the camera's height.
 void Arrow(MeshBuilder& mesh) {
   mesh.Paint(kSame);
-  mesh.Frustum({0.0f, 0.0f, -0.3f}, {0.0f, 0.0f, 0.25f}, 0.014f, 0.014f, 4);
+  mesh.Frustum({0.0f, 0.0f, -0.3f}, {0.0f, 0.0f, 0.25f}, 0.028f, 0.028f, 4);
   mesh.Paint(kSteel, false);
-  mesh.Frustum({0.0f, 0.0f, 0.25f}, {0.0f, 0.0f, 0.34f}, 0.032f, 0.0f, 4);
-  mesh.Paint(kString, false);
-  mesh.Box({-0.003f, -0.045f, -0.3f}, {0.003f, 0.045f, -0.17f});
-  mesh.Box({-0.045f, -0.003f, -0.3f}, {0.045f, 0.003f, -0.17f});
+  mesh.Frustum({0.0f, 0.0f, 0.25f}, {0.0f, 0.0f, 0.4f}, 0.06f, 0.0f, 4);
+  mesh.Paint(kSnow, false);
+  mesh.Box({-0.008f, -0.09f, -0.34f}, {0.008f, 0.09f, -0.14f});
+  mesh.Box({-0.09f, -0.008f, -0.34f}, {0.09f, 0.008f, -0.14f});
 }
 
 // The map reads it from above: a wide top in the object's colour, the post to one side, clear of the signs that
@@ -483,6 +484,26 @@ void Portal(MeshBuilder& mesh) {
   mesh.Place(glm::mat4(1.0f));
 }
 
+// A boulder on a flat foot, a smaller stone leaning on it.
+void Rock(MeshBuilder& mesh) {
+  mesh.Paint(glm::vec3(0.9f));
+  mesh.Frustum({0.0f, 0.0f, 0.0f}, {0.0f, 0.14f, 0.0f}, 0.42f, 0.38f, 6);
+  mesh.Paint(kSame);
+  mesh.Ball({0.0f, 0.34f, 0.0f}, {0.46f, 0.3f, 0.4f}, 7, 4, 0.12f, 11u);
+  mesh.Paint(glm::vec3(0.82f));
+  mesh.Ball({0.38f, 0.24f, 0.22f}, {0.22f, 0.2f, 0.2f}, 6, 3, 0.15f, 13u);
+}
+
+// Three round clumps of leaves on the ground.
+void Bush(MeshBuilder& mesh) {
+  mesh.Paint(kSame);
+  mesh.Ball({0.0f, 0.3f, 0.0f}, {0.38f, 0.3f, 0.36f}, 7, 4);
+  mesh.Paint(glm::vec3(1.12f));
+  mesh.Ball({0.25f, 0.24f, 0.12f}, {0.26f, 0.24f, 0.25f}, 6, 4);
+  mesh.Paint(glm::vec3(0.88f));
+  mesh.Ball({-0.22f, 0.22f, -0.1f}, {0.24f, 0.22f, 0.24f}, 6, 4);
+}
+
 using Recipe = void (*)(MeshBuilder&);
 const std::pair<const char*, Recipe> kRecipes[] = {
     {"tile", Tile},     {"obstacle", Obstacle},   {"body", Body},     {"head", Head},
@@ -491,7 +512,7 @@ const std::pair<const char*, Recipe> kRecipes[] = {
     {"horse", Horse},   {"arrow", Arrow},         {"marker", Marker}, {"xsign", XSign},
     {"ring", Ring},     {"selection", Selection}, {"tree", Tree},     {"castle", Castle},
     {"anvil", Anvil},   {"forge", Forge},         {"banner", Banner}, {"mountain", Mountain},
-    {"portal", Portal},
+    {"portal", Portal}, {"rock", Rock},           {"bush", Bush},
 };
 
 }  // namespace

@@ -32,10 +32,32 @@ SdlAudioBackend::~SdlAudioBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioBackend::Play(const platform::SoundSource& source) { mixer.Play(source.clip, source.volume); }
+namespace {
 
-void SdlAudioBackend::Pump() {
-  const auto ahead = static_cast<std::size_t>(QUEUE_SECONDS * platform::AudioClip::SAMPLE_RATE);
+std::size_t Samples(float seconds) { return static_cast<std::size_t>(seconds * platform::AudioClip::SAMPLE_RATE); }
+
+}  // namespace
+
+void SdlAudioBackend::Play(const platform::SoundSource& source) {
+  mixer.Play(source.clip, source.volume);
+  // Music mixed far ahead at rest would hold the sound back: the unplayed rest is mixed again, with the sound in it.
+  const std::size_t queued = SDL_GetQueuedAudioSize(device) / sizeof(float);
+  if (queued > Samples(QUEUE_SECONDS)) {
+    SDL_ClearQueuedAudio(device);
+    mixer.RewindMusic(queued);
+    Fill(Samples(QUEUE_SECONDS));
+  }
+}
+
+void SdlAudioBackend::PlayMusic(std::shared_ptr<const platform::AudioClip> clip, float volume) {
+  mixer.PlayMusic(std::move(clip), volume);
+}
+
+void SdlAudioBackend::Pump(float secondsToNextFrame) {
+  Fill(Samples(QUEUE_SECONDS + (mixer.HasMusic() ? secondsToNextFrame : 0.0f)));
+}
+
+void SdlAudioBackend::Fill(std::size_t ahead) {
   const std::size_t queued = SDL_GetQueuedAudioSize(device) / sizeof(float);
   if (queued >= ahead) return;
   buffer.resize(ahead - queued);

@@ -20,15 +20,19 @@ class SdlAudioBackend : public platform::AudioBackend {
   ~SdlAudioBackend() override;
 
   void Play(const platform::SoundSource& source) override;
-  // Once a frame: mixes what the device will need next.
-  void Pump();
+  void PlayMusic(std::shared_ptr<const platform::AudioClip> clip, float volume) override;
+  // Once a frame: mixes what the device will need next. With music playing the mix runs ahead until the next
+  // frame, `secondsToNextFrame` away, which at rest is long.
+  void Pump(float secondsToNextFrame);
   void SetMuted(bool muted) { mixer.SetMuted(muted); }
   bool Muted() const { return mixer.Muted(); }
-  // While a sound plays, Pump must keep up with the device.
+  // While a sound plays, Pump must keep up with the device; the music alone lets the window rest.
   bool Sounding() const { return mixer.Voices() > 0; }
   void SetVolume(float volume) { mixer.SetVolume(volume); }
 
  private:
+  void Fill(std::size_t ahead);
+
   AudioMixer mixer;
   std::uint32_t device = 0;
   std::vector<float> buffer;

@@ -11,6 +11,7 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
+#include "platform/FadeIn.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -27,38 +28,66 @@ const char* const kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec4 aShape;
 uniform mat4 uProjection;
 out vec2 vUv;
 out vec4 vColour;
+out vec4 vShape;
 void main() {
   vUv = aUv;
   vColour = aColour;
+  vShape = aShape;
   gl_Position = uProjection * vec4(aPosition, 1.0);
 }
 )";
 
-// The atlas holds distances to the outline (0.5 on it): the edge is smoothed over about one screen pixel.
+// The atlas holds distances to the outline (0.5 on it): the edge is smoothed over about one screen pixel. An
+// outlined text (vShape.x 1) darkens a rim of about a baked pixel and a half outside each letter.
 const char* const kGlyphFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColour;
+in vec4 vShape;
 uniform sampler2D uAtlas;
 out vec4 oColour;
 void main() {
   float distance = texture(uAtlas, vUv).r;
   float width = max(fwidth(distance) * 0.7, 0.001);
-  oColour = vec4(vColour.rgb, vColour.a * smoothstep(0.5 - width, 0.5 + width, distance));
+  float body = smoothstep(0.5 - width, 0.5 + width, distance);
+  float rim = vShape.x * smoothstep(0.3 - width, 0.3 + width, distance);
+  vec3 colour = mix(vec3(0.05, 0.04, 0.03), vColour.rgb, body);
+  oColour = vec4(colour, vColour.a * max(body, rim * 0.85));
 }
 )";
 
-// Solid rectangles have a shader of their own: sampling costs much on a software rasterizer.
+// Solid rectangles have a shader of their own: sampling costs much on a software rasterizer. vUv is the pixel's
+// place from the rectangle's centre, vShape its half size, corner radius and rim: a rim of that width when positive,
+// a soft edge of minus that width (a shadow) when negative. A half size of 0 fills the quad plainly.
 const char* const kSolidFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColour;
+in vec4 vShape;
 out vec4 oColour;
-void main() { oColour = vColour; }
+void main() {
+  if (vShape.x <= 0.0) {
+    oColour = vColour;
+    return;
+  }
+  vec2 corner = abs(vUv) - vShape.xy + vShape.z;
+  float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - vShape.z;
+  float soft = max(-vShape.w, 1.0);
+  float alpha = clamp(0.5 - outside / soft, 0.0, 1.0);
+  float rim = vShape.w > 0.0 ? clamp(outside + vShape.w + 0.5, 0.0, 1.0) : 0.0;
+  oColour = vec4(mix(vColour.rgb, min(vColour.rgb * 1.35 + 0.12, 1.0), rim), vColour.a * alpha);
+}
 )";
+
+// A frame's rim and its shadow's offset and softness, in canvas units.
+constexpr float kRim = 4.0f;
+constexpr float kShadowDrop = 8.0f;
+constexpr float kShadowSoftness = 14.0f;
+constexpr float kShadowAlpha = 0.35f;
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes)); }
 
@@ -86,6 +115,8 @@ UiPass::UiPass(const FontAtlas& atlasFont)
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, colour)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, shape)));
   glBindVertexArray(0);
 }
 
@@ -100,22 +131,24 @@ void UiPass::DrawWorld(platform::Scene& scene, std::vector<CanvasDraw>& canvases
   auto distance = [&](const CanvasDraw& draw) { return glm::distance(glm::vec3(draw.world[3]), cameraPosition); };
   std::stable_sort(canvases.begin(), canvases.end(),
                    [&](const CanvasDraw& a, const CanvasDraw& b) { return distance(a) > distance(b); });
-  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
+  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f);
+  // Over every mesh, nearest last: a health bar or a number is never hidden behind the heads of the units in front.
+  glDisable(GL_DEPTH_TEST);
   Flush(viewProjection);
-  glDepthMask(GL_TRUE);
 }
 
 void UiPass::DrawScreen(platform::Scene& scene, const std::vector<CanvasDraw>& canvases, int width, int height) {
-  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw);
+  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f);
   glDisable(GL_DEPTH_TEST);
   Flush(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
 }
 
-void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw) {
+void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw,
+                         float alpha) {
   if (!object.ActiveSelf()) return;
+  if (const auto* fade = object.GetComponent<platform::FadeIn>(); fade && fade->IsActiveAndEnabled())
+    alpha *= fade->Alpha();
+  const glm::vec4 faded(1.0f, 1.0f, 1.0f, alpha);
   const auto* rectTransform = object.GetComponent<platform::RectTransform>();
   if (rectTransform) {
     const platform::Rect rect = rectTransform->CanvasRect();
@@ -125,18 +158,19 @@ void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& obj
     for (const auto& component : object.Components()) {
       if (!component->IsActiveAndEnabled()) continue;
       if (const auto* image = dynamic_cast<const platform::Image*>(component.get())) {
-        AddQuad(world, rect, glm::vec2(0.0f), glm::vec2(0.0f), image->color * ButtonShade(scene, object, rect, draw),
-                false);
+        AddImage(world, rect, *image, image->color * ButtonShade(scene, object, rect, draw) * faded,
+                 draw.canvas->ScaleFactor());
       } else if (const auto* text = dynamic_cast<const platform::Text*>(component.get())) {
         glyphs.clear();
         font.Layout(text->text, text->fontSize * draw.canvas->ScaleFactor(), rect, glyphs);
+        const glm::vec4 outline(text->outlined ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f);
         for (const FontAtlas::Quad& glyph : glyphs)
-          AddQuad(world, glyph.place, glyph.uvBottomLeft, glyph.uvTopRight, text->color, true);
+          AddQuad(world, glyph.place, glyph.uvBottomLeft, glyph.uvTopRight, text->color * faded, outline, true);
       }
     }
   }
   for (const auto& child : object.Children())
-    if (!child->GetComponent<platform::Canvas>()) AddElements(scene, *child, draw);
+    if (!child->GetComponent<platform::Canvas>()) AddElements(scene, *child, draw, alpha);
 }
 
 glm::vec4 UiPass::ButtonShade(platform::Scene& scene, const platform::GameObject& object, const platform::Rect& rect,
@@ -154,13 +188,33 @@ glm::vec4 UiPass::ButtonShade(platform::Scene& scene, const platform::GameObject
   return over ? glm::vec4(glm::vec3(PRESSED_SHADE), 1.0f) : glm::vec4(1.0f);
 }
 
+void UiPass::AddImage(const glm::mat4& world, const platform::Rect& rect, const platform::Image& image,
+                      const glm::vec4& colour, float scale) {
+  if (colour.w <= 0.0f) return;
+  if (image.cornerRadius <= 0.0f && !image.framed) {
+    AddQuad(world, rect, glm::vec2(0.0f), glm::vec2(0.0f), colour, glm::vec4(0.0f), false);
+    return;
+  }
+  const glm::vec2 half(rect.width * 0.5f, rect.height * 0.5f);
+  const float radius = std::min(image.cornerRadius * scale, std::min(half.x, half.y));
+  if (image.framed) {
+    // The shadow's quad reaches past its shape by the softness, so the blur is not cut off.
+    const float soft = kShadowSoftness * scale;
+    const platform::Rect shadow{rect.x - soft, rect.y - soft - kShadowDrop * scale, rect.width + 2.0f * soft,
+                                rect.height + 2.0f * soft};
+    AddQuad(world, shadow, -half - soft, half + soft, glm::vec4(0.0f, 0.0f, 0.0f, kShadowAlpha * colour.w),
+            glm::vec4(half, radius, -soft), false);
+  }
+  AddQuad(world, rect, -half, half, colour, glm::vec4(half, radius, image.framed ? kRim * scale : 0.0f), false);
+}
+
 void UiPass::AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
-                     const glm::vec4& colour, bool glyph) {
+                     const glm::vec4& colour, const glm::vec4& shape, bool glyph) {
   if (colour.w <= 0.0f) return;
   if (runs.empty() || runs.back().glyph != glyph) runs.push_back({glyph, vertices.size(), 0});
   runs.back().count += 6;
   auto corner = [&](float x, float y, float u, float v) {
-    vertices.push_back({glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)), {u, v}, colour});
+    vertices.push_back({glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)), {u, v}, colour, shape});
   };
   const float x0 = place.x, y0 = place.y, x1 = place.x + place.width, y1 = place.y + place.height;
   corner(x0, y0, uvBottomLeft.x, uvBottomLeft.y);

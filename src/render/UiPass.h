@@ -1,6 +1,6 @@
 // Draws the user interface: every image and text of a canvas, in hierarchy order; texts through the font atlas,
-// images as solid rectangles. World canvases such as health bars stand in the world
-// behind what hides them; screen canvases lie on top of everything, in pixels.
+// images as solid rectangles, rounded and framed where they ask for it. World canvases such as health bars stand in the
+// world behind what hides them; screen canvases lie on top of everything, in pixels.
 #pragma once
 
 #include <glm/mat4x4.hpp>
@@ -16,6 +16,7 @@
 
 namespace platform {
 class GameObject;
+class Image;
 class Scene;
 }  // namespace platform
 
@@ -46,6 +47,7 @@ class UiPass {
     glm::vec3 position;
     glm::vec2 uv;
     glm::vec4 colour;
+    glm::vec4 shape;  // see the shaders
   };
   // Quads in a row that take the same shader.
   struct Run {
@@ -54,11 +56,15 @@ class UiPass {
     std::size_t count;
   };
 
-  void AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw);
+  // `alpha` is what the fades above the object leave of its colours.
+  void AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw, float alpha);
   glm::vec4 ButtonShade(platform::Scene& scene, const platform::GameObject& object, const platform::Rect& rect,
                         const CanvasDraw& draw) const;
+  // `scale` turns the image's canvas units into the rectangle's.
+  void AddImage(const glm::mat4& world, const platform::Rect& rect, const platform::Image& image,
+                const glm::vec4& colour, float scale);
   void AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
-               const glm::vec4& colour, bool glyph);
+               const glm::vec4& colour, const glm::vec4& shape, bool glyph);
   void Flush(const glm::mat4& projection);
 
   const FontAtlas& font;

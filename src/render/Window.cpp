@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/AppFocus.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
@@ -25,8 +29,13 @@ enum PointerKind { DOWN, MOVE, UP };
 [[noreturn]] void Fail(const std::string& what) { throw RenderError(what + ": " + SDL_GetError()); }
 
 bool IsPhone() {
+#ifdef __EMSCRIPTEN__
+  // A browser on a phone: a finger is its main pointer.
+  return emscripten_run_script_int("matchMedia('(pointer: coarse)').matches ? 1 : 0") != 0;
+#else
   const char* platform = SDL_GetPlatform();
   return std::strcmp(platform, "Android") == 0 || std::strcmp(platform, "iOS") == 0;
+#endif
 }
 
 // SDL's video and its EGL library stay up for the rest of the process once started: Mesa's EGL does not free all
@@ -204,6 +213,11 @@ WindowEvents Window::PumpEvents(platform::Input& input) {
 void Window::WaitForEvent(double seconds) const {
   const int milliseconds = static_cast<int>(seconds * 1000.0);
   if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+bool Window::EventWaiting() const {
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
 }
 
 void Window::BindFramebuffer() const { glBindFramebuffer(GL_FRAMEBUFFER, 0); }

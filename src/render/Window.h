@@ -42,6 +42,8 @@ class Window {
   WindowEvents PumpEvents(platform::Input& input);
   // Sleeps until an event arrives or `seconds` have passed, leaving the event for PumpEvents.
   void WaitForEvent(double seconds) const;
+  // Whether an event waits for PumpEvents, without taking it.
+  bool EventWaiting() const;
   // Shows what was drawn into the window's framebuffer.
   void Present();
   int DrawableWidth() const { return drawableWidth; }

@@ -49,19 +49,27 @@ void CanvasHelper::ApplySafeArea() {
   target->anchorMax = {(safe.x + safe.width) / pixels.width, (safe.y + safe.height) / pixels.height};
 }
 
+// The anchors are fractions of the screen, so a new screen size moves them off a safe area that kept its pixels:
+// every change of the screen anchors the safe areas again.
+void CanvasHelper::ApplySafeAreaEverywhere() {
+  for (CanvasHelper* helper : helpers) helper->ApplySafeArea();
+}
+
 void CanvasHelper::OrientationChanged() {
   lastOrientation = platform::Screen::Orientation();
   lastResolution = CurrentResolution();
+  ApplySafeAreaEverywhere();
   OnResolutionOrOrientationChanged.Invoke();
 }
 
 void CanvasHelper::SafeAreaChanged() {
   lastSafeArea = platform::Screen::SafeArea();
-  for (CanvasHelper* helper : helpers) helper->ApplySafeArea();
+  ApplySafeAreaEverywhere();
 }
 
 void CanvasHelper::ResolutionChanged() {
   lastResolution = CurrentResolution();
+  ApplySafeAreaEverywhere();
   OnResolutionOrOrientationChanged.Invoke();
 }
 

@@ -39,4 +39,5 @@ class CanvasHelper final : public platform::Component {
 
  private:
   static glm::vec2 CurrentResolution();
+  static void ApplySafeAreaEverywhere();
 };

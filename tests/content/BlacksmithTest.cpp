@@ -207,6 +207,8 @@ TEST_F(BlacksmithTest, LevelsBoughtAreCarriedByTheNextUnitBoughtOnTheBoard) {
   EXPECT_EQ(Shown(), 1000 - 20 - 25 - 20);
   EXPECT_EQ(panel.txtAttackSpeed->text, Shortest(Base(UnitTypes::PIKEMAN).attackSpeed + 0.05f) + " (+0.05)");
 
+  // The player leaves the blacksmith before planning; its rows would lie over the unit buttons.
+  game.parts.economy.onBlacksmith->SetActive(false);
   game.Plan(1000);
   game.Drag(game.ScreenOf(*game.parts.economy.unitSelection->btPikeman->GetGameObject()), {game.ScreenOf(1, 1)});
   const UnitManager& bought = *game.Tile(1, 1).unit->GetComponent<UnitManager>();

@@ -86,7 +86,7 @@ TEST(UnitPictureTest, EveryKindHasItsOwnSilhouetteAndItsSidesColour) {
     platform::GameObject& unit = scene.Instantiate(*(templates.*kKinds[i].member), place,
                                                    platform::Rotations::LookRotation({-0.6f, 0.0f, -0.8f}));
     // Shadows fall on the ground, which this picture has none of.
-    unit.GetComponent<platform::BlobShadow>()->SetEnabled(false);
+    unit.Find("Model")->GetComponent<platform::BlobShadow>()->SetEnabled(false);
     feet.push_back(testing_support::ScreenPixel(camera, place));
   }
   const render::Pixels row = PictureHarness::Shared().Render(scene, kWidth, kHeight);

@@ -88,6 +88,40 @@ TEST_F(CanvasHelperTest, ANewSafeAreaIsAppliedToEveryCanvasByTheWatcher) {
   EXPECT_EQ(CanvasHelper::lastSafeArea, Screen::SafeArea());
 }
 
+// A window that grows or turns under a notch keeps the safe area's pixels: the anchors, fractions of the old
+// screen, must follow the new one.
+TEST_F(CanvasHelperTest, ANewScreenSizeUnderTheSameSafeAreaAnchorsItAgain) {
+  struct Case {
+    const char* what;
+    glm::vec2 before, after;
+    Rect safeArea;
+    bool mobile;
+  };
+  const Case cases[] = {
+      {"a taller window", {1080, 1920}, {1080, 2040}, {0, 0, 1080, 1800}, true},
+      {"a turn of the phone", {1300, 1200}, {1200, 1300}, {0, 0, 1200, 1200}, true},
+      {"a turn of a desktop window", {1300, 1200}, {1200, 1300}, {0, 0, 1200, 1200}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Screen::SetResolution(static_cast<int>(c.before.x), static_cast<int>(c.before.y));
+    Screen::SetMobile(c.mobile);
+    Screen::SetSafeArea(c.safeArea);
+    CanvasHelper& helper = Canvas("canvas", true);
+    Screen::SetResolution(static_cast<int>(c.after.x), static_cast<int>(c.after.y));
+    Screen::SetSafeArea(c.safeArea);
+    RaisedIn(1);
+    const Rect rect = helper.safeAreaTransform->CanvasRect();
+    // The scene's offsets of (5, 5) at the bottom left.
+    EXPECT_NEAR(rect.x, c.safeArea.x + 5, 1e-3f);
+    EXPECT_NEAR(rect.y, c.safeArea.y + 5, 1e-3f);
+    EXPECT_NEAR(rect.x + rect.width, c.safeArea.x + c.safeArea.width, 1e-3f);
+    EXPECT_NEAR(rect.y + rect.height, c.safeArea.y + c.safeArea.height, 1e-3f);
+    scene.DestroyImmediate(*helper.GetGameObject());
+    CanvasHelper::screenChangeVarsInitialized = false;
+  }
+}
+
 TEST_F(CanvasHelperTest, TheFirstRegisteredCanvasWatchesAndTheNextTakesOverWhenItGoes) {
   CanvasHelper& first = Canvas("first", false);  // without "SafeArea" it still registers and watches
   CanvasHelper& second = Canvas("second", true);

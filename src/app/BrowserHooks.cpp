@@ -1,0 +1,56 @@
+#include "app/BrowserHooks.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/ObjectPath.h"
+#include "app/ScreenLocator.h"
+#include "app/StateDump.h"
+#include "platform/AppFocus.h"
+#include "platform/Json.h"
+
+namespace app {
+
+namespace {
+
+GameSession* attached = nullptr;
+std::string answer;
+
+}  // namespace
+
+void BrowserHooks::Attach(GameSession& session) { attached = &session; }
+
+}  // namespace app
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void elvenguard_page_visible(int visible) { platform::AppFocus::SetFocus(visible != 0); }
+
+EMSCRIPTEN_KEEPALIVE const char* elvenguard_state() {
+  app::answer = app::attached ? platform::WriteJson(app::StateDump::Build(app::attached->GetScene(), {}, {})) : "";
+  return app::answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* elvenguard_locate(const char* target) {
+  app::answer.clear();
+  if (!app::attached) return app::answer.c_str();
+  const platform::Scene& scene = app::attached->GetScene();
+  int column = 0, row = 0;
+  char rest = 0;
+  const bool tile = std::sscanf(target, "tile %d %d%c", &column, &row, &rest) == 2;
+  const platform::GameObject* object =
+      tile ? app::ObjectPath::Tile(scene, column, row) : app::ObjectPath::Find(scene, target);
+  std::string whyNot;
+  const auto screen = object ? app::ScreenLocator::Locate(scene, *object, whyNot) : std::nullopt;
+  if (screen) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f %.1f", static_cast<double>(screen->x), static_cast<double>(screen->y));
+    app::answer = text;
+  }
+  return app::answer.c_str();
+}
+}
+#endif

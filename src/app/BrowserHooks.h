@@ -1,0 +1,21 @@
+// What the page tells the game and what the page's test may ask of it, as C functions the page's script calls:
+//   elvenguard_page_visible(visible)  the page was hidden or shown again: the game loses or regains the focus
+//   elvenguard_state()                the state as the scripted runner dumps it (docs/scripting.md), a JSON text
+//   elvenguard_locate(target)         "X Y", where the pointer touches the object at a path, or the board tile
+//                                     "tile C R", in canvas pixels from the bottom left; "" when it cannot be touched
+// The texts stay valid until the next call.
+#pragma once
+
+#include "app/GameSession.h"
+
+namespace app {
+
+class BrowserHooks {
+ public:
+  BrowserHooks() = delete;
+
+  // The session answers the page from now on and must live as long as the page.
+  static void Attach(GameSession& session);
+};
+
+}  // namespace app

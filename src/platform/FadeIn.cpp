@@ -1,0 +1,13 @@
+#include "platform/FadeIn.h"
+
+#include <algorithm>
+
+#include "platform/Scene.h"
+
+namespace platform {
+
+void FadeIn::OnUpdate() {
+  alpha = duration > 0.0f ? std::min(1.0f, alpha + GetScene().Time().unscaledDeltaTime / duration) : 1.0f;
+}
+
+}  // namespace platform
