@@ -1,5 +1,6 @@
 // One frame of the crowd: every agent walking across the board, around the others.
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -27,7 +28,8 @@ struct March {
         ground.push_back({{column * kPitch, -0.1f, row * kPitch}, {1, 0, 0, 0}, {1.0f, 0.2f, 1.0f}});
     auto& navigation = scene.System<platform::Navigation>();
     navigation.settings.initialAgentCapacity = count;
-    navigation.Build(ground, {});
+    if (const platform::NavigationBuild built = navigation.Build(ground, {}); !built)
+      throw std::runtime_error("no mesh for the march: " + built.failure);
     for (int i = 0; i < count; ++i) {
       const int column = i / side, row = i % side;
       starts.push_back({column * kPitch, 0.0f, row * kPitch});

@@ -1,19 +1,11 @@
 #include "app/ArmyFile.h"
 
 #include "app/InputError.h"
+#include "core/UnitKinds.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 
 namespace app {
-
-namespace {
-
-bool IsUnitKind(UnitTypes type) {
-  return type == UnitTypes::ARCHER || type == UnitTypes::INFANTRY || type == UnitTypes::CAVALRY ||
-         type == UnitTypes::PIKEMAN;
-}
-
-}  // namespace
 
 std::vector<ArmyEntry> ArmyFile::Parse(const std::string& text, const std::string& path) {
   std::vector<ArmyEntry> army;
@@ -28,7 +20,7 @@ std::vector<ArmyEntry> ArmyFile::Parse(const std::string& text, const std::strin
         platform::ReadRequiredField(item, "unitType", entry.unitType);
         platform::ReadRequiredField(item, "column", entry.column);
         platform::ReadRequiredField(item, "row", entry.row);
-        if (!IsUnitKind(entry.unitType))
+        if (!UnitKinds::Find(entry.unitType))
           throw platform::JsonError("unitType", "must be 0 (ARCHER), 1 (INFANTRY), 2 (CAVALRY) or 4 (PIKEMAN)");
         army.push_back(entry);
       } catch (const platform::JsonError& error) {

@@ -36,6 +36,7 @@ void ClaimDataFolder(const std::string& folder) {
 }  // namespace
 
 content::GameContent GameSetup::Prepare(const CommandLine& commandLine) {
+  platform::Files::SetApplicationFolder(DATA_FOLDER);
   platform::Files::SetPersistentDataPath(commandLine.dataDir);
   std::string folder;
   try {

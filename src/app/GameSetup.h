@@ -18,6 +18,8 @@ class GameSetup {
  public:
   // The seed of runs that do not ask for one, so that a headless run repeats unless told otherwise.
   static constexpr std::uint64_t DEFAULT_SEED = 20261223;
+  // The game's folder in the user's data folder.
+  static constexpr char DATA_FOLDER[] = "elvenguard";
 
   // Throws UsageError for a data folder that cannot be used and SetupError for shipped data
   // that cannot be read; both name the folder or file at fault. Every mode but a battle claims the data folder for

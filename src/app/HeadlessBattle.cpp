@@ -13,25 +13,14 @@
 #include "core/LevelText.h"
 #include "core/ProgressLimits.h"
 #include "core/SaveText.h"
+#include "core/Tags.h"
+#include "core/UnitKinds.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace app {
 
 namespace {
-
-constexpr std::pair<UnitTypes, const char*> kKinds[] = {
-    {UnitTypes::ARCHER, "ARCHER"}, {UnitTypes::INFANTRY, "INFANTRY"}, {UnitTypes::PIKEMAN, "PIKEMAN"},
-    {UnitTypes::CAVALRY, "CAVALRY"}};
-
-const VoGameData::UnitUpgrade& UpgradeOf(const VoGameData::GameData& progress, UnitTypes kind) {
-  switch (kind) {
-    case UnitTypes::ARCHER: return *progress.archerUpgrades;
-    case UnitTypes::CAVALRY: return *progress.cavalryUpgrades;
-    case UnitTypes::PIKEMAN: return *progress.pikemanUpgrades;
-    default: return *progress.infantryUpgrades;
-  }
-}
 
 std::string WhyNotFree(const UnitTile* tile) {
   if (!tile) return "there is no such tile";
@@ -42,7 +31,7 @@ std::string WhyNotFree(const UnitTile* tile) {
 }
 
 void CountSurvivors(const platform::GameObject& container, std::map<UnitTypes, int>& out) {
-  for (const auto& [kind, name] : kKinds) out[kind] = 0;
+  for (const UnitKind& kind : kUnitKinds) out[kind.type] = 0;
   for (const auto& unit : container.Children())
     if (const auto* manager = unit->GetComponent<UnitManager>()) ++out[manager->unitType];
 }
@@ -89,7 +78,8 @@ float BattleOutcome::Seconds() const { return static_cast<float>(frames) * Headl
 platform::Json BattleOutcome::ToJson() const {
   auto side = [](const std::map<UnitTypes, int>& survivors) {
     platform::Json json = platform::Json::object();
-    for (const auto& [kind, name] : kKinds) json[name] = survivors.count(kind) ? survivors.at(kind) : 0;
+    for (const UnitKind& kind : kUnitKinds)
+      json[kind.upperName] = survivors.count(kind.type) ? survivors.at(kind.type) : 0;
     return json;
   };
   platform::Json json = platform::Json::object();
@@ -111,13 +101,13 @@ void HeadlessBattle::PlaceArmy(DeskManager& desk, const std::vector<ArmyEntry>& 
     if (!why.empty())
       throw InputError(armyName + ": [" + std::to_string(i) + "] (column " + std::to_string(entry.column) + ", row " +
                        std::to_string(entry.row) + "): not a free ally tile: " + why);
-    desk.PlaceUnit(entry.unitType, UpgradeOf(progress, entry.unitType), *tile);
+    desk.PlaceUnit(entry.unitType, *(progress.*UnitKinds::OrInfantry(entry.unitType).upgrades), *tile);
   }
 }
 
 void HeadlessBattle::StartBattle(platform::Scene& scene, BattleState::BattleStateController& controller) {
   std::vector<platform::GameObject*> units;
-  scene.FindAllWithTag("Unit", units);
+  scene.FindAllWithTag(Tags::UNIT, units);
   for (platform::GameObject* unit : units)
     if (auto* manager = unit->GetComponent<UnitManager>()) manager->isDeath = false;
   controller.StartBattle();

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/UnitManager.h"
+#include "core/Tags.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -36,7 +37,7 @@ void Arrow::OnUpdate() {
 
 void Arrow::OnTriggerBegin(platform::Collider& other) {
   platform::GameObject* object = other.GetGameObject();
-  if (!object || object->Tag() != "Unit") return;
+  if (!object || object->Tag() != Tags::UNIT) return;
   const UnitManager* unit = object->GetComponent<UnitManager>();
   if (unit && target == unit) GetScene().Destroy(*GetGameObject());
 }

@@ -1,9 +1,10 @@
 #include "battle/Billboard.h"
 
+#include "core/Tags.h"
 #include "platform/Rotations.h"
 #include "platform/Scene.h"
 
-void Billboard::OnCreate() { cam = GetScene().FindWithTag("MainCamera"); }
+void Billboard::OnCreate() { cam = GetScene().FindWithTag(Tags::MAIN_CAMERA); }
 
 void Billboard::OnLateUpdate() {
   if (!cam) return;

@@ -12,6 +12,7 @@
 #include "battle/DamageCube.h"
 #include "battle/HealthBar.h"
 #include "battle/TakeDamage.h"
+#include "core/Tags.h"
 #include "core/UpgradeConstants.h"
 #include "core/UpgradeLevels.h"
 #include "platform/CapsuleCollider.h"
@@ -30,7 +31,6 @@ constexpr float kCheckAttackSeconds = 2.0f;
 // Every unit's body lies on this layer from its creation on, so sensing on it alone finds the same units as
 // sensing on all layers, without testing the tiles under them.
 constexpr platform::LayerMask kUnitBodies = platform::LayerMask{1} << platform::Layers::IGNORE_RAYCAST;
-const std::string kUnitTag = "Unit";
 
 }  // namespace
 
@@ -41,9 +41,9 @@ void UnitManager::OnCreate() {
     if (auto* body = dynamic_cast<platform::Collider*>(component.get()))
       body->SetQueryGroup(ArmyPresence::QueryGroupOf(teamType));
   platform::Scene& scene = GetScene();
-  deathWarriors = scene.FindWithTag("DestroyedUnits");
-  allyWarriorsParent = scene.FindWithTag("AllyUnits");
-  enemyWarriorsParent = scene.FindWithTag("EnemyUnits");
+  deathWarriors = scene.FindWithTag(Tags::DESTROYED_UNITS);
+  allyWarriorsParent = scene.FindWithTag(Tags::ALLY_UNITS);
+  enemyWarriorsParent = scene.FindWithTag(Tags::ENEMY_UNITS);
   agent = GetComponent<platform::NavigationAgent>();
   agent->speed = movementSpeed / 100.0f;
   agent->updateRotation = false;
@@ -142,7 +142,7 @@ void UnitManager::UpdateDeath(float) {
   isSelected = false;
   isDeath = true;
   platform::GameObject& self = *GetGameObject();
-  self.SetTag("DestroyedUnits");
+  self.SetTag(Tags::DESTROYED_UNITS);
   self.SetParent(deathWarriors.Get());
   // No hits from a corpse: a strike under way when the unit fell ends here.
   if (damageObject) damageObject->SetActive(false);
@@ -176,7 +176,7 @@ UnitManager* UnitManager::NearestEnemyInSphere(float radius) {
   float bestDistance = 10000.0f;
   for (platform::Collider* body : sensed) {
     platform::GameObject* object = body->GetGameObject();
-    if (!object || object->Tag() != kUnitTag) continue;
+    if (!object || object->Tag() != Tags::UNIT) continue;
     UnitManager* unit = object->GetComponent<UnitManager>();
     if (!unit || unit->teamType == teamType) continue;
     if (!first) first = unit;
@@ -235,7 +235,7 @@ void UnitManager::TellAttackingToAlly(const glm::vec3& point) {
   const std::vector<platform::Collider*> bodies = sensed;
   for (platform::Collider* body : bodies) {
     platform::GameObject* object = body->GetGameObject();
-    if (!object || object->Tag() != kUnitTag) continue;
+    if (!object || object->Tag() != Tags::UNIT) continue;
     UnitManager* unit = object->GetComponent<UnitManager>();
     if (unit && unit->teamType == teamType) unit->SetMovementDestination(point);
   }

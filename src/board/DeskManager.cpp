@@ -5,7 +5,7 @@
 #include "battle/UnitManager.h"
 #include "board/ClearUnits.h"
 #include "board/UnitTile.h"
-#include "core/Prices.h"
+#include "core/UnitKinds.h"
 #include "economy/UIGold.h"
 #include "economy/UpgradeManager.h"
 #include "economy/WarningManager.h"
@@ -37,6 +37,11 @@ const char* TileTypeName(TileTypes type) {
   }
   return "?";
 }
+
+constexpr PerKind<platform::Ref<platform::GameObject> DeskManager::*> kAllyTemplates = {
+    &DeskManager::archerElf, &DeskManager::infantryElf, &DeskManager::pikemanElf, &DeskManager::cavalryElf};
+constexpr PerKind<platform::Ref<platform::GameObject> DeskManager::*> kEnemyTemplates = {
+    &DeskManager::archerUndead, &DeskManager::infantryUndead, &DeskManager::pikemanUndead, &DeskManager::cavalryUndead};
 
 }  // namespace
 
@@ -162,7 +167,7 @@ platform::GameObject& DeskManager::PlaceUnit(const platform::GameObject& unitTem
 }
 
 void DeskManager::CreateUnitFromUI(UnitTypes type, UnitTile& unitTile) {
-  CreateUnit(AllyTemplate(type), Prices::UnitPrice(type), *upgradeManager->UpgradesOf(type), unitTile);
+  CreateUnit(AllyTemplate(type), UnitKinds::OrInfantry(type).price, *upgradeManager->UpgradesOf(type), unitTile);
 }
 
 void DeskManager::CreateUnit(const platform::GameObject& obj, int unitPrice, const VoGameData::UnitUpgrade& upgrade,
@@ -183,29 +188,11 @@ void DeskManager::AddToRedGold(int price) {
 }
 
 platform::GameObject& DeskManager::AllyTemplate(UnitTypes unitType) const {
-  switch (unitType) {
-    case UnitTypes::ARCHER:
-      return *archerElf;
-    case UnitTypes::CAVALRY:
-      return *cavalryElf;
-    case UnitTypes::PIKEMAN:
-      return *pikemanElf;
-    default:
-      return *infantryElf;
-  }
+  return *(this->*kAllyTemplates[UnitKinds::OrInfantry(unitType).slot]);
 }
 
 platform::GameObject& DeskManager::EnemyTemplate(UnitTypes unitType) const {
-  switch (unitType) {
-    case UnitTypes::ARCHER:
-      return *archerUndead;
-    case UnitTypes::CAVALRY:
-      return *cavalryUndead;
-    case UnitTypes::PIKEMAN:
-      return *pikemanUndead;
-    default:
-      return *infantryUndead;
-  }
+  return *(this->*kEnemyTemplates[UnitKinds::OrInfantry(unitType).slot]);
 }
 
 void DeskManager::RebuildNavigation() {
@@ -218,7 +205,9 @@ void DeskManager::RebuildNavigation() {
     ground.push_back(platform::NavigationBox::Of(*box));
     if (tile->tileData && tile->tileData->tileType == TileTypes::OBSTACLE) obstacles.push_back(ground.back());
   }
-  GetScene().System<platform::Navigation>().Build(ground, obstacles);
+  if (const platform::NavigationBuild built = GetScene().System<platform::Navigation>().Build(ground, obstacles);
+      !built)
+    platform::Log::Warning("The board has no navigation mesh: " + built.failure);
 }
 
 void DeskManager::VisitReferences(platform::RefVisitor& visit) {

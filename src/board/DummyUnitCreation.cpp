@@ -5,7 +5,8 @@
 #include "battle/UnitManager.h"
 #include "board/DeskManager.h"
 #include "board/UnitTile.h"
-#include "core/Prices.h"
+#include "core/Tags.h"
+#include "core/UnitKinds.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/NavigationAgent.h"
@@ -111,24 +112,7 @@ void DummyUnitCreation::DestroyExistDummyUnit(UnitTile& unitTile) {
   sourceUnitTileForExist = nullptr;
 }
 
-void DummyUnitCreation::AddToRedGold(UnitTypes type) {
-  switch (type) {
-    case UnitTypes::ARCHER:
-      deskManager->AddToRedGold(Prices::archerPrice);
-      break;
-    case UnitTypes::INFANTRY:
-      deskManager->AddToRedGold(Prices::infantryPrice);
-      break;
-    case UnitTypes::CAVALRY:
-      deskManager->AddToRedGold(Prices::cavalryPrice);
-      break;
-    case UnitTypes::PIKEMAN:
-      deskManager->AddToRedGold(Prices::pikemanPrice);
-      break;
-    default:
-      break;
-  }
-}
+void DummyUnitCreation::AddToRedGold(UnitTypes type) { deskManager->AddToRedGold(UnitKinds::Refund(type)); }
 
 void DummyUnitCreation::ReturnExistUnit(UnitTile& baseUnitTile) {
   ShowDestroyPanel(false);
@@ -143,7 +127,7 @@ bool DummyUnitCreation::DefaultRaycast(glm::vec2 point, platform::RaycastHit& hi
 
 UnitTile* DummyUnitCreation::TileOf(const platform::RaycastHit& hit) {
   platform::GameObject* object = hit.collider ? hit.collider->GetGameObject() : nullptr;
-  return object && object->Tag() == "Tile" ? object->GetComponent<UnitTile>() : nullptr;
+  return object && object->Tag() == Tags::TILE ? object->GetComponent<UnitTile>() : nullptr;
 }
 
 void DummyUnitCreation::PlaceOn(platform::GameObject& unit, const UnitTile& tile) {

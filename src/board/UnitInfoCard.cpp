@@ -10,6 +10,7 @@
 #include "board/DeskManager.h"
 #include "board/DummyUnitCreation.h"
 #include "board/UnitTile.h"
+#include "core/UnitKinds.h"
 #include "core/UpgradeConstants.h"
 #include "core/UpgradeLevels.h"
 #include "economy/UpgradeManager.h"
@@ -53,36 +54,11 @@ std::string WithStep(Value value, Step step, int32_t level) {
   return NumberText(value) + " (+" + NumberText(step) + ")";
 }
 
-const char* NameOf(UnitTypes type) {
-  switch (type) {
-    case UnitTypes::ARCHER:
-      return "Archer";
-    case UnitTypes::CAVALRY:
-      return "Cavalry";
-    case UnitTypes::PIKEMAN:
-      return "Pikeman";
-    default:
-      return "Infantry";
-  }
-}
-
-const char* RoleOf(UnitTypes type) {
-  switch (type) {
-    case UnitTypes::ARCHER:
-      return "Shoots the undead from afar.";
-    case UnitTypes::CAVALRY:
-      return "The fastest to reach the enemy.";
-    case UnitTypes::PIKEMAN:
-      return "Strikes past the front line.";
-    default:
-      return "Holds the front line.";
-  }
-}
-
 UnitInfoLines Lines(UnitTypes type, const Figures& figures, const VoGameData::UnitUpgrade& levels) {
   UnitInfoLines lines;
-  lines.name = NameOf(type);
-  lines.role = RoleOf(type);
+  const UnitKind& kind = UnitKinds::OrInfantry(type);
+  lines.name = kind.name;
+  lines.role = kind.role;
   lines.health = WithStep(figures.health, C::healthPL, levels.healthLevel);
   lines.damage = WithStep(figures.damage, C::attackDamagetPL, levels.attackDamageLevel);
   lines.attackSpeed = WithStep(figures.attackSpeed, C::attackSpeedPL, levels.attackSpeedLevel);

@@ -28,7 +28,6 @@ class UnitInfoCard final : public platform::Component {
  public:
   static constexpr float LONG_PRESS_SECONDS = 0.5f;
   static constexpr float SHOWN_SECONDS = 4.0f;
-  static constexpr const char* TAG = "UnitInfoCard";
 
   platform::Ref<UpgradeManager> upgradeManager;
   platform::Ref<DeskManager> deskManager;

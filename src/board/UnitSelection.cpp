@@ -5,17 +5,13 @@
 #include "battle/BattleStateStartSubject.h"
 #include "board/DeskManager.h"
 #include "board/UnitTile.h"
-#include "core/Prices.h"
 
 using BattleState::Subjects::BattleStateStartSubject;
 
 UnitSelection::UnitSelection() { AnswerEvent("OnGoNextLevel", &UnitSelection::OnGoNextLevel); }
 
 void UnitSelection::OnCreate() {
-  txtInfantary->text = std::to_string(Prices::infantryPrice);
-  txtArcher->text = std::to_string(Prices::archerPrice);
-  txtPikeman->text = std::to_string(Prices::pikemanPrice);
-  txtCavalry->text = std::to_string(Prices::cavalryPrice);
+  for (const UnitKind& kind : kUnitKinds) (this->*kSelectionPriceTexts[kind.slot])->text = std::to_string(kind.price);
 }
 
 void UnitSelection::OnEnable() { BattleStateStartSubject::onStartBattle.Join({this, &IBattleStart::OnBattleStart}); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/IBattleStart.h"
+#include "core/UnitKinds.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -33,3 +34,9 @@ class UnitSelection final : public platform::Component, public BattleState::Inte
 
   void VisitReferences(platform::RefVisitor& visit) override;
 };
+
+// The button and the price text of each kind.
+inline constexpr PerKind<platform::Ref<platform::Button> UnitSelection::*> kSelectionButtons = {
+    &UnitSelection::btArcher, &UnitSelection::btInfantary, &UnitSelection::btPikeman, &UnitSelection::btCavalry};
+inline constexpr PerKind<platform::Ref<platform::Text> UnitSelection::*> kSelectionPriceTexts = {
+    &UnitSelection::txtArcher, &UnitSelection::txtInfantary, &UnitSelection::txtPikeman, &UnitSelection::txtCavalry};

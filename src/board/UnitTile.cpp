@@ -6,6 +6,7 @@
 #include "board/DummyUnitCreation.h"
 #include "board/UnitInfoCard.h"
 #include "board/UnitSelection.h"
+#include "core/Tags.h"
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Layers.h"
@@ -28,11 +29,11 @@ bool UnitTile::IsPointerOverUIObject(platform::Scene& scene) {
 
 void UnitTile::OnCreate() {
   platform::Scene& scene = GetScene();
-  const platform::GameObject* canvas = scene.FindWithTag("Canvas");
+  const platform::GameObject* canvas = scene.FindWithTag(Tags::CANVAS);
   unitSelection = canvas ? canvas->GetComponent<UnitSelection>() : nullptr;
-  const platform::GameObject* creation = scene.FindWithTag("DummyUnitCreation");
+  const platform::GameObject* creation = scene.FindWithTag(Tags::DUMMY_UNIT_CREATION);
   dummyUnitCreation = creation ? creation->GetComponent<DummyUnitCreation>() : nullptr;
-  const platform::GameObject* card = scene.FindWithTag(UnitInfoCard::TAG);
+  const platform::GameObject* card = scene.FindWithTag(Tags::UNIT_INFO_CARD);
   unitInfoCard = card ? card->GetComponent<UnitInfoCard>() : nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "board/PlacementHighlight.h"
 #include "board/UnitTile.h"
 #include "content/Palette.h"
+#include "core/Tags.h"
 #include "economy/UIGold.h"
 #include "economy/WarningManager.h"
 #include "platform/BoxCollider.h"
@@ -26,7 +27,7 @@ using platform::GameObject;
 // A tile's top lies at its object's height, so units placed on a tile stand on it.
 GameObject& BuildTile(platform::Scene& scene, std::string name, TileTypes type, const glm::vec4& colour, float height) {
   GameObject& tile = scene.CreateTemplate(std::move(name));
-  tile.SetTag("Tile");
+  tile.SetTag(Tags::TILE);
   auto& box = tile.AddComponent<platform::BoxCollider>();
   box.size = {BoardLayout::TILE_SIZE, height, BoardLayout::TILE_SIZE};
   box.center = {0.0f, height / 2.0f - BoardLayout::TILE_THICKNESS, 0.0f};
@@ -53,13 +54,13 @@ BoardParts BoardLayout::Build(platform::Scene& scene, const InterfaceParts& inte
 
   GameObject& board = scene.CreateObject("Board");
   board.SetActive(false);
-  board.SetTag("DeskManager");
+  board.SetTag(Tags::DESK_MANAGER);
   auto& desk = board.AddComponent<DeskManager>();
   parts.deskManager = &desk;
   desk.tileParent = scene.CreateObject("Tiles", &board);
-  desk.allyUnits = BuildContainer(scene, board, "AllyUnits", "AllyUnits");
-  desk.enemyUnits = BuildContainer(scene, board, "EnemyUnits", "EnemyUnits");
-  desk.destroyedUnits = BuildContainer(scene, board, "DestroyedUnits", "DestroyedUnits");
+  desk.allyUnits = BuildContainer(scene, board, "AllyUnits", Tags::ALLY_UNITS);
+  desk.enemyUnits = BuildContainer(scene, board, "EnemyUnits", Tags::ENEMY_UNITS);
+  desk.destroyedUnits = BuildContainer(scene, board, "DestroyedUnits", Tags::DESTROYED_UNITS);
   desk.tileAlly = BuildTile(scene, "TileAlly", TileTypes::NORMAL, Palette::CurrentSides().allyTile, TILE_THICKNESS);
   desk.tileEnemy = BuildTile(scene, "TileEnemy", TileTypes::NORMAL, Palette::CurrentSides().enemyTile, TILE_THICKNESS);
   // Taller than a unit can climb, so the walkable board goes round it.

@@ -17,6 +17,7 @@
 #include "content/Widgets.h"
 #include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
+#include "core/Tags.h"
 #include "economy/BlueGold.h"
 #include "economy/CoinArc.h"
 #include "economy/EffectManageer.h"
@@ -45,9 +46,10 @@ const glm::vec4 kGround(0.28f, 0.42f, 0.22f, 1.0f);
 constexpr float kGroundSize = 140.0f;
 constexpr float kGroundThickness = 0.2f;
 
-GameObject& CreateInactive(platform::Scene& scene, const char* name, const char* tag = "Untagged") {
+GameObject& CreateInactive(platform::Scene& scene, const char* name,
+                           std::string_view tag = platform::GameObject::UNTAGGED) {
   GameObject& object = scene.CreateObject(name);
-  object.SetTag(tag);
+  object.SetTag(std::string(tag));
   object.SetActive(false);
   return object;
 }
@@ -110,24 +112,9 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
     Widgets::Coin(scene, &object, Anchoring::At({0.5f, 0.25f}, {-72.0f, 0.0f}, {44.0f, 44.0f}), ScreenColours::RED_COIN,
                   Layers::UIX);
     object.AddComponent<UnitButtonLook>().deskManager = desk;
-    switch (unit.unitType) {
-      case UnitTypes::ARCHER:
-        selection.btArcher = button;
-        selection.txtArcher = price;
-        break;
-      case UnitTypes::CAVALRY:
-        selection.btCavalry = button;
-        selection.txtCavalry = price;
-        break;
-      case UnitTypes::PIKEMAN:
-        selection.btPikeman = button;
-        selection.txtPikeman = price;
-        break;
-      default:
-        selection.btInfantary = button;
-        selection.txtInfantary = price;
-        break;
-    }
+    const std::size_t slot = UnitKinds::OrInfantry(unit.unitType).slot;
+    selection.*kSelectionButtons[slot] = button;
+    selection.*kSelectionPriceTexts[slot] = price;
   }
   panel.SetActive(false);
 }
@@ -275,12 +262,12 @@ EconomyParts EconomyLayout::Build(platform::Scene& scene, const BattlefieldParts
   // creation-time steps find their widgets.
   canvas.SetActive(false);
 
-  GameObject& wallet = CreateInactive(scene, "GoldManager", "GoldManager");
+  GameObject& wallet = CreateInactive(scene, "GoldManager", Tags::GOLD_MANAGER);
   parts.goldManager = &wallet.AddComponent<GoldManager>();
   parts.goldManager->gameDataController = gameDataController;
   parts.goldManager->txtBlueGold = battlefield.interface.uiGold->txtBlueGold;
 
-  GameObject& hand = CreateInactive(scene, "DummyUnitCreation", "DummyUnitCreation");
+  GameObject& hand = CreateInactive(scene, "DummyUnitCreation", Tags::DUMMY_UNIT_CREATION);
   parts.dummyUnitCreation = &hand.AddComponent<DummyUnitCreation>();
   parts.dummyUnitCreation->deskManager = desk;
   parts.dummyUnitCreation->dummyUnits = scene.CreateObject("DummyUnits", &hand);

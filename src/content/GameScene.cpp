@@ -16,6 +16,7 @@
 #include "core/GameDataResetSubject.h"
 #include "core/GameDataSaveSubject.h"
 #include "core/SettingsFile.h"
+#include "core/Tags.h"
 #include "economy/UIGold.h"
 #include "economy/WarningManager.h"
 #include "platform/Animator.h"
@@ -33,7 +34,8 @@ namespace {
 using platform::GameObject;
 
 // Objects are wired while inactive and switched on afterwards, in the order the start-up needs.
-GameObject& CreateInactive(platform::Scene& scene, std::string name, std::string tag = "Untagged") {
+GameObject& CreateInactive(platform::Scene& scene, std::string name,
+                           std::string tag = std::string(platform::GameObject::UNTAGGED)) {
   GameObject& object = scene.CreateObject(std::move(name));
   object.SetTag(std::move(tag));
   object.SetActive(false);
@@ -102,7 +104,7 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   GameObject& safeArea = *canvas.Find("SafeArea");
   GameObject& gamePanel = BattleScreens::CreatePanel(scene, safeArea);
 
-  GameObject& levels = CreateInactive(scene, "LevelManager", "LevelManager");
+  GameObject& levels = CreateInactive(scene, "LevelManager", Tags::LEVEL_MANAGER);
   parts.levelManager = &levels.AddComponent<LevelManager>();
   parts.levelManager->levels = content.storyLevels;
   parts.levelMap = ZoneScenery::Build(scene, content.storyLevels.size());

@@ -8,6 +8,7 @@
 #include "content/TypeScale.h"
 #include "content/Widgets.h"
 #include "content/ZonePlacements.h"
+#include "core/Tags.h"
 #include "economy/UIGold.h"
 #include "economy/WarningManager.h"
 #include "platform/Camera.h"
@@ -42,7 +43,7 @@ platform::Text& Label(platform::Scene& scene, const char* name, GameObject* pare
 
 void BuildCamera(platform::Scene& scene, InterfaceParts& parts) {
   GameObject& camera = scene.CreateObject("MainCamera");
-  camera.SetTag("MainCamera");
+  camera.SetTag(Tags::MAIN_CAMERA);
   camera.SetActive(false);
   // In the game zone: a scene of the board alone has no other.
   camera.localPosition = ZonePlacements::GAME.position;
@@ -111,7 +112,7 @@ InterfaceParts InterfaceLayout::Build(platform::Scene& scene) {
   BuildCamera(scene, parts);
 
   GameObject& canvas = scene.CreateObject("Canvas");
-  canvas.SetTag("Canvas");
+  canvas.SetTag(Tags::CANVAS);
   canvas.SetLayer(platform::Layers::UI);
   canvas.SetActive(false);
   canvas.AddComponent<RectTransform>();

@@ -11,6 +11,7 @@
 #include "content/ScreenColours.h"
 #include "content/TypeScale.h"
 #include "content/Widgets.h"
+#include "core/Tags.h"
 #include "economy/UpgradeManager.h"
 #include "platform/Image.h"
 
@@ -38,7 +39,7 @@ const FigureRow kFigureRows[] = {
 
 UnitInfoCard& UnitInfoLayout::Build(platform::Scene& scene, const UnitInfoWiring& wiring) {
   GameObject& object = scene.CreateObject("UnitInfoCard");
-  object.SetTag(UnitInfoCard::TAG);
+  object.SetTag(Tags::UNIT_INFO_CARD);
   object.SetActive(false);
   auto& card = object.AddComponent<UnitInfoCard>();
   card.deskManager = wiring.deskManager;

@@ -15,6 +15,7 @@
 #include "battle/UnitManager.h"
 #include "content/Palette.h"
 #include "content/SoundClips.h"
+#include "core/Tags.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorController.h"
@@ -187,7 +188,7 @@ platform::Ref<HealthBar> AddHealthBar(platform::Scene& scene, GameObject& unit, 
 // Reaches from just in front of the body to the unit's attack range, so a strike from within range lands.
 void AddDamageObject(platform::Scene& scene, GameObject& unit, UnitManager& manager, const UnitStatistics& stats) {
   GameObject& damage = scene.CreateObject("DamageCube", &unit);
-  damage.SetTag("DamageCube");
+  damage.SetTag(Tags::DAMAGE_CUBE);
   constexpr float kNear = 0.2f;
   auto& box = damage.AddComponent<platform::BoxCollider>();
   box.isTrigger = true;
@@ -204,7 +205,7 @@ std::shared_ptr<const platform::AudioClip> AttackSound(const UnitStatistics& sta
 
 GameObject& BuildArrow(platform::Scene& scene) {
   GameObject& arrow = scene.CreateTemplate("Arrow");
-  arrow.SetTag("Arrow");
+  arrow.SetTag(Tags::ARROW);
   auto& visual = arrow.AddComponent<platform::Visual>();
   visual.mesh = "arrow";
   visual.colour = Palette::WOOD;
@@ -221,7 +222,7 @@ GameObject& BuildUnit(platform::Scene& scene, const UnitStatistics& stats, GameO
   const bool elf = stats.teamType == TeamTypes::ONE;
   const bool mounted = stats.unitType == UnitTypes::CAVALRY;
   GameObject& unit = scene.CreateTemplate(stats.templateName);
-  unit.SetTag("Unit");
+  unit.SetTag(Tags::UNIT);
 
   // First on the object: sensing looks the unit component up on every body it finds, trying the components
   // in order. Inert until the battle starts: the start observer enables it.

@@ -1,27 +1,24 @@
 #include "core/ArmyUnit.h"
 
+#include "core/UnitKinds.h"
+
 namespace {
 
-bool IsBuyableKind(UnitTypes type) {
-  return type == UnitTypes::ARCHER || type == UnitTypes::INFANTRY || type == UnitTypes::CAVALRY ||
-         type == UnitTypes::PIKEMAN;
-}
+// In the order of the files.
+constexpr std::tuple kFields{
+    platform::Field{"unitType", &ArmyUnit::unitType},
+    platform::Field{"column", &ArmyUnit::column},
+    platform::Field{"row", &ArmyUnit::row},
+};
 
 }  // namespace
 
-void to_json(platform::Json& json, const ArmyUnit& unit) {
-  json = platform::Json::object();
-  json["unitType"] = platform::ToJson(unit.unitType);
-  json["column"] = platform::ToJson(unit.column);
-  json["row"] = platform::ToJson(unit.row);
-}
+void to_json(platform::Json& json, const ArmyUnit& unit) { json = platform::WriteFields(unit, kFields); }
 
 void from_json(const platform::Json& json, ArmyUnit& unit) {
-  platform::ReadRequiredField(json, "unitType", unit.unitType);
-  platform::ReadRequiredField(json, "column", unit.column);
-  platform::ReadRequiredField(json, "row", unit.row);
+  platform::ReadRequiredFields(json, unit, kFields);
   // Anything else would be bought as infantry, which is not what the player fought with.
-  if (!IsBuyableKind(unit.unitType))
+  if (!UnitKinds::Find(unit.unitType))
     throw platform::JsonError("unitType", "must be 0 (archer), 1 (infantry), 2 (cavalry) or 4 (pikeman)");
   if (unit.column < 0) throw platform::JsonError("column", "must not be negative");
   if (unit.row < 0) throw platform::JsonError("row", "must not be negative");

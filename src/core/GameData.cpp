@@ -16,25 +16,23 @@ std::shared_ptr<GameData> GameData::CreateDefault() {
   return data;
 }
 
-void to_json(platform::Json& json, const GameData& data) {
-  json = platform::Json::object();
-  json["blueGold"] = platform::ToJson(data.blueGold);
-  json["currentLevel"] = platform::ToJson(data.currentLevel);
-  json["levelStates"] = platform::ToJson(data.levelStates);
-  json["infantryUpgrades"] = platform::ToJson(data.infantryUpgrades);
-  json["pikemanUpgrades"] = platform::ToJson(data.pikemanUpgrades);
-  json["archerUpgrades"] = platform::ToJson(data.archerUpgrades);
-  json["cavalryUpgrades"] = platform::ToJson(data.cavalryUpgrades);
-}
+namespace {
 
-void from_json(const platform::Json& json, GameData& data) {
-  platform::ReadField(json, "blueGold", data.blueGold);
-  platform::ReadField(json, "currentLevel", data.currentLevel);
-  platform::ReadField(json, "levelStates", data.levelStates);
-  platform::ReadField(json, "infantryUpgrades", data.infantryUpgrades);
-  platform::ReadField(json, "pikemanUpgrades", data.pikemanUpgrades);
-  platform::ReadField(json, "archerUpgrades", data.archerUpgrades);
-  platform::ReadField(json, "cavalryUpgrades", data.cavalryUpgrades);
-}
+// In the order of the files.
+constexpr std::tuple kFields{
+    platform::Field{"blueGold", &GameData::blueGold},
+    platform::Field{"currentLevel", &GameData::currentLevel},
+    platform::Field{"levelStates", &GameData::levelStates},
+    platform::Field{"infantryUpgrades", &GameData::infantryUpgrades},
+    platform::Field{"pikemanUpgrades", &GameData::pikemanUpgrades},
+    platform::Field{"archerUpgrades", &GameData::archerUpgrades},
+    platform::Field{"cavalryUpgrades", &GameData::cavalryUpgrades},
+};
+
+}  // namespace
+
+void to_json(platform::Json& json, const GameData& data) { json = platform::WriteFields(data, kFields); }
+
+void from_json(const platform::Json& json, GameData& data) { platform::ReadFields(json, data, kFields); }
 
 }  // namespace VoGameData

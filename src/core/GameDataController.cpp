@@ -10,7 +10,6 @@
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "progression/LevelManager.h"
 
 namespace VoGameData {
 

@@ -1,12 +1,15 @@
 #include "core/LevelState.h"
 
-void to_json(platform::Json& json, const LevelState& state) {
-  json = platform::Json::object();
-  json["levelId"] = platform::ToJson(state.levelId);
-  json["isCompleted"] = platform::ToJson(state.isCompleted);
-}
+namespace {
 
-void from_json(const platform::Json& json, LevelState& state) {
-  platform::ReadField(json, "levelId", state.levelId);
-  platform::ReadField(json, "isCompleted", state.isCompleted);
-}
+// In the order of the files.
+constexpr std::tuple kFields{
+    platform::Field{"levelId", &LevelState::levelId},
+    platform::Field{"isCompleted", &LevelState::isCompleted},
+};
+
+}  // namespace
+
+void to_json(platform::Json& json, const LevelState& state) { json = platform::WriteFields(state, kFields); }
+
+void from_json(const platform::Json& json, LevelState& state) { platform::ReadFields(json, state, kFields); }

@@ -1,5 +1,6 @@
 #include "core/Prices.h"
 
+#include "core/UnitKinds.h"
 #include "core/UpgradeLevels.h"
 
 int32_t Prices::UpgradeLevelPrice(int32_t basePrice, int32_t currentLevel) {
@@ -8,15 +9,4 @@ int32_t Prices::UpgradeLevelPrice(int32_t basePrice, int32_t currentLevel) {
   return VoGameData::UpgradeLevels::Raised(basePrice, currentLevel, pricePerLevel);
 }
 
-int32_t Prices::UnitPrice(UnitTypes type) {
-  switch (type) {
-    case UnitTypes::ARCHER:
-      return archerPrice;
-    case UnitTypes::CAVALRY:
-      return cavalryPrice;
-    case UnitTypes::PIKEMAN:
-      return pikemanPrice;
-    default:
-      return infantryPrice;
-  }
-}
+int32_t Prices::UnitPrice(UnitTypes type) { return UnitKinds::OrInfantry(type).price; }

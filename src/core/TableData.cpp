@@ -1,20 +1,16 @@
 #include "core/TableData.h"
 
-void to_json(platform::Json& json, const TableData& table) {
-  json = platform::Json::object();
-  json["title"] = platform::ToJson(table.title);
-  json["redGold"] = platform::ToJson(table.redGold);
-  json["blueGold"] = platform::ToJson(table.blueGold);
-  json["enemyCount"] = platform::ToJson(table.enemyCount);
-  json["levelState"] = platform::ToJson(table.levelState);
-  json["tableData"] = platform::ToJson(table.tableData);
-}
+namespace {
 
-void from_json(const platform::Json& json, TableData& table) {
-  platform::ReadField(json, "title", table.title);
-  platform::ReadField(json, "redGold", table.redGold);
-  platform::ReadField(json, "blueGold", table.blueGold);
-  platform::ReadField(json, "enemyCount", table.enemyCount);
-  platform::ReadField(json, "levelState", table.levelState);
-  platform::ReadField(json, "tableData", table.tableData);
-}
+// In the order of the files.
+constexpr std::tuple kFields{
+    platform::Field{"title", &TableData::title},           platform::Field{"redGold", &TableData::redGold},
+    platform::Field{"blueGold", &TableData::blueGold},     platform::Field{"enemyCount", &TableData::enemyCount},
+    platform::Field{"levelState", &TableData::levelState}, platform::Field{"tableData", &TableData::tableData},
+};
+
+}  // namespace
+
+void to_json(platform::Json& json, const TableData& table) { json = platform::WriteFields(table, kFields); }
+
+void from_json(const platform::Json& json, TableData& table) { platform::ReadFields(json, table, kFields); }

@@ -3,17 +3,18 @@
 TileData::TileData()
     : tileType(TileTypes::NORMAL), teamType(TeamTypes::ONE), raceType(RaceTypes::ELF), unitType(UnitTypes::NONE) {}
 
-void to_json(platform::Json& json, const TileData& tile) {
-  json = platform::Json::object();
-  json["tileType"] = platform::ToJson(tile.tileType);
-  json["teamType"] = platform::ToJson(tile.teamType);
-  json["raceType"] = platform::ToJson(tile.raceType);
-  json["unitType"] = platform::ToJson(tile.unitType);
-}
+namespace {
 
-void from_json(const platform::Json& json, TileData& tile) {
-  platform::ReadField(json, "tileType", tile.tileType);
-  platform::ReadField(json, "teamType", tile.teamType);
-  platform::ReadField(json, "raceType", tile.raceType);
-  platform::ReadField(json, "unitType", tile.unitType);
-}
+// In the order of the files.
+constexpr std::tuple kFields{
+    platform::Field{"tileType", &TileData::tileType},
+    platform::Field{"teamType", &TileData::teamType},
+    platform::Field{"raceType", &TileData::raceType},
+    platform::Field{"unitType", &TileData::unitType},
+};
+
+}  // namespace
+
+void to_json(platform::Json& json, const TileData& tile) { json = platform::WriteFields(tile, kFields); }
+
+void from_json(const platform::Json& json, TileData& tile) { platform::ReadFields(json, tile, kFields); }

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/Tags.h"
 #include "economy/CanvasPosition.h"
 #include "economy/GoldManager.h"
 #include "platform/GameObject.h"
@@ -9,7 +10,7 @@
 #include "platform/Scene.h"
 
 void BlueGold::OnCreate() {
-  const platform::GameObject* wallet = GetScene().FindWithTag("GoldManager");
+  const platform::GameObject* wallet = GetScene().FindWithTag(Tags::GOLD_MANAGER);
   goldManager = wallet ? wallet->GetComponent<GoldManager>() : nullptr;
   sfx = GetComponent<platform::SoundSource>();
 }

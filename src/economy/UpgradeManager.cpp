@@ -7,6 +7,7 @@
 #include "battle/UnitManager.h"
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
+#include "core/UnitKinds.h"
 #include "economy/OnUpgrade.h"
 #include "platform/CapsuleCollider.h"
 #include "platform/Log.h"
@@ -23,6 +24,12 @@ void RemoveComponent(platform::GameObject& object) {
   if (T* component = object.GetComponent<T>()) object.GetScene().DestroyImmediate(*component);
 }
 
+constexpr PerKind<platform::Ref<platform::GameObject> UpgradeManager::*> kTemplates = {
+    &UpgradeManager::archerElf, &UpgradeManager::infantryElf, &UpgradeManager::pikemanElf, &UpgradeManager::cavalryElf};
+constexpr PerKind<std::shared_ptr<VoGameData::UnitUpgrade> UpgradeManager::*> kUpgrades = {
+    &UpgradeManager::archerUpgrades, &UpgradeManager::infantryUpgrades, &UpgradeManager::pikemanUpgrades,
+    &UpgradeManager::cavalryUpgrades};
+
 }  // namespace
 
 UpgradeManager::UpgradeManager() {
@@ -36,10 +43,7 @@ void UpgradeManager::OnDisable() { GameDataLoadSubject::onLoadData.Leave({this, 
 
 void UpgradeManager::OnLoadData(std::shared_ptr<VoGameData::GameData> gd) {
   gameData = std::move(gd);
-  infantryUpgrades = gameData->infantryUpgrades;
-  archerUpgrades = gameData->archerUpgrades;
-  pikemanUpgrades = gameData->pikemanUpgrades;
-  cavalryUpgrades = gameData->cavalryUpgrades;
+  for (const UnitKind& kind : kUnitKinds) this->*kUpgrades[kind.slot] = (*gameData).*kind.upgrades;
   platform::Log::Info("Upgrades are loaded");
 }
 
@@ -56,38 +60,12 @@ void UpgradeManager::ClearUnitForUpgrade() {
 }
 
 void UpgradeManager::GetNextUnit() {
-  switch (currentType) {
-    case UnitTypes::INFANTRY:
-      currentType = UnitTypes::PIKEMAN;
-      break;
-    case UnitTypes::PIKEMAN:
-      currentType = UnitTypes::ARCHER;
-      break;
-    case UnitTypes::ARCHER:
-      currentType = UnitTypes::CAVALRY;
-      break;
-    default:
-      currentType = UnitTypes::INFANTRY;
-      break;
-  }
+  currentType = UnitKinds::NextOnBlacksmith(currentType);
   CreateUnitForUpgrade();
 }
 
 void UpgradeManager::GetPreviousUnit() {
-  switch (currentType) {
-    case UnitTypes::INFANTRY:
-      currentType = UnitTypes::CAVALRY;
-      break;
-    case UnitTypes::CAVALRY:
-      currentType = UnitTypes::ARCHER;
-      break;
-    case UnitTypes::ARCHER:
-      currentType = UnitTypes::PIKEMAN;
-      break;
-    default:
-      currentType = UnitTypes::INFANTRY;
-      break;
-  }
+  currentType = UnitKinds::PreviousOnBlacksmith(currentType);
   CreateUnitForUpgrade();
 }
 
@@ -141,48 +119,18 @@ void UpgradeManager::UpgradeProperty(UpgradeTypes type) {
 }
 
 const std::shared_ptr<VoGameData::UnitUpgrade>& UpgradeManager::UpgradesOf(UnitTypes type) const {
-  switch (type) {
-    case UnitTypes::ARCHER:
-      return archerUpgrades;
-    case UnitTypes::CAVALRY:
-      return cavalryUpgrades;
-    case UnitTypes::PIKEMAN:
-      return pikemanUpgrades;
-    default:
-      return infantryUpgrades;
-  }
+  return this->*kUpgrades[UnitKinds::OrInfantry(type).slot];
 }
 
 const platform::Ref<platform::GameObject>& UpgradeManager::TemplateOf(UnitTypes type) const {
-  switch (type) {
-    case UnitTypes::ARCHER:
-      return archerElf;
-    case UnitTypes::CAVALRY:
-      return cavalryElf;
-    case UnitTypes::PIKEMAN:
-      return pikemanElf;
-    default:
-      return infantryElf;
-  }
+  return this->*kTemplates[UnitKinds::OrInfantry(type).slot];
 }
 
 std::string UpgradeManager::TitleOf(UnitTypes type) {
-  switch (type) {
-    case UnitTypes::ARCHER:
-      return "Archer Upgrades";
-    case UnitTypes::CAVALRY:
-      return "Cavalry Upgrades";
-    case UnitTypes::PIKEMAN:
-      return "Pikeman Upgrades";
-    default:
-      return "Infantry Upgrades";
-  }
+  return std::string(UnitKinds::OrInfantry(type).name) + " Upgrades";
 }
 
-bool UpgradeManager::HasRecord(UnitTypes type) {
-  return type == UnitTypes::ARCHER || type == UnitTypes::INFANTRY || type == UnitTypes::CAVALRY ||
-         type == UnitTypes::PIKEMAN;
-}
+bool UpgradeManager::HasRecord(UnitTypes type) { return UnitKinds::Find(type) != nullptr; }
 
 void UpgradeManager::VisitReferences(platform::RefVisitor& visit) {
   visit(gameDataController)(goldManager)(onUpgrade);

@@ -1,11 +1,16 @@
 #include "platform/Component.h"
 
+#include <cassert>
+
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
 namespace platform {
 
-Scene& Component::GetScene() const { return gameObject->GetScene(); }
+Scene& Component::GetScene() const {
+  assert(gameObject && "a component has a scene only once it is added to an object");
+  return gameObject->GetScene();
+}
 
 void Component::SetEnabled(bool value) {
   if (enabled == value) return;

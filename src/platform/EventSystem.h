@@ -39,6 +39,7 @@ class EventSystem : public SceneSystem {
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
 
+  ServiceOrder Order() const override { return ServiceOrder::EVENT_SYSTEM; }
   void OnFrameBegin(const GameTime& time) override;
 
  private:

@@ -22,6 +22,7 @@ namespace platform {
 namespace {
 
 std::string persistentDataOverride;
+std::string applicationFolder;
 int failedWrites = 0;
 
 // A change on disk is kept only once the browser's storage has it too.
@@ -255,12 +256,13 @@ std::string Files::Join(std::string_view folder, std::string_view name) {
 std::string Files::PersistentDataPath() {
   std::string folder = persistentDataOverride;
   if (folder.empty()) {
+    if (applicationFolder.empty()) throw FileError("cannot find the data folder: the application has not named it");
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     if (dataHome != nullptr && dataHome[0] == '/') {
-      folder = Join(dataHome, "elvenguard");
+      folder = Join(dataHome, applicationFolder);
     } else if (home != nullptr && home[0] != '\0') {
-      folder = Join(home, ".local/share/elvenguard");
+      folder = Join(Join(home, ".local/share"), applicationFolder);
     } else {
       throw FileError("cannot find the data folder: neither XDG_DATA_HOME nor HOME is set");
     }
@@ -273,6 +275,8 @@ std::string Files::PersistentDataPath() {
 }
 
 void Files::SetPersistentDataPath(std::string folder) { persistentDataOverride = std::move(folder); }
+
+void Files::SetApplicationFolder(std::string name) { applicationFolder = std::move(name); }
 
 std::string Files::ExecutableDirectory() {
   std::error_code error;

@@ -29,10 +29,13 @@ class Files {
   static void Move(const std::string& from, const std::string& to);  // rename; throws FileError
   // "a" + "b" -> "a/b" without doubling separators; an empty folder gives name, an empty name gives folder.
   static std::string Join(std::string_view folder, std::string_view name);
-  // The override if set, else $XDG_DATA_HOME/elvenguard (when set and absolute), else
-  // $HOME/.local/share/elvenguard. Created with its parents when missing; throws FileError if it cannot be.
+  // The override if set, else $XDG_DATA_HOME/NAME (when set and absolute), else $HOME/.local/share/NAME, where
+  // NAME is the application's folder name. Created with its parents when missing; throws FileError if it cannot
+  // be, or when there is neither an override nor a name.
   static std::string PersistentDataPath();
   static void SetPersistentDataPath(std::string folder);  // empty restores the default
+  // The name of the application's own folder in the user's data folder; the application gives it.
+  static void SetApplicationFolder(std::string name);
   // The folder of the running executable, for finding assets; the working folder where that is unknown.
   static std::string ExecutableDirectory();
 };

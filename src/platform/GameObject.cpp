@@ -1,5 +1,6 @@
 #include "platform/GameObject.h"
 
+#include <cassert>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Scene.h"
@@ -45,6 +46,11 @@ GameObject* GameObject::Find(std::string_view path) const {
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
   if (newParent == parent) return;
+  assert((!newParent || &newParent->GetScene() == scene) && "a parent belongs to the object's own scene");
+#ifndef NDEBUG
+  for (const GameObject* above = newParent; above; above = above->parent)
+    assert(above != this && "an object cannot be put under itself or its own children");
+#endif
   const glm::vec3 position = Position();
   const glm::quat rotation = Rotation();
   const bool wasActive = ActiveInHierarchy();

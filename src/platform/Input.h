@@ -42,6 +42,7 @@ class Input : public SceneSystem {
   // The frame in which such a press is released, wherever the pointer is then.
   bool IsPressReleasedOn(const GameObject& object) const;
 
+  ServiceOrder Order() const override { return ServiceOrder::INPUT; }
   void OnFrameBegin(const GameTime& time) override;
 
  private:

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -147,5 +148,35 @@ Json ToJson(const std::vector<T>& values) {
 
 // Text of a value; never throws for strings that are not UTF-8 (they are repaired), unlike dump().
 std::string WriteJson(const Json& value, int indent = -1);
+
+// One field of a record: its key in the text and the member that holds it. A record lists its fields once, in the
+// order of its files, and reads and writes them from that list:
+//   constexpr std::tuple kFields{Field{"title", &TableData::title}, Field{"redGold", &TableData::redGold}};
+template <class Record, class Value>
+struct Field {
+  const char* key;
+  Value Record::*member;
+};
+template <class Record, class Value>
+Field(const char*, Value Record::*) -> Field<Record, Value>;
+
+template <class Record, class... Values>
+Json WriteFields(const Record& record, const std::tuple<Field<Record, Values>...>& fields) {
+  Json json = Json::object();
+  std::apply([&](const auto&... field) { ((json[field.key] = ToJson(record.*field.member)), ...); }, fields);
+  return json;
+}
+
+// Fields missing from the text keep their values.
+template <class Record, class... Values>
+void ReadFields(const Json& json, Record& record, const std::tuple<Field<Record, Values>...>& fields) {
+  std::apply([&](const auto&... field) { (ReadField(json, field.key, record.*field.member), ...); }, fields);
+}
+
+// Every field must be in the text.
+template <class Record, class... Values>
+void ReadRequiredFields(const Json& json, Record& record, const std::tuple<Field<Record, Values>...>& fields) {
+  std::apply([&](const auto&... field) { (ReadRequiredField(json, field.key, record.*field.member), ...); }, fields);
+}
 
 }  // namespace platform

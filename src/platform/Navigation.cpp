@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -88,6 +89,26 @@ std::vector<float> Footprint(const NavigationBox& box) {
   return polygon;
 }
 
+// Recast's own warnings and errors, kept to say why a build failed.
+class RecastLog final : public rcContext {
+ public:
+  RecastLog() : rcContext(true) { enableTimer(false); }
+
+  NavigationBuild Failed(const char* step) const {
+    return {messages.empty() ? std::string(step) : std::string(step) + " (" + messages + ")"};
+  }
+
+ protected:
+  void doLog(const rcLogCategory category, const char* message, const int length) override {
+    if (category == RC_LOG_PROGRESS) return;
+    if (!messages.empty()) messages += "; ";
+    messages.append(message, static_cast<std::size_t>(length));
+  }
+
+ private:
+  std::string messages;
+};
+
 }  // namespace
 
 NavigationBox NavigationBox::Of(const BoxCollider& collider) {
@@ -102,14 +123,15 @@ Navigation::~Navigation() {
   for (NavigationAgent* agent : agents) agent->link = {};
 }
 
-bool Navigation::Build(const std::vector<NavigationBox>& ground, const std::vector<NavigationBox>& obstacles) {
+NavigationBuild Navigation::Build(const std::vector<NavigationBox>& ground,
+                                  const std::vector<NavigationBox>& obstacles) {
   Clear();
   std::vector<float> vertices;
   std::vector<int> triangles;
   for (const NavigationBox& box : ground) AppendBox(box, vertices, triangles);
   const int groundTriangles = static_cast<int>(triangles.size() / 3);
   for (const NavigationBox& box : obstacles) AppendBox(box, vertices, triangles);
-  if (groundTriangles == 0) return false;
+  if (groundTriangles == 0) return {"nothing is walkable: no ground was given"};
   const int vertexCount = static_cast<int>(vertices.size() / 3);
   const int triangleCount = static_cast<int>(triangles.size() / 3);
 
@@ -131,25 +153,25 @@ bool Navigation::Build(const std::vector<NavigationBox>& ground, const std::vect
   config.bmax[1] += settings.agentHeight;
   rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
 
-  rcContext context(false);
+  RecastLog context;
   Heightfield solid(rcAllocHeightfield());
   if (!rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
                            config.ch))
-    return false;
+    return context.Failed("the height field could not be made");
   // Ground first, then the obstacles as solid but unwalkable: where spans merge, the later top wins.
   std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), RC_NULL_AREA);
   rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices.data(), vertexCount, triangles.data(),
                           groundTriangles, areas.data());
   if (!rcRasterizeTriangles(&context, vertices.data(), vertexCount, triangles.data(), areas.data(), triangleCount,
                             *solid, config.walkableClimb))
-    return false;
+    return context.Failed("the ground could not be rasterised");
   rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
   rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
   rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
 
   CompactHeightfield compact(rcAllocCompactHeightfield());
   if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact))
-    return false;
+    return context.Failed("the compact height field could not be made");
   solid.reset();
   // An obstacle as low as the ground would merge into it; cut its footprint out before the mesh shrinks
   // away from edges, so agents keep their distance from obstacles too.
@@ -164,19 +186,23 @@ bool Navigation::Build(const std::vector<NavigationBox>& ground, const std::vect
                          lowest - settings.agentMaxClimb - config.ch, highest + settings.agentMaxClimb, RC_NULL_AREA,
                          *compact);
   }
-  if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact)) return false;
-  if (!rcBuildDistanceField(&context, *compact)) return false;
-  if (!rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) return false;
+  if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact))
+    return context.Failed("the walkable area could not be eroded");
+  if (!rcBuildDistanceField(&context, *compact)) return context.Failed("the distance field could not be built");
+  if (!rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea))
+    return context.Failed("the regions could not be built");
 
   ContourSet contours(rcAllocContourSet());
-  if (!rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours)) return false;
+  if (!rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours))
+    return context.Failed("the contours could not be built");
   PolyMesh polygons(rcAllocPolyMesh());
-  if (!rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons)) return false;
+  if (!rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons))
+    return context.Failed("the polygons could not be built");
   PolyMeshDetail detail(rcAllocPolyMeshDetail());
   if (!rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist, config.detailSampleMaxError,
                              *detail))
-    return false;
-  if (polygons->npolys == 0) return false;
+    return context.Failed("the detail mesh could not be built");
+  if (polygons->npolys == 0) return {"nothing is walkable: the ground is too small or covered by obstacles"};
   // Every walkable polygon gets flag 1, which the default query filter includes.
   for (int i = 0; i < polygons->npolys; ++i) polygons->flags[i] = polygons->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
 
@@ -203,20 +229,21 @@ bool Navigation::Build(const std::vector<NavigationBox>& ground, const std::vect
   params.buildBvTree = true;
   unsigned char* data = nullptr;
   int dataSize = 0;
-  if (!dtCreateNavMeshData(&params, &data, &dataSize)) return false;
+  if (!dtCreateNavMeshData(&params, &data, &dataSize)) return {"the mesh data could not be made"};
 
   auto built = std::make_unique<Mesh>();
   built->navMesh.reset(dtAllocNavMesh());
   // From here the mesh owns the data and frees it with itself.
   if (dtStatusFailed(built->navMesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
     dtFree(data);
-    return false;
+    return {"the mesh could not be set up"};
   }
   built->query.reset(dtAllocNavMeshQuery());
-  if (dtStatusFailed(built->query->init(built->navMesh.get(), kMaxSearchNodes))) return false;
+  if (dtStatusFailed(built->query->init(built->navMesh.get(), kMaxSearchNodes)))
+    return {"the mesh query could not be set up"};
   mesh = std::move(built);
   EnsureCapacity();
-  return true;
+  return {};
 }
 
 void Navigation::Clear() {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -16,6 +17,13 @@ namespace platform {
 class NavigationAgent;
 class Scene;
 
+// What became of building a mesh: true when it was built, else why not.
+struct [[nodiscard]] NavigationBuild {
+  std::string failure;
+
+  explicit operator bool() const { return failure.empty(); }
+};
+
 class Navigation final : public SceneSystem {
  public:
   NavigationSettings settings;
@@ -24,8 +32,8 @@ class Navigation final : public SceneSystem {
   ~Navigation() override;
 
   // Replaces the mesh with the walkable tops of `ground`, less the footprints of `obstacles` (kept
-  // `settings.agentRadius` clear); enabled agents move over to it. False, and no mesh, when nothing is walkable.
-  bool Build(const std::vector<NavigationBox>& ground, const std::vector<NavigationBox>& obstacles);
+  // `settings.agentRadius` clear); enabled agents move over to it. No mesh, and the reason, when none can be built.
+  NavigationBuild Build(const std::vector<NavigationBox>& ground, const std::vector<NavigationBox>& obstacles);
   void Clear();
   bool HasMesh() const { return mesh != nullptr; }
   // The point of the mesh nearest to `point` within `settings.sampleExtents`.
@@ -33,6 +41,7 @@ class Navigation final : public SceneSystem {
   // Enabled agents that stand on the mesh.
   std::size_t ActiveAgentCount() const;
 
+  ServiceOrder Order() const override { return ServiceOrder::NAVIGATION; }
   void OnBeforeUpdate(const GameTime& time) override;
 
  private:

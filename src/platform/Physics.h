@@ -60,6 +60,7 @@ class Physics final : public SceneSystem {
   // Colliders that are enabled on active objects: the ones queries can find.
   std::size_t ColliderCount() const { return registered; }
 
+  ServiceOrder Order() const override { return ServiceOrder::PHYSICS; }
   void OnAfterFixedStep(const GameTime&) override;
   void OnBeforeUpdate(const GameTime&) override;
 

@@ -6,16 +6,15 @@ namespace platform {
 
 namespace {
 
-template <class T>
-void ReadField(const Json& object, const char* key, T& out) {
-  const auto found = object.find(key);
-  if (found == object.end()) return;
-  try {
-    ReadValue(*found, out);
-  } catch (const JsonError& error) {
-    throw error.InField(key);
-  }
-}
+// In the order of the file; the volume is written in the shortest form: 0.22, not 0.2199999988.
+constexpr std::tuple kFields{
+    Field{"volume", &PlayerSettings::volume},
+    Field{"muted", &PlayerSettings::muted},
+    Field{"damageNumbers", &PlayerSettings::damageNumbers},
+    Field{"frameRateCap", &PlayerSettings::frameRateCap},
+    Field{"colourBlindSides", &PlayerSettings::colourBlindSides},
+    Field{"leftHanded", &PlayerSettings::leftHanded},
+};
 
 }  // namespace
 
@@ -24,27 +23,13 @@ PlayerSettings& PlayerSettings::Current() {
   return current;
 }
 
-std::string PlayerSettings::ToText() const {
-  Json json = Json::object();
-  json["volume"] = ToJson(volume);  // the shortest form: 0.22, not 0.2199999988
-  json["muted"] = muted;
-  json["damageNumbers"] = damageNumbers;
-  json["frameRateCap"] = frameRateCap;
-  json["colourBlindSides"] = colourBlindSides;
-  json["leftHanded"] = leftHanded;
-  return json.dump(2) + "\n";
-}
+std::string PlayerSettings::ToText() const { return WriteFields(*this, kFields).dump(2) + "\n"; }
 
 PlayerSettings PlayerSettings::Parse(const std::string& text) {
   const Json json = ParseJson(text);
   if (!json.is_object()) throw JsonError("", "expected an object, found " + DescribeJsonType(json));
   PlayerSettings settings;
-  ReadField(json, "volume", settings.volume);
-  ReadField(json, "muted", settings.muted);
-  ReadField(json, "damageNumbers", settings.damageNumbers);
-  ReadField(json, "frameRateCap", settings.frameRateCap);
-  ReadField(json, "colourBlindSides", settings.colourBlindSides);
-  ReadField(json, "leftHanded", settings.leftHanded);
+  ReadFields(json, settings, kFields);
   if (!(settings.volume >= 0.0f && settings.volume <= 1.0f)) throw JsonError("volume", "expected a number from 0 to 1");
   if (settings.frameRateCap != LOW_FRAME_RATE && settings.frameRateCap != HIGH_FRAME_RATE)
     throw JsonError("frameRateCap", "expected 30 or 60");

@@ -10,7 +10,7 @@ class Random {
  public:
   // Until Seed is called the generator is in the state Seed(DEFAULT_SEED) gives, so unseeded headless
   // runs repeat too.
-  static constexpr std::uint64_t DEFAULT_SEED = 0x456c76656e677264;  // the bytes of "Elvengrd"
+  static constexpr std::uint64_t DEFAULT_SEED = 0x9e3779b97f4a7c15;  // the golden ratio, as splitmix64 steps by
 
   static void Seed(std::uint64_t seed);
   // Uniform over [minInclusive, maxExclusive); returns minInclusive without drawing when the range is empty.

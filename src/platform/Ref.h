@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Object.h"
@@ -29,6 +30,17 @@ class RefBase {
  protected:
   RefBase() = default;
   explicit RefBase(std::shared_ptr<Object> target) : strong(std::move(target)) {}
+
+  // Reading through a reference that points at nothing is a missing wiring: in builds with checks it stops the
+  // program, naming the target type and, when a scene holds it, the object, component and field.
+  template <class T>
+  T* Checked(T* record) const {
+#ifndef NDEBUG
+    if (!record) FailEmpty(typeid(T));
+#endif
+    return record;
+  }
+  [[noreturn]] void FailEmpty(const std::type_info& target) const;
 
  private:
   friend class RefVisitor;
@@ -60,8 +72,8 @@ class Ref : public RefBase {
   T* Get() const { return static_cast<T*>(Live()); }
   // The record even after its target is gone.
   T* RecordAs() const { return static_cast<T*>(Record()); }
-  T* operator->() const { return RecordAs(); }
-  T& operator*() const { return *RecordAs(); }
+  T* operator->() const { return Checked(RecordAs()); }
+  T& operator*() const { return *Checked(RecordAs()); }
   explicit operator bool() const { return Live() != nullptr; }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }

@@ -1,8 +1,11 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <cassert>
+#include <optional>
 
 #include "platform/TimeControl.h"
+#include "platform/TypeName.h"
 
 namespace platform {
 
@@ -30,6 +33,29 @@ class WeakenVisitor final : public RefVisitor {
   void Visit(RefBase& ref) override { Weaken(ref); }
 };
 
+// The place of one reference among the fields a component lists, counted from 1.
+class FieldFinder final : public RefVisitor {
+ public:
+  explicit FieldFinder(const RefBase& wanted) : wanted(wanted) {}
+  std::optional<int> found;
+
+ protected:
+  void Visit(RefBase& ref) override {
+    ++count;
+    if (&ref == &wanted && !found) found = count;
+  }
+
+ private:
+  const RefBase& wanted;
+  int count = 0;
+};
+
+// Every scene alive, for naming the holder of a faulty reference.
+std::vector<Scene*>& LiveScenes() {
+  static std::vector<Scene*> scenes;
+  return scenes;
+}
+
 template <class Visit>
 void ForEachInTree(GameObject& object, const Visit& visit) {
   visit(object);
@@ -50,10 +76,33 @@ GameObject* FindActiveInTree(GameObject& object, const Visit& visit) {
 
 }  // namespace
 
+Scene::Scene() { LiveScenes().push_back(this); }
+
 Scene::~Scene() {
   while (!roots.empty()) DestroyObjectNow(*roots.back());
   while (!templates.empty()) DestroyObjectNow(*templates.back());
   pendingDestruction.clear();
+  std::erase(LiveScenes(), this);
+}
+
+std::string Scene::DescribeHolder(const RefBase& ref) {
+  std::string holder;
+  const auto search = [&](GameObject& object) {
+    for (const auto& component : object.Components()) {
+      if (!holder.empty() || !component) return;
+      Component& holding = *component;
+      FieldFinder finder(ref);
+      holding.VisitReferences(finder);
+      if (finder.found)
+        holder =
+            "field " + std::to_string(*finder.found) + " of " + TypeName(typeid(holding)) + " on '" + object.name + "'";
+    }
+  };
+  for (Scene* scene : LiveScenes()) {
+    for (const auto& root : scene->roots) ForEachInTree(*root, search);
+    for (const auto& root : scene->templates) ForEachInTree(*root, search);
+  }
+  return holder;
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
@@ -80,6 +129,8 @@ GameObject& Scene::Instantiate(const GameObject& original, const glm::vec3& posi
 }
 
 GameObject& Scene::Clone(const GameObject& original, GameObject* parent, const Placement* placement) {
+  assert(&original.GetScene() == this && "a scene clones only its own objects and templates");
+  assert((!parent || &parent->GetScene() == this) && "a clone is parented in its own scene");
   std::vector<std::pair<const Object*, std::shared_ptr<Object>>> clones;
   auto clone = CloneTree(original, parent ? parent->IsInScene() : true, clones);
   RemapVisitor remap(clones);

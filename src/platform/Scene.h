@@ -1,6 +1,7 @@
 // The one scene: owns every object and template, runs the frame and destroys what goes.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,7 +25,7 @@ namespace platform {
 
 class Scene {
  public:
-  Scene() = default;
+  Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
   // Destroys every object as a destruction at once would, so component steps still run.
@@ -47,6 +48,9 @@ class Scene {
   GameObject* FindWithTag(std::string_view tag) const;
   void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
   const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots; }
+  // Which field of which component of which object of a living scene is `ref`, e.g.
+  // "field 2 of OnGameEnd on 'Canvas'"; empty when no scene holds it.
+  static std::string DescribeHolder(const RefBase& ref);
 
   // One frame: fixed steps, first-run steps, per-frame steps, routines, after-frame steps,
   // end-of-frame routines, deferred destruction.
@@ -60,7 +64,8 @@ class Scene {
   std::uint64_t LayerChanges() const { return layerChanges; }
 
   // The scene's one service of type T, made on first use from the scene (`T(Scene&)`); services
-  // outlive every object, so components may leave them while they are destroyed.
+  // outlive every object, so components may leave them while they are destroyed. They take their turns in the
+  // frame in the fixed order of ServiceOrder, not in the order they were first asked for.
   template <class T>
   T& System();
 
@@ -122,7 +127,10 @@ T& Scene::System() {
     if (type == &key) return static_cast<T&>(*system);
   auto made = std::make_unique<T>(*this);
   T& result = *made;
-  systems.emplace_back(&key, std::move(made));
+  // A service may ask for others while it is made, so its place is found only now.
+  const auto place = std::find_if(systems.begin(), systems.end(),
+                                  [&](const auto& other) { return other.second->Order() > result.Order(); });
+  systems.emplace(place, &key, std::move(made));
   return result;
 }
 

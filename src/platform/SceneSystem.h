@@ -8,9 +8,21 @@ namespace platform {
 
 class Scene;
 
+// The services' places in the frame, in the order they take each turn, however they were first asked for:
+//   frame begin:   INPUT reads this frame's pointer, then EVENT_SYSTEM routes it to the user interface;
+//   fixed steps:   after the components' fixed step, PHYSICS reports the trigger contacts it began;
+//   first-run steps of the components;
+//   before update: PHYSICS brings the colliders to their objects, then NAVIGATION moves the crowd's agents;
+//   per-frame steps, routines, after-frame steps, end-of-frame routines and deferred destruction.
+// Services that take no turn (audio, time control) say LAST.
+enum class ServiceOrder { INPUT, EVENT_SYSTEM, PHYSICS, NAVIGATION, LAST };
+
 class SceneSystem {
  public:
   virtual ~SceneSystem() = default;
+
+  // Fixed for the type; services of the same place run in the order they were first asked for.
+  virtual ServiceOrder Order() const { return ServiceOrder::LAST; }
 
   // Before anything else in the frame: input and what follows from it.
   virtual void OnFrameBegin(const GameTime&) {}

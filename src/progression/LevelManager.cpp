@@ -1,12 +1,12 @@
 #include "progression/LevelManager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/GameDataLoadSubject.h"
 #include "core/GameDataStatics.h"
 #include "core/LevelText.h"
 #include "core/Prices.h"
+#include "core/UnitKinds.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "progression/LevelObject.h"
@@ -155,14 +155,12 @@ std::shared_ptr<TableData> LevelManager::CreateRandomLevel() const {
     }
   }
 
-  constexpr std::array<UnitTypes, 4> kKinds = {UnitTypes::ARCHER, UnitTypes::INFANTRY, UnitTypes::PIKEMAN,
-                                               UnitTypes::CAVALRY};
-  std::array<int, 4> counts{};  // archers, infantry, pikemen, cavalry
+  PerKind<int> counts{};
   const int enemies = Between(enemySize, enemySizeUpLimit);
   for (int i = 0; i < enemies; ++i) {
     const auto pick = static_cast<std::size_t>(Between(0, static_cast<int>(candidates.size()) - 1));
     const auto kind = static_cast<std::size_t>(Between(0, 3));
-    candidates[pick]->unitType = kKinds[kind];
+    candidates[pick]->unitType = kUnitKinds[kind].type;
     ++counts[kind];
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
   }

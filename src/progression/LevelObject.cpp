@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/DeskManager.h"
+#include "core/Tags.h"
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
@@ -32,9 +33,9 @@ void LevelObject::SetLevel(std::shared_ptr<TableData> data, const std::shared_pt
   platform::GameObject& marker = *GetGameObject();
   xSign = Copy(scene, _xSign, marker);
   levelSign = Copy(scene, _levelSign, marker);
-  const platform::GameObject* canvas = scene.FindWithTag("Canvas");
+  const platform::GameObject* canvas = scene.FindWithTag(Tags::CANVAS);
   onLevel = canvas ? canvas->GetComponent<OnLevel>() : nullptr;
-  const platform::GameObject* board = scene.FindWithTag("DeskManager");
+  const platform::GameObject* board = scene.FindWithTag(Tags::DESK_MANAGER);
   deskManager = board ? board->GetComponent<DeskManager>() : nullptr;
   leveldata = std::move(data);
   const bool completed = leveldata->levelState->isCompleted;

@@ -10,7 +10,8 @@
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
 #include "core/GameDataStatics.h"
-#include "core/Prices.h"
+#include "core/Tags.h"
+#include "core/UnitKinds.h"
 #include "economy/EffectManageer.h"
 #include "economy/OnUpgrade.h"
 #include "economy/UIGold.h"
@@ -37,8 +38,8 @@ T* Tagged(const platform::Scene& scene, const char* tag) {
 
 void OnGameEnd::OnCreate() {
   platform::Scene& scene = GetScene();
-  allyUnitsParent = scene.FindWithTag("AllyUnits");
-  levelManager = Tagged<LevelManager>(scene, "LevelManager");
+  allyUnitsParent = scene.FindWithTag(Tags::ALLY_UNITS);
+  levelManager = Tagged<LevelManager>(scene, Tags::LEVEL_MANAGER);
   cameraAnimation = ZoneScreen::FindCameraAnimation(scene);
   deskManager = unitSelection ? unitSelection->deskManager : nullptr;
   onGame = GetComponent<OnGame>();
@@ -131,36 +132,25 @@ void OnGameEnd::ShowFollowUps() {
 }
 
 void OnGameEnd::ShowVictory() {
-  int archers = 0, infantry = 0, pikemen = 0, cavalry = 0;
+  constexpr PerKind<platform::Ref<platform::Text> OnGameEnd::*> kAliveTexts = {
+      &OnGameEnd::txtAliveArcher, &OnGameEnd::txtAliveInfantry, &OnGameEnd::txtAlivePikeman,
+      &OnGameEnd::txtAliveCavalry};
+  constexpr PerKind<platform::Ref<platform::Text> OnGameEnd::*> kBlueGoldTexts = {
+      &OnGameEnd::txtArcherBlueGold, &OnGameEnd::txtInfantryBlueGold, &OnGameEnd::txtPikemanBlueGold,
+      &OnGameEnd::txtCavalryBlueGold};
+  PerKind<int> alive{};
   for (const auto& child : allyUnitsParent->Children()) {
     const auto* unit = child->GetComponent<UnitManager>();
     if (!unit) continue;
-    switch (unit->unitType) {
-      case UnitTypes::ARCHER:
-        ++archers;
-        break;
-      case UnitTypes::INFANTRY:
-        ++infantry;
-        break;
-      case UnitTypes::CAVALRY:
-        ++cavalry;
-        break;
-      case UnitTypes::PIKEMAN:
-        ++pikemen;
-        break;
-      default:
-        break;
-    }
+    if (const UnitKind* kind = UnitKinds::Find(unit->unitType)) ++alive[kind->slot];
   }
   const TableData& level = *deskManager->tableData;
-  txtAliveArcher->text = std::to_string(archers);
-  txtAliveInfantry->text = std::to_string(infantry);
-  txtAlivePikeman->text = std::to_string(pikemen);
-  txtAliveCavalry->text = std::to_string(cavalry);
-  txtArcherBlueGold->text = std::to_string(Prices::archerBlueGold * archers);
-  txtInfantryBlueGold->text = std::to_string(Prices::infantryBlueGold * infantry);
-  txtPikemanBlueGold->text = std::to_string(Prices::pikemanBlueGold * pikemen);
-  txtCavalryBlueGold->text = std::to_string(Prices::cavalryBlueGold * cavalry);
+  int survivorsBlueGold = 0;
+  for (const UnitKind& kind : kUnitKinds) {
+    (this->*kAliveTexts[kind.slot])->text = std::to_string(alive[kind.slot]);
+    (this->*kBlueGoldTexts[kind.slot])->text = std::to_string(kind.blueGold * alive[kind.slot]);
+    survivorsBlueGold += kind.blueGold * alive[kind.slot];
+  }
   txtLevelBlueGold->text = std::to_string(level.blueGold);
   txtTitle->text = "Victory";
   txtLevelTitle->text = level.title;
@@ -170,8 +160,7 @@ void OnGameEnd::ShowVictory() {
   ZoneScreen::Show(pnlDefeat, false);
   ZoneScreen::Show(pnlVictory, true);
   ZoneScreen::Show(pnlGameEnd, true);
-  totalBlueGold = Prices::archerBlueGold * archers + Prices::infantryBlueGold * infantry +
-                  Prices::pikemanBlueGold * pikemen + Prices::cavalryBlueGold * cavalry + level.blueGold;
+  totalBlueGold = survivorsBlueGold + level.blueGold;
 
   // A story level that was complete before this battle pays no reward, also when it is fought again after the
   // story is over; random levels always pay.

@@ -6,6 +6,7 @@
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
 #include "core/GameDataStatics.h"
+#include "core/Tags.h"
 #include "economy/OnUpgrade.h"
 #include "economy/UIGold.h"
 #include "economy/UpgradeManager.h"
@@ -21,7 +22,7 @@ using VoGameData::Subjects::GameDataLoadSubject;
 void OnLevel::OnCreate() {
   platform::Scene& scene = GetScene();
   cameraAnimation = ZoneScreen::FindCameraAnimation(scene);
-  const platform::GameObject* board = scene.FindWithTag("DeskManager");
+  const platform::GameObject* board = scene.FindWithTag(Tags::DESK_MANAGER);
   deskManager = board ? board->GetComponent<DeskManager>() : nullptr;
   ZoneScreen::Listen(btMenuZone, this, &OnLevel::OnClickMenuZone);
   ZoneScreen::Listen(btBlacksmithZone, this, &OnLevel::OnClickBlacksmithZone);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/UnitManager.h"
+#include "core/Tags.h"
 #include "platform/Scene.h"
 #include "screens/ZoneScreen.h"
 
@@ -10,7 +11,7 @@ void UIGameManager::OnStart() { ZoneScreen::Listen(btStartBattle, this, &UIGameM
 
 void UIGameManager::ReviveUnits() {
   std::vector<platform::GameObject*> units;
-  GetScene().FindAllWithTag("Unit", units);
+  GetScene().FindAllWithTag(Tags::UNIT, units);
   for (const platform::GameObject* unit : units)
     if (auto* manager = unit->GetComponent<UnitManager>()) manager->isDeath = false;
 }

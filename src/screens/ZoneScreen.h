@@ -2,6 +2,7 @@
 // their buttons.
 #pragma once
 
+#include "core/Tags.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -14,7 +15,7 @@ class ZoneScreen {
 
   // The flights of the camera tagged "MainCamera"; null without one.
   static CameraAnimation* FindCameraAnimation(const platform::Scene& scene) {
-    const platform::GameObject* camera = scene.FindWithTag("MainCamera");
+    const platform::GameObject* camera = scene.FindWithTag(Tags::MAIN_CAMERA);
     return camera ? camera->GetComponent<CameraAnimation>() : nullptr;
   }
 

@@ -71,13 +71,12 @@ TEST(HeadlessBattle, TheArmyStandsOnlyOnFreeAllyTiles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Field field(1);  // has an obstacle on an ally tile
-    try {
-      HeadlessBattle::PlaceArmy(*field.parts.board.deskManager, c.army, *VoGameData::GameData::CreateDefault(), "army.json");
-      ADD_FAILURE() << "placed";
-    } catch (const app::InputError& error) {
-      EXPECT_THAT(error.what(), HasSubstr("army.json: "));
-      EXPECT_THAT(error.what(), HasSubstr(c.expected));
-    }
+    EXPECT_THAT(
+        [&] {
+          HeadlessBattle::PlaceArmy(*field.parts.board.deskManager, c.army, *VoGameData::GameData::CreateDefault(),
+                                    "army.json");
+        },
+        testing::ThrowsMessage<app::InputError>(testing::AllOf(HasSubstr("army.json: "), HasSubstr(c.expected))));
   }
   Field field(1);
   EXPECT_THROW(HeadlessBattle::PlaceArmy(*field.parts.board.deskManager, {{UnitTypes::INFANTRY, 3, 3}},
@@ -113,12 +112,8 @@ TEST(ArmyFile, FaultsNameTheFileAndTheEntry) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    try {
-      app::ArmyFile::Parse(c.text, "army.json");
-      ADD_FAILURE() << "accepted";
-    } catch (const app::InputError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(c.expected));
-    }
+    EXPECT_THAT([&] { app::ArmyFile::Parse(c.text, "army.json"); },
+                testing::ThrowsMessage<app::InputError>(HasSubstr(c.expected)));
   }
 }
 

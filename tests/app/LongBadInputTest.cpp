@@ -27,13 +27,9 @@ TEST(LongBadInput, AnArmyFileQuotesAShortExcerpt) {
   };
   for (const auto& [text, message] : cases) {
     SCOPED_TRACE(message);
-    try {
-      app::ArmyFile::Parse(text, "army.json");
-      ADD_FAILURE() << "accepted";
-    } catch (const app::InputError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(message));
-      EXPECT_LT(std::string(error.what()).size(), 250u);
-    }
+    EXPECT_THAT([&] { app::ArmyFile::Parse(text, "army.json"); },
+                testing::ThrowsMessage<app::InputError>(
+                    testing::AllOf(HasSubstr(message), testing::SizeIs(testing::Lt(250u)))));
   }
 }
 
@@ -46,13 +42,8 @@ TEST(LongBadInput, TheCommandLineQuotesAShortExcerpt) {
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(message);
-    try {
-      app::CommandLine::Parse(args);
-      ADD_FAILURE() << "accepted";
-    } catch (const app::UsageError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(message));
-      EXPECT_LT(std::string(error.what()).size(), 250u);
-    }
+    EXPECT_THAT([&] { app::CommandLine::Parse(args); }, testing::ThrowsMessage<app::UsageError>(testing::AllOf(
+                                                            HasSubstr(message), testing::SizeIs(testing::Lt(250u)))));
   }
 }
 

@@ -33,12 +33,7 @@ TEST_F(ScriptRunnerTest, ExpectationsMatchNumbersNearlyAndObjectsByTheKeysTheyGi
   };
   for (const auto& [line, message] : failing) {
     SCOPED_TRACE(line);
-    try {
-      Play(line);
-      ADD_FAILURE() << "held";
-    } catch (const app::ScriptError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(message));
-    }
+    EXPECT_THAT([&] { Play(line); }, testing::ThrowsMessage<app::ScriptError>(HasSubstr(message)));
   }
 }
 
@@ -71,12 +66,7 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeCarriedOutNamesItsLine) {
   };
   for (const auto& [line, message] : cases) {
     SCOPED_TRACE(line);
-    try {
-      Play(line);
-      ADD_FAILURE() << "carried out";
-    } catch (const app::ScriptError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(message));
-    }
+    EXPECT_THAT([&] { Play(line); }, testing::ThrowsMessage<app::ScriptError>(HasSubstr(message)));
   }
 }
 

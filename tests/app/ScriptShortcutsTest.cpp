@@ -36,12 +36,8 @@ TEST(ScriptShortcuts, TheTestFacingCommandsReadTheirNumbersAndRefuseOthers) {
   };
   for (const auto& [line, message] : malformed) {
     SCOPED_TRACE(line);
-    try {
-      Script::Parse(line, "s", kFrame);
-      ADD_FAILURE() << "accepted";
-    } catch (const app::ScriptError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(std::string("s:1: ") + message));
-    }
+    EXPECT_THAT([&] { Script::Parse(line, "s", kFrame); },
+                testing::ThrowsMessage<app::ScriptError>(HasSubstr(std::string("s:1: ") + message)));
   }
 }
 

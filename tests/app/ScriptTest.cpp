@@ -90,13 +90,10 @@ TEST(Script, AMalformedLineIsNamedByItsNumberAndFault) {
   };
   for (const auto& [line, message] : cases) {
     SCOPED_TRACE(line);
-    try {
-      Script::Parse(std::string("step\n\n") + line + "\nstep\n", "test.script", kFrame);
-      ADD_FAILURE() << "parsed";
-    } catch (const app::ScriptError& error) {
-      EXPECT_EQ(error.line, 3);
-      EXPECT_THAT(error.what(), HasSubstr(std::string("test.script:3: ") + message));
-    }
+    EXPECT_THAT([&] { Script::Parse(std::string("step\n\n") + line + "\nstep\n", "test.script", kFrame); },
+                testing::Throws<app::ScriptError>(testing::AllOf(
+                    testing::Field(&app::ScriptError::line, 3),
+                    testing::Property(&std::exception::what, HasSubstr(std::string("test.script:3: ") + message)))));
   }
 }
 
@@ -120,14 +117,15 @@ TEST(Script, AnExpectedValueNestedTooDeepIsAMalformedLine) {
   EXPECT_EQ(Only("expect /a " + deepest).value, platform::ParseJson(deepest));
   for (int depth : {101, 1000000}) {
     SCOPED_TRACE(depth);
-    try {
-      Script::Parse("step\n\nexpect /a " + std::string(depth, '[') + std::string(depth, ']') + "\n", "t.script",
-                    kFrame);
-      ADD_FAILURE() << "parsed";
-    } catch (const app::ScriptError& error) {
-      EXPECT_EQ(error.line, 3);
-      EXPECT_THAT(error.what(), HasSubstr("t.script:3: the expected value is not JSON: nested deeper than 100"));
-    }
+    EXPECT_THAT(
+        [&] {
+          Script::Parse("step\n\nexpect /a " + std::string(depth, '[') + std::string(depth, ']') + "\n", "t.script",
+                        kFrame);
+        },
+        testing::Throws<app::ScriptError>(testing::AllOf(
+            testing::Field(&app::ScriptError::line, 3),
+            testing::Property(&std::exception::what,
+                              HasSubstr("t.script:3: the expected value is not JSON: nested deeper than 100")))));
   }
 }
 
@@ -151,13 +149,9 @@ TEST(Script, AHugeBadWordIsQuotedAsAShortExcerpt) {
   };
   for (const auto& [line, message] : cases) {
     SCOPED_TRACE(message);
-    try {
-      Script::Parse(line, "t.script", kFrame);
-      ADD_FAILURE() << "parsed";
-    } catch (const app::ScriptError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(message));
-      EXPECT_LT(std::string(error.what()).size(), 250u) << error.what();
-    }
+    EXPECT_THAT([&] { Script::Parse(line, "t.script", kFrame); },
+                testing::ThrowsMessage<app::ScriptError>(
+                    testing::AllOf(HasSubstr(message), testing::SizeIs(testing::Lt(250u)))));
   }
 }
 

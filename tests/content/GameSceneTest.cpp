@@ -57,13 +57,9 @@ TEST(StoryLevels, ABrokenLevelFileIsNamedWithWhereItsFaultIs) {
   std::filesystem::create_directories(assets.path / "levels" / "story");
   platform::Files::WriteAllText(assets.File("levels/story/01.json"), "{\"title\": \"fine\"}");
   platform::Files::WriteAllText(assets.File("levels/story/02.json"), "{\n  \"title\": \"broken\",\n  \"redGold\": ]\n}");
-  try {
-    content::StoryLevels::Load(assets.path.string());
-    FAIL() << "a broken level file was accepted";
-  } catch (const content::ContentError& error) {
-    EXPECT_THAT(error.what(), HasSubstr("levels/story/02.json"));
-    EXPECT_THAT(error.what(), HasSubstr("line 3"));
-  }
+  EXPECT_THAT([&] { content::StoryLevels::Load(assets.path.string()); },
+              testing::ThrowsMessage<content::ContentError>(
+                  testing::AllOf(HasSubstr("levels/story/02.json"), HasSubstr("line 3"))));
 }
 
 TEST(StoryLevels, LevelsComeInFileNameOrder) {

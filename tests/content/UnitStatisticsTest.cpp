@@ -57,14 +57,9 @@ TEST(UnitStatistics, FaultsNameTheFileAndTheEntry) {
     SCOPED_TRACE(c.what);
     platform::Json broken = shipped;
     c.breakIt(broken);
-    try {
-      UnitStatistics::Parse(broken.dump(), "assets/units.json");
-      ADD_FAILURE() << "accepted";
-    } catch (const content::ContentError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(c.expected));
-      EXPECT_THAT(error.what(), HasSubstr("assets/units.json"));
-      EXPECT_LT(std::string(error.what()).size(), 250u);
-    }
+    EXPECT_THAT([&] { UnitStatistics::Parse(broken.dump(), "assets/units.json"); },
+                testing::ThrowsMessage<content::ContentError>(testing::AllOf(
+                    HasSubstr(c.expected), HasSubstr("assets/units.json"), testing::SizeIs(testing::Lt(250u)))));
   }
 }
 

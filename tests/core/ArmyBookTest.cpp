@@ -114,13 +114,13 @@ TEST_F(ArmyBookTest, AnUnusableFileIsMovedAsideUnchangedAndNoArmyIsOffered) {
 }
 
 TEST_F(ArmyBookTest, TheErrorNamesWhereInTheFileTheFaultIs) {
-  try {
-    ArmyBook::Parse(
-        R"({"armies": [{"levelId": "a", "units": [{"unitType": 1, "column": 0, "row": 0}, {"unitType": 9, "column": 0, "row": 0}]}]})");
-    FAIL() << "a unit kind that cannot be bought was read";
-  } catch (const platform::JsonError& error) {
-    EXPECT_EQ(error.keyPath, "armies[0].units[1].unitType");
-  }
+  EXPECT_THAT(
+      [&] {
+        ArmyBook::Parse(
+            R"({"armies": [{"levelId": "a", "units": [{"unitType": 1, "column": 0, "row": 0}, {"unitType": 9, "column": 0, "row": 0}]}]})");
+      },
+      testing::Throws<platform::JsonError>(
+          testing::Field(&platform::JsonError::keyPath, "armies[0].units[1].unitType")));
 }
 
 TEST_F(ArmyBookTest, ANewBrokenFileDoesNotReplaceAnEarlierCopy) {

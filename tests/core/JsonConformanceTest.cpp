@@ -56,9 +56,14 @@ void Check(const std::string& name, const char* loader, const Outcome& outcome) 
 }
 
 TEST(JsonConformance, LoadersRejectBrokenTextWithTheirOwnError) {
+  if (std::string(ELVENGUARD_TESTDATA_DIR).empty()) {
+    GTEST_SKIP() << "skipped: the JSON conformance corpus is not beside this checkout; it is looked for in "
+                    "shared/testdata beside the checkout and every folder above it (searched: "
+                 << ELVENGUARD_TESTDATA_SEARCHED << "), where CI's clone finds it";
+  }
   const fs::path folder = fs::path(ELVENGUARD_TESTDATA_DIR) / "json-test-suite" / "test_parsing";
   if (!fs::is_directory(folder)) {
-    GTEST_SKIP() << "no conformance corpus at " << folder;
+    GTEST_SKIP() << "skipped: " << fs::path(ELVENGUARD_TESTDATA_DIR) << " holds no json-test-suite/test_parsing folder";
   }
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(folder)) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -169,19 +170,15 @@ TEST(LevelText, FaultsSayWhereTheyAre) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    try {
-      LevelText::Parse(c.text);
-      ADD_FAILURE() << "accepted";
-    } catch (const LevelTextError& error) {
-      EXPECT_EQ(error.line, c.line);
-      EXPECT_EQ(error.column, c.column);
-      EXPECT_EQ(error.keyPath, c.keyPath);
-      EXPECT_NE(std::string(error.what()).find(c.fragment), std::string::npos) << error.what();
-      if (c.line > 0) {
-        const std::string where = "line " + std::to_string(c.line) + ", column " + std::to_string(c.column) + ":";
-        EXPECT_NE(std::string(error.what()).find(where), std::string::npos) << error.what();
-      }
-    }
+    // A syntax fault also says where it is.
+    const std::string where =
+        c.line > 0 ? "line " + std::to_string(c.line) + ", column " + std::to_string(c.column) + ":" : "";
+    EXPECT_THAT([&] { LevelText::Parse(c.text); },
+                testing::Throws<LevelTextError>(testing::AllOf(
+                    testing::Field(&LevelTextError::line, c.line), testing::Field(&LevelTextError::column, c.column),
+                    testing::Field(&LevelTextError::keyPath, c.keyPath),
+                    testing::Property(&std::exception::what,
+                                      testing::AllOf(testing::HasSubstr(c.fragment), testing::HasSubstr(where))))));
   }
 }
 

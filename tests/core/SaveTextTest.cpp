@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -192,14 +193,10 @@ TEST(SaveText, FaultsAndGapsSayWhereTheyAre) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    try {
-      SaveText::Parse(c.text);
-      ADD_FAILURE() << "accepted";
-    } catch (const SaveFileError& error) {
-      EXPECT_EQ(error.line, c.line);
-      EXPECT_EQ(error.keyPath, c.keyPath);
-      EXPECT_NE(std::string(error.what()).find(c.fragment), std::string::npos) << error.what();
-    }
+    EXPECT_THAT([&] { SaveText::Parse(c.text); },
+                testing::Throws<SaveFileError>(testing::AllOf(
+                    testing::Field(&SaveFileError::line, c.line), testing::Field(&SaveFileError::keyPath, c.keyPath),
+                    testing::Property(&std::exception::what, testing::HasSubstr(c.fragment)))));
   }
 }
 

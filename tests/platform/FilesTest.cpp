@@ -76,13 +76,8 @@ TEST_F(FilesTest, WriteReplacesContentAndKeepsPermissions) {
 TEST_F(FilesTest, WriteUnderAFileFailsNamingThePath) {
   Files::WriteAllText(PathOf("plain"), "x");
   const std::string path = PathOf("plain/inside.txt");
-  try {
-    Files::WriteAllText(path, "y");
-    FAIL() << "no FileError";
-  } catch (const FileError& error) {
-    EXPECT_THAT(error.what(), HasSubstr(path));
-    EXPECT_THAT(error.what(), HasSubstr("Not a directory"));
-  }
+  EXPECT_THAT([&] { Files::WriteAllText(path, "y"); },
+              testing::ThrowsMessage<FileError>(testing::AllOf(HasSubstr(path), HasSubstr("Not a directory"))));
   EXPECT_THROW(Files::WriteAllText(PathOf("missing/inside.txt"), "y"), FileError);
   EXPECT_THAT(Entries(), ElementsAre("plain"));
 }
@@ -149,12 +144,7 @@ TEST_F(FilesTest, ReadOfAFolderOrAPipeFailsAtOnceNamingThePath) {
   for (const char* name : {"folder.json", "pipe.json"}) {
     SCOPED_TRACE(name);
     // A pipe with no writer would block a plain read for ever.
-    try {
-      Files::ReadAllText(PathOf(name));
-      FAIL() << "no FileError";
-    } catch (const FileError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(PathOf(name)));
-    }
+    EXPECT_THAT([&] { Files::ReadAllText(PathOf(name)); }, testing::ThrowsMessage<FileError>(HasSubstr(PathOf(name))));
     EXPECT_FALSE(Files::Exists(PathOf(name)));
     EXPECT_TRUE(Files::AnythingAt(PathOf(name)));
   }
@@ -224,13 +214,8 @@ TEST_F(FilesTest, StaleTemporariesOfDeadWritersAreRemovedAndLiveOnesKept) {
 TEST_F(FilesTest, ReadOfAMissingFileThrowsNamingPathAndReason) {
   const std::string path = PathOf("absent.txt");
   EXPECT_FALSE(Files::Exists(path));
-  try {
-    Files::ReadAllText(path);
-    FAIL() << "no FileError";
-  } catch (const FileError& error) {
-    EXPECT_THAT(error.what(), HasSubstr(path));
-    EXPECT_THAT(error.what(), HasSubstr("No such file"));
-  }
+  EXPECT_THAT([&] { Files::ReadAllText(path); },
+              testing::ThrowsMessage<FileError>(testing::AllOf(HasSubstr(path), HasSubstr("No such file"))));
 }
 
 TEST_F(FilesTest, ExistsOnlyForRegularFiles) {
@@ -259,12 +244,8 @@ TEST_F(FilesTest, MoveRenamesAndReportsFailure) {
   Files::Move(PathOf("from"), PathOf("to"));
   EXPECT_FALSE(Files::Exists(PathOf("from")));
   EXPECT_EQ(Files::ReadAllText(PathOf("to")), "content");
-  try {
-    Files::Move(PathOf("from"), PathOf("elsewhere"));
-    FAIL() << "no FileError";
-  } catch (const FileError& error) {
-    EXPECT_THAT(error.what(), HasSubstr(PathOf("from")));
-  }
+  EXPECT_THAT([&] { Files::Move(PathOf("from"), PathOf("elsewhere")); },
+              testing::ThrowsMessage<FileError>(HasSubstr(PathOf("from"))));
 }
 
 TEST(FilesJoinTest, JoinsWithExactlyOneSeparator) {
@@ -310,8 +291,13 @@ class ScopedEnv {
 
 class PersistentDataPathTest : public FilesTest {
  protected:
+  void SetUp() override {
+    FilesTest::SetUp();
+    Files::SetApplicationFolder("elvenguard");
+  }
   void TearDown() override {
     Files::SetPersistentDataPath("");
+    Files::SetApplicationFolder("");
     FilesTest::TearDown();
   }
 };
@@ -356,6 +342,14 @@ TEST_F(PersistentDataPathTest, ThrowsWhenTheFolderCannotBeCreated) {
   ScopedEnv xdgEnv("XDG_DATA_HOME", nullptr);
   ScopedEnv homeEnv("HOME", nullptr);
   EXPECT_THROW(Files::PersistentDataPath(), FileError);
+}
+
+TEST_F(PersistentDataPathTest, AnApplicationThatNamesNoFolderMustGiveOne) {
+  Files::SetApplicationFolder("");
+  ScopedEnv homeEnv("HOME", PathOf("home").c_str());
+  EXPECT_THROW(Files::PersistentDataPath(), FileError);
+  Files::SetPersistentDataPath(PathOf("given"));
+  EXPECT_EQ(Files::PersistentDataPath(), PathOf("given"));
 }
 
 TEST(FilesExecutableTest, ExecutableDirectoryHoldsTheRunningProgram) {

@@ -33,13 +33,11 @@ TEST(JsonHelpers, FloatsAreWrittenInTheShortestFormThatReadsBackExactly) {
 
 TEST(JsonHelpers, PathOfAFaultInNestedListsNamesEveryStep) {
   std::vector<std::vector<int32_t>> lists;
-  try {
-    platform::ReadValue(platform::ParseJson("[[1],[2,3,true]]"), lists);
-    ADD_FAILURE() << "accepted";
-  } catch (const platform::JsonError& error) {
-    EXPECT_EQ(error.keyPath, "[1][2]");
-    EXPECT_STREQ(error.what(), "[1][2]: expected an integer, found a boolean");
-  }
+  EXPECT_THAT(
+      [&] { platform::ReadValue(platform::ParseJson("[[1],[2,3,true]]"), lists); },
+      testing::Throws<platform::JsonError>(testing::AllOf(
+          testing::Field(&platform::JsonError::keyPath, "[1][2]"),
+          testing::Property(&std::exception::what, testing::StrEq("[1][2]: expected an integer, found a boolean")))));
   // A failed read leaves the target as it was.
   lists = {{9}};
   EXPECT_THROW(platform::ReadValue(platform::ParseJson("[[1],\"x\"]"), lists), platform::JsonError);
@@ -80,14 +78,11 @@ TEST(JsonHelpers, ValuesNestedDeeperThanTheLimitAreRejectedWhereTheyGoTooDeep) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));
-    try {
-      platform::ParseJson(c.text);
-      ADD_FAILURE() << "accepted";
-    } catch (const platform::JsonError& error) {
-      EXPECT_EQ(error.detail, "nested deeper than 100 arrays and objects");
-      EXPECT_EQ(error.line, c.line);
-      EXPECT_EQ(error.column, c.column);
-    }
+    EXPECT_THAT([&] { platform::ParseJson(c.text); },
+                testing::Throws<platform::JsonError>(testing::AllOf(
+                    testing::Field(&platform::JsonError::detail, "nested deeper than 100 arrays and objects"),
+                    testing::Field(&platform::JsonError::line, c.line),
+                    testing::Field(&platform::JsonError::column, c.column))));
   }
 }
 
@@ -102,14 +97,9 @@ TEST(JsonHelpers, AHugeBadTokenIsQuotedAsAShortExcerpt) {
   };
   for (const auto& [text, what] : cases) {
     SCOPED_TRACE(what);
-    try {
-      platform::ParseJson(text);
-      ADD_FAILURE() << "accepted";
-    } catch (const platform::JsonError& error) {
-      EXPECT_THAT(error.what(), testing::HasSubstr(what));
-      EXPECT_THAT(error.what(), testing::HasSubstr("\xE2\x80\xA6'"));
-      EXPECT_LT(std::string(error.what()).size(), 250u) << error.what();
-    }
+    EXPECT_THAT([&] { platform::ParseJson(text); }, testing::ThrowsMessage<platform::JsonError>(testing::AllOf(
+                                                        testing::HasSubstr(what), testing::HasSubstr("\xE2\x80\xA6'"),
+                                                        testing::SizeIs(testing::Lt(250u)))));
   }
 }
 

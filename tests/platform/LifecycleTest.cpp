@@ -274,3 +274,28 @@ TEST(Lifecycle, AFrameRunsItsPhasesInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two services that say where they stand, asked for against their order.
+template <platform::ServiceOrder place>
+class PlacedSystem : public platform::SceneSystem {
+ public:
+  explicit PlacedSystem(Scene&) {}
+  std::vector<std::string>* journal = nullptr;
+  platform::ServiceOrder Order() const override { return place; }
+  void OnFrameBegin(const platform::GameTime&) override {
+    journal->push_back(place == platform::ServiceOrder::INPUT ? "input" : "events");
+  }
+};
+
+TEST(Lifecycle, ServicesTakeTheirTurnsInTheirOwnOrderNotInTheOrderFirstAskedFor) {
+  std::vector<std::string> journal;
+  Scene scene;
+  scene.System<PlacedSystem<platform::ServiceOrder::EVENT_SYSTEM>>().journal = &journal;
+  scene.System<PlacedSystem<platform::ServiceOrder::INPUT>>().journal = &journal;
+  scene.RunFrame(platform::GameTime::FIXED_DELTA_TIME);
+  EXPECT_THAT(journal, ElementsAre("input", "events"));
+}
+
+}  // namespace

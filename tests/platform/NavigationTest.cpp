@@ -182,6 +182,17 @@ TEST(Navigation, RebuildingTheMeshKeepsAgentsAndClonesJoinIt) {
   EXPECT_FALSE(board.navigation.HasMesh());
 }
 
+TEST(Navigation, ABuildWithoutAMeshSaysWhy) {
+  Scene scene;
+  Navigation& navigation = scene.System<Navigation>();
+  EXPECT_EQ(navigation.Build({}, {}).failure, "nothing is walkable: no ground was given");
+  // Narrower than an agent: the walkable area erodes to nothing.
+  const NavigationBox sliver{{0.0f, -0.1f, 0.0f}, {1, 0, 0, 0}, {0.1f, 0.2f, 0.1f}};
+  EXPECT_EQ(navigation.Build({sliver}, {}).failure,
+            "nothing is walkable: the ground is too small or covered by obstacles");
+  EXPECT_FALSE(navigation.HasMesh());
+}
+
 TEST(Navigation, ObstaclesAreCutOutOfTheMeshWithRoomForTheAgents) {
   Board board;
   // Obstacle tiles as high as the ground are cut out also when they are handed over as ground too.

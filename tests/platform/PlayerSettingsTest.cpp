@@ -1,4 +1,5 @@
 // The settings' text: what it writes reads back the same, and every fault names its key.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,19 +48,11 @@ TEST(PlayerSettingsTest, FaultsNameTheirKey) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    try {
-      PlayerSettings::Parse(c.text);
-      ADD_FAILURE() << "read without an error";
-    } catch (const platform::JsonError& error) {
-      EXPECT_EQ(error.keyPath, c.keyPath);
-    }
+    EXPECT_THAT([&] { PlayerSettings::Parse(c.text); },
+                testing::Throws<platform::JsonError>(testing::Field(&platform::JsonError::keyPath, c.keyPath)));
   }
-  try {
-    PlayerSettings::Parse(R"({"volume": 0.5,)");
-    ADD_FAILURE() << "a cut-off text read without an error";
-  } catch (const platform::JsonError& error) {
-    EXPECT_EQ(error.line, 1);
-  }
+  EXPECT_THAT([&] { PlayerSettings::Parse(R"({"volume": 0.5,)"); },
+              testing::Throws<platform::JsonError>(testing::Field(&platform::JsonError::line, 1)));
 }
 
 }  // namespace

@@ -29,6 +29,16 @@ TEST(Reference, ReadsNoneOnceItsTargetIsRemovedWhileTheRecordStaysReadable) {
   EXPECT_EQ(ref->GetGameObject(), nullptr);
 }
 
+#ifndef NDEBUG
+TEST(ReferenceDeathTest, ReadingAFieldNeverWiredStopsNamingTheTypeTheObjectAndTheField) {
+  Scene scene;
+  Recorder& holder = scene.CreateObject("holder").AddComponent<Recorder>();
+  EXPECT_DEATH((void)holder.target->name,
+               "reference to platform::GameObject was read while it points at nothing.*field 2 of "
+               "testing_support::Recorder on 'holder'");
+}
+#endif
+
 TEST(Reference, TwoHandlesToTheSameGoneTargetAreEqualToNone) {
   Scene scene;
   GameObject& a = scene.CreateObject("a");

@@ -1,0 +1,16 @@
+#include "platform/TypeName.h"
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+
+namespace platform {
+
+std::string TypeName(const std::type_info& type) {
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                    std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+}  // namespace platform
