@@ -10,6 +10,7 @@
 #include "board/DeskManager.h"
 #include "board/DummyUnitCreation.h"
 #include "board/UnitTile.h"
+#include "core/GameLayers.h"
 #include "core/UnitKinds.h"
 #include "core/UpgradeConstants.h"
 #include "core/UpgradeLevels.h"
@@ -139,7 +140,7 @@ void UnitInfoCard::BeginPress(glm::vec2 position) {
   // Over any other element the press is the element's, as the tiles see it.
   for (const platform::UiRaycastResult& hit : hits) {
     const int layer = hit.gameObject->Layer();
-    if (layer == platform::Layers::UI || layer == platform::Layers::UIX) return;
+    if (layer == platform::Layers::UI || layer == GameLayers::UIX) return;
   }
   if (!pnlUnitSelection || !pnlUnitSelection->ActiveInHierarchy()) return;
   const platform::Collider* collider = GetScene().System<platform::Input>().PressedCollider();

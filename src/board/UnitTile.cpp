@@ -6,6 +6,7 @@
 #include "board/DummyUnitCreation.h"
 #include "board/UnitInfoCard.h"
 #include "board/UnitSelection.h"
+#include "core/GameLayers.h"
 #include "core/Tags.h"
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
@@ -23,7 +24,7 @@ bool UnitTile::IsPointerOverUIObject(platform::Scene& scene) {
   static std::vector<platform::UiRaycastResult> results;
   scene.System<platform::EventSystem>().RaycastAll(scene.System<platform::Input>().PointerPosition(), results);
   for (const platform::UiRaycastResult& result : results)
-    if (result.gameObject->Layer() == platform::Layers::UIX) return true;
+    if (result.gameObject->Layer() == GameLayers::UIX) return true;
   return false;
 }
 

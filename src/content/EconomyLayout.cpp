@@ -17,6 +17,7 @@
 #include "content/Widgets.h"
 #include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
+#include "core/GameLayers.h"
 #include "core/Tags.h"
 #include "economy/BlueGold.h"
 #include "economy/CoinArc.h"
@@ -89,7 +90,7 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
   // Upright a row under the board, above the sliders; turned, a square of four at the board's left.
   GameObject& panel =
       Widgets::Box(scene, "pnlUnitSelection", &safeArea,
-                   {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 348.0f}, {-24.0f, 588.0f}}, ScreenColours::PANEL, Layers::UIX);
+                   {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 348.0f}, {-24.0f, 588.0f}}, ScreenColours::PANEL, GameLayers::UIX);
   Widgets::InLandscape(panel, {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {564.0f, 504.0f}});
   selection.pnlUnitSelection = panel;
   for (std::size_t i = 0; i < std::size(kUnitButtons); ++i) {
@@ -97,7 +98,7 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
     const float left = static_cast<float>(i) * 0.25f;
     platform::Button& button =
         Widgets::Button(scene, unit.button, &panel, Anchoring::Fractions(left + 0.01f, 0.06f, left + 0.24f, 0.94f),
-                        ScreenColours::UNIT, Layers::UIX);
+                        ScreenColours::UNIT, GameLayers::UIX);
     GameObject& object = *button.GetGameObject();
     const float column = static_cast<float>(i % 2) * 0.5f;
     const float row = i < 2 ? 0.5f : 0.0f;
@@ -106,11 +107,11 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
     drag.dummyUnitCreation = creation;
     drag.unitType = unit.unitType;
     Widgets::Label(scene, "Title", &object, Anchoring::Fractions(0.0f, 0.5f, 1.0f, 1.0f), unit.title, TypeScale::TEXT,
-                   Layers::UIX);
+                   GameLayers::UIX);
     platform::Text& price = Widgets::Label(scene, unit.price, &object, Anchoring::Fractions(0.2f, 0.0f, 1.0f, 0.5f), "",
-                                           TypeScale::BODY, Layers::UIX);
+                                           TypeScale::BODY, GameLayers::UIX);
     Widgets::Coin(scene, &object, Anchoring::At({0.5f, 0.25f}, {-72.0f, 0.0f}, {44.0f, 44.0f}), ScreenColours::RED_COIN,
-                  Layers::UIX);
+                  GameLayers::UIX);
     object.AddComponent<UnitButtonLook>().deskManager = desk;
     const std::size_t slot = UnitKinds::OrInfantry(unit.unitType).slot;
     selection.*kSelectionButtons[slot] = button;

@@ -12,6 +12,7 @@
 #include "content/UnitInfoLayout.h"
 #include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
+#include "core/GameLayers.h"
 #include "core/GameDataLoadSubject.h"
 #include "core/GameDataResetSubject.h"
 #include "core/GameDataSaveSubject.h"
@@ -94,6 +95,7 @@ constexpr const char* kFadingPanels[] = {
 GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& content) {
   using namespace VoGameData;
   GameSceneParts parts;
+  GameLayers::Name();
   // The side colours are built into the templates, so the settings are read before anything is composed.
   SettingsFile::Load();
   parts.battlefield = Battlefield::Build(scene, content.unitStatistics);

@@ -11,6 +11,7 @@
 #include "content/ScreenColours.h"
 #include "content/TypeScale.h"
 #include "content/Widgets.h"
+#include "core/GameLayers.h"
 #include "core/Tags.h"
 #include "economy/UpgradeManager.h"
 #include "platform/Image.h"
@@ -50,24 +51,24 @@ UnitInfoCard& UnitInfoLayout::Build(platform::Scene& scene, const UnitInfoWiring
   // On "UiX" and hit-tested, so a press on the card only hides it and never reaches a unit below.
   GameObject& panel = Widgets::Box(scene, "pnlUnitInfo", wiring.safeArea,
                                    {{0.5f, 1.0f}, {0.5f, 1.0f}, {-440.0f, -820.0f}, {440.0f, -240.0f}},
-                                   ScreenColours::CARD, platform::Layers::UIX);
+                                   ScreenColours::CARD, GameLayers::UIX);
   card.pnlUnitInfo = panel;
   platform::Text& name = Widgets::Label(scene, "txtName", &panel, Anchoring::Fractions(0.05f, 0.86f, 0.95f, 0.98f), "",
-                                        TypeScale::LARGE, platform::Layers::UIX);
+                                        TypeScale::LARGE, GameLayers::UIX);
   name.color = ScreenColours::GOLD_TEXT;
   card.txtName = name;
   card.txtRole = Widgets::Label(scene, "txtRole", &panel, Anchoring::Fractions(0.05f, 0.75f, 0.95f, 0.86f), "",
-                                TypeScale::CAPTION, platform::Layers::UIX);
+                                TypeScale::CAPTION, GameLayers::UIX);
   for (std::size_t i = 0; i < std::size(kFigureRows); ++i) {
     const FigureRow& figure = kFigureRows[i];
     const float top = 0.72f - 0.136f * static_cast<float>(i);
     GameObject& row = Widgets::Box(scene, figure.row, &panel, Anchoring::Fractions(0.04f, top - 0.12f, 0.96f, top),
-                                   ScreenColours::ROW, platform::Layers::UIX);
+                                   ScreenColours::ROW, GameLayers::UIX);
     row.GetComponent<platform::Image>()->raycastTarget = false;
     Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.02f, 0.0f, 0.5f, 1.0f), figure.title, TypeScale::CAPTION,
-                   platform::Layers::UIX);
+                   GameLayers::UIX);
     card.*figure.text = Widgets::Label(scene, figure.value, &row, Anchoring::Fractions(0.5f, 0.0f, 0.98f, 1.0f), "",
-                                       TypeScale::CAPTION, platform::Layers::UIX);
+                                       TypeScale::CAPTION, GameLayers::UIX);
   }
   panel.SetActive(false);
 

@@ -1,22 +1,37 @@
 #include "platform/Layers.h"
 
 #include <array>
+#include <cassert>
 
 namespace platform {
 
 namespace {
-constexpr std::array<std::string_view, 4> kNames = {"Default", "Ignore Raycast", "UI", "UiX"};
+
+constexpr int ENGINE_LAYERS = 3;
+
+std::array<std::string, Layers::COUNT>& Names() {
+  static std::array<std::string, Layers::COUNT> names = {"Default", "Ignore Raycast", "UI"};
+  return names;
+}
+
+}  // namespace
+
+void Layers::SetName(int layer, std::string_view name) {
+  assert(layer >= ENGINE_LAYERS && layer < COUNT && "the engine's layers keep their names");
+  if (layer >= ENGINE_LAYERS && layer < COUNT) Names()[static_cast<std::size_t>(layer)] = name;
 }
 
 int Layers::NameToLayer(std::string_view name) {
-  for (std::size_t i = 0; i < kNames.size(); ++i)
-    if (kNames[i] == name) return static_cast<int>(i);
+  if (name.empty()) return -1;
+  const auto& names = Names();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int>(i);
   return -1;
 }
 
 std::string Layers::LayerToName(int layer) {
-  if (layer < 0 || layer >= static_cast<int>(kNames.size())) return {};
-  return std::string(kNames[static_cast<std::size_t>(layer)]);
+  if (layer < 0 || layer >= COUNT) return {};
+  return Names()[static_cast<std::size_t>(layer)];
 }
 
 LayerMask Layers::GetMask(std::initializer_list<std::string_view> names) {

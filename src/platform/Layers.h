@@ -15,12 +15,13 @@ class Layers {
   static constexpr int DEFAULT = 0;
   static constexpr int IGNORE_RAYCAST = 1;
   static constexpr int UI = 2;
-  static constexpr int UIX = 3;
   static constexpr int COUNT = 32;
   static constexpr LayerMask ALL = ~LayerMask{0};
   // What an unlimited ray cast hits: everything except "Ignore Raycast".
   static constexpr LayerMask DEFAULT_RAYCAST = ALL & ~(LayerMask{1} << IGNORE_RAYCAST);
 
+  // Names one of the layers the engine leaves unnamed; the engine's own three keep theirs.
+  static void SetName(int layer, std::string_view name);
   // -1 for a name that is no layer.
   static int NameToLayer(std::string_view name);
   // Empty for a layer without a name.

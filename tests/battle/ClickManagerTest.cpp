@@ -14,6 +14,7 @@
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Slider.h"
+#include "core/GameLayers.h"
 #include "platform/UiElements.h"
 
 using platform::GameObject;
@@ -165,7 +166,7 @@ TEST(ClickManager, APressThatBeganOnTheUiLayerPansNothingUntilReleased) {
   };
   const Case cases[] = {
       {"an element on \"UI\"", platform::Layers::UI, true},
-      {"an element on another layer", platform::Layers::UIX, false},
+      {"an element on another layer", GameLayers::UIX, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -190,7 +191,7 @@ TEST(ClickManager, APressThatBeganOnTheUiLayerPansNothingUntilReleased) {
 
 TEST(ClickManager, AFrameOfPanningOverTheInterfaceAllocatesNothing) {
   Battlefield field;
-  field.BottomPanel(platform::Layers::UIX);
+  field.BottomPanel(GameLayers::UIX);
   field.pointer.Down(540, 100);
   field.pointer.Move(540, 300);  // still over the element
   const glm::vec3 before = field.camera.Position();

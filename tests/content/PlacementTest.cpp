@@ -8,6 +8,7 @@
 #include "core/Prices.h"
 #include "economy/UpgradeManager.h"
 #include "economy/WarningManager.h"
+#include "core/GameLayers.h"
 #include "platform/Image.h"
 
 using platform::GameObject;
@@ -221,7 +222,7 @@ TEST_F(PlacementTest, APressThatBeganOverAUiXElementNeverTakesTheUnitBelowIt) {
   GameObject* unit = UnitOn(0, 2);
   // A "UiX" element over the unit's tile; elements on other layers block nothing.
   GameObject& cover = game.scene.CreateObject("Cover", game.parts.battlefield.interface.canvas);
-  cover.SetLayer(platform::Layers::UIX);
+  cover.SetLayer(GameLayers::UIX);
   auto& rect = cover.AddComponent<platform::RectTransform>();
   rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
   rect.offsetMin = game.ScreenOf(0, 2) - glm::vec2(20.0f);
