@@ -48,7 +48,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   bool sizeGiven = false;
   bool saveGiven = false;
   bool reportGiven = false;
-  bool levelsGiven = false;
+  bool assetsGiven = false;
   std::string modeWord;  // the word that chose a mode, such as "run"
 
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -103,10 +103,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       once(reportGiven);
       result.reportPath = value();
       if (result.reportPath.empty()) throw UsageError("--report needs a FILE.md");
-    } else if (arg == "--levels") {
-      once(levelsGiven);
-      result.levelsDir = value();
-      if (result.levelsDir.empty()) throw UsageError("--levels needs a folder");
+    } else if (arg == "--assets") {
+      once(assetsGiven);
+      result.assetsDir = value();
+      if (result.assetsDir.empty()) throw UsageError("--assets needs a folder");
     } else if (arg == "shot") {
       result.shotPath = chooseMode(Mode::SHOT, "an OUT.png");
       if (result.shotPath.empty()) throw UsageError("shot needs an OUT.png");
@@ -143,8 +143,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   if (!searches && (result.seeds || result.jobs || result.budget))
     throw UsageError("--seeds, --jobs and --budget need solve or validate-levels");
   if (saveGiven && result.mode != Mode::SOLVE) throw UsageError("--save needs solve");
-  if ((result.search || reportGiven || levelsGiven) && result.mode != Mode::VALIDATE_LEVELS)
-    throw UsageError("--search, --report and --levels need validate-levels");
+  if ((result.search || reportGiven || assetsGiven) && result.mode != Mode::VALIDATE_LEVELS)
+    throw UsageError("--search, --report and --assets need validate-levels");
   if (result.mode == Mode::SHOT) {
     if (framesGiven && !result.script.empty()) throw UsageError("shot takes --frames or a SCRIPT, not both");
     if (!framesGiven) result.frames = 1;
@@ -176,11 +176,13 @@ std::string CommandLine::Usage() {
          "      and the cheapest found as army file lines with their results; a win counts only when it\n"
          "      holds on all K battle seeds (default 5); J worker processes (default one per core), N\n"
          "      battles at most (default 3000); --save fights with that save's upgrades\n"
-         "  elvenguard validate-levels [--search] [--report FILE.md] [--levels DIR] [--seeds K] [--jobs J]\n"
+         "  elvenguard validate-levels [--search] [--report FILE.md] [--assets DIR] [--seeds K] [--jobs J]\n"
          "                             [--budget N]\n"
-         "      re-fight the proof of every story level and print the designer's table; exits 1 when a\n"
+         "      re-fight the proof of every story level and print the designer's report; exits 1 when a\n"
          "      proof is missing or no longer wins; --search solves every level afresh and rewrites its\n"
-         "      proof; DIR holds story/ and proofs/ (default the shipped levels)\n"
+         "      proof; DIR is the assets folder to read and write (units.json, levels/story, levels/proofs;\n"
+         "      default the shipped one); the report replaces the part of FILE.md between the lines\n"
+         "      <!-- report --> and <!-- /report -->, or the whole file when it has none\n"
          "  elvenguard shot OUT.png [--frames N | SCRIPT] [--size WxH] [--data-dir DIR] [--seed S]\n"
          "      render one picture offscreen, with no display needed, and write it as a PNG file:\n"
          "      what the window shows after N frames (default 1) at 720x1280, or after playing the\n"

@@ -34,7 +34,7 @@ struct CommandLine {
   int budget = 0;          // SOLVE, VALIDATE_LEVELS: battles the search may fight per level; 0 for the default
   bool search = false;     // VALIDATE_LEVELS: search every level afresh and rewrite its proof
   std::string reportPath;  // VALIDATE_LEVELS: where the report goes as Markdown, if anywhere
-  std::string levelsDir;   // VALIDATE_LEVELS: the folder of story/ and proofs/; empty for the shipped one
+  std::string assetsDir;   // VALIDATE_LEVELS: the assets to read (units, levels, proofs); empty for the shipped ones
   std::string dataDir;  // empty: the default data folder
   std::optional<std::uint64_t> seed;
 

@@ -11,6 +11,7 @@
 #include "app/ScriptRunner.h"
 #include "app/WindowedGame.h"
 #include "app/solver/SolveCommand.h"
+#include "app/solver/ValidateLevelsCommand.h"
 #include "render/RenderError.h"
 
 namespace app {
@@ -31,7 +32,7 @@ int Program::Main(const std::vector<std::string>& args) {
       case CommandLine::Mode::SOLVE:
         return solver::SolveCommand::Run(commandLine);
       case CommandLine::Mode::VALIDATE_LEVELS:
-        return 2;
+        return solver::ValidateLevelsCommand::Run(commandLine);
       case CommandLine::Mode::SHOT:
         return ScreenShot::Run(commandLine);
       case CommandLine::Mode::WINDOW:

@@ -67,9 +67,10 @@ TEST(HeadlessBattle, AnEmptyArmyLosesOneFrameAfterTheEndIsSeen) {
   EXPECT_TRUE(outcome.ended);
   EXPECT_FALSE(outcome.victory);
   EXPECT_EQ(outcome.frames, 2);
-  // The first level's whole army is still standing: one infantry between two archers.
-  EXPECT_EQ(outcome.enemies.at(UnitTypes::INFANTRY), 1);
-  EXPECT_EQ(outcome.enemies.at(UnitTypes::ARCHER), 2);
+  // The first level's whole army is still standing: two infantry.
+  EXPECT_EQ(outcome.enemies.at(UnitTypes::INFANTRY), 2);
+  EXPECT_EQ(outcome.enemies.at(UnitTypes::ARCHER), 0);
+  EXPECT_EQ(outcome.enemyHealth, 1.0f);
 }
 
 TEST(HeadlessBattle, TheArmyStandsOnlyOnFreeAllyTiles) {

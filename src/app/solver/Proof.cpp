@@ -19,8 +19,15 @@ Proof Proof::Parse(const std::string& text, const std::string& path) {
       if (seed < 0) throw platform::JsonError("seeds", "must not be negative");
       proof.seeds.push_back(static_cast<std::uint64_t>(seed));
     }
-    if (!json.contains("army")) throw platform::JsonError("army", "missing");
-    proof.army = ArmyFile::Parse(json.at("army").dump(), path);
+    for (const char* key : {"army", "best"}) {
+      if (!json.contains(key)) throw platform::JsonError(key, "missing");
+      try {
+        (std::string(key) == "army" ? proof.army : proof.best) = ArmyFile::Parse(json.at(key).dump(), path);
+      } catch (const InputError& error) {
+        // ArmyFile names the file; the key goes between it and the entry.
+        throw InputError(path + ": " + key + std::string(error.what()).substr(path.size() + 2));
+      }
+    }
   } catch (const platform::JsonError& error) {
     throw InputError(path + ": " + error.what());
   }
@@ -39,10 +46,13 @@ std::string Proof::ToText() const {
   // The cost is for the reader; the army's kinds decide it.
   std::string text = "{\"cost\": " + std::to_string(LevelBoard::Cost(army)) + ", \"seeds\": [";
   for (std::size_t i = 0; i < seeds.size(); ++i) text += (i ? ", " : "") + std::to_string(seeds[i]);
-  text += "],\n \"army\": [";
-  for (std::size_t i = 0; i < army.size(); ++i)
-    text += std::string(i ? ",\n          " : "") + ArmyFile::ToJson({army[i]})[0].dump();
-  return text + "]}\n";
+  const auto list = [](const Army& units) {
+    std::string items;
+    for (std::size_t i = 0; i < units.size(); ++i)
+      items += std::string(i ? ",\n   " : "\n   ") + ArmyFile::ToJson({units[i]})[0].dump();
+    return "[" + items + "]";
+  };
+  return text + "],\n \"army\": " + list(army) + ",\n \"best\": " + list(best) + "}\n";
 }
 
 }  // namespace app::solver

@@ -10,10 +10,11 @@
 namespace app::solver {
 
 struct Proof {
-  Army army;
+  Army army;  // the cheapest winner found
+  Army best;  // the winner with the widest margin
   std::vector<std::uint64_t> seeds;
 
-  // {"cost", "seeds", "army"}; throws InputError naming the file and what is wrong.
+  // {"cost", "seeds", "army", "best"}; throws InputError naming the file and what is wrong.
   static Proof Load(const std::string& path);
   static Proof Parse(const std::string& text, const std::string& path);
   std::string ToText() const;
