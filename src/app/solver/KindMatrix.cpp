@@ -1,7 +1,6 @@
 #include "app/solver/KindMatrix.h"
 
-#include <cmath>
-
+#include "app/solver/Figures.h"
 #include "app/solver/LevelBoard.h"
 #include "app/solver/SolveCommand.h"
 
@@ -85,7 +84,7 @@ std::string KindMatrix::Markdown(const KindMatrix& matrix) {
       const Verdict& cell = matrix.cells[a][b];
       const float left = cell.wins > 0 ? cell.allyHealth : cell.enemyHealth;
       text += " " + std::to_string(cell.wins) + "/" + std::to_string(cell.seeds) + (cell.wins > 0 ? " won, " : " lost, ") +
-              std::to_string(static_cast<int>(std::lround(left * 100.0f))) + "% |";
+              Percent(left) + " |";
     }
     text += "\n";
   }

@@ -1,6 +1,6 @@
 #include "app/solver/LevelReport.h"
 
-#include <cmath>
+#include "app/solver/Figures.h"
 
 namespace app::solver {
 
@@ -8,14 +8,6 @@ namespace {
 
 constexpr const char* kBegin = "<!-- report -->";
 constexpr const char* kEnd = "<!-- /report -->";
-
-std::string Percent(float share) { return std::to_string(static_cast<int>(std::lround(share * 100.0f))) + "%"; }
-
-std::string Fixed(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
-}
 
 }  // namespace
 
@@ -33,7 +25,7 @@ std::string LevelReport::Markdown(const std::vector<LevelRow>& rows, const KindM
       text += "**" + row.problem + "**";
     text += " | " + (row.best && row.best->Won() ? Percent(row.best->allyHealth) : std::string("-")) + " | " +
             Percent(row.newPlayerShare) + " | " + Percent(row.upgradedShare) + " | " +
-            (row.searchSeconds >= 0.0 ? Fixed(row.searchSeconds) + " s, " + std::to_string(row.searchBattles) + " battles"
+            (row.searchSeconds >= 0.0 ? OneDecimal(row.searchSeconds) + " s, " + std::to_string(row.searchBattles) + " battles"
                                       : std::string("-")) +
             " |\n";
   }

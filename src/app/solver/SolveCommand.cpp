@@ -1,12 +1,12 @@
 #include "app/solver/SolveCommand.h"
 
 #include <chrono>
-#include <cmath>
 #include <iostream>
 
 #include "app/GameSetup.h"
 #include "app/HeadlessBattle.h"
 #include "app/InputError.h"
+#include "app/solver/Figures.h"
 #include "core/ProgressLimits.h"
 #include "core/SaveText.h"
 #include "platform/FileError.h"
@@ -28,14 +28,6 @@ std::shared_ptr<VoGameData::GameData> ReadSave(const std::string& path) {
   } catch (const std::exception& error) {
     throw InputError(path + ": " + error.what());
   }
-}
-
-std::string Percent(float share) { return std::to_string(static_cast<int>(std::lround(share * 100.0f))) + "%"; }
-
-std::string OneDecimal(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
 }
 
 }  // namespace
