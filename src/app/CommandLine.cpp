@@ -97,6 +97,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       if (field != 0) throw UsageError(arg + " is given twice");
       field = static_cast<int>(ParseUnsigned(arg, value(), arg == "--budget" ? 10'000'000 : 1000));
       if (field == 0) throw UsageError(arg + " needs at least 1");
+    } else if (arg == "--random-levels") {
+      if (result.randomLevels) throw UsageError(arg + " is given twice");
+      result.randomLevels = static_cast<int>(ParseUnsigned(arg, value(), 1000));
     } else if (arg == "--search") {
       result.search = true;
     } else if (arg == "--report") {
@@ -145,6 +148,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   if (saveGiven && result.mode != Mode::SOLVE) throw UsageError("--save needs solve");
   if ((result.search || reportGiven || assetsGiven) && result.mode != Mode::VALIDATE_LEVELS)
     throw UsageError("--search, --report and --assets need validate-levels");
+  if (result.randomLevels && !result.search) throw UsageError("--random-levels needs validate-levels --search");
   if (result.mode == Mode::SHOT) {
     if (framesGiven && !result.script.empty()) throw UsageError("shot takes --frames or a SCRIPT, not both");
     if (!framesGiven) result.frames = 1;
@@ -177,10 +181,10 @@ std::string CommandLine::Usage() {
          "      holds on all K battle seeds (default 5); J worker processes (default one per core), N\n"
          "      battles at most (default 3000); --save fights with that save's upgrades\n"
          "  elvenguard validate-levels [--search] [--report FILE.md] [--assets DIR] [--seeds K] [--jobs J]\n"
-         "                             [--budget N]\n"
+         "                             [--budget N] [--random-levels R]\n"
          "      re-fight the proof of every story level and print the designer's report; exits 1 when a\n"
          "      proof is missing or no longer wins; --search solves every level afresh and rewrites its\n"
-         "      proof; DIR is the assets folder to read and write (units.json, levels/story, levels/proofs;\n"
+         "      proof, and solves R random levels (default 24) for the share it wins; DIR is the assets folder to read and write (units.json, levels/story, levels/proofs;\n"
          "      default the shipped one); the report replaces the part of FILE.md between the lines\n"
          "      <!-- report --> and <!-- /report -->, or the whole file when it has none\n"
          "  elvenguard shot OUT.png [--frames N | SCRIPT] [--size WxH] [--data-dir DIR] [--seed S]\n"

@@ -33,10 +33,11 @@ cp "$assets/units.json" "$mine/"
 cp "$assets/levels/story/01.json" "$mine/levels/story/"
 expect_exit 1 "$game" validate-levels --assets "$mine" --jobs 2
 grep -q "01.json: no proof" <<<"$err" || fail "a missing proof went unnoticed: $err"
-expect_exit 0 "$game" validate-levels --assets "$mine" --jobs 2 --search --budget 90 --seeds 2 --report "$scratch/report.md"
+expect_exit 0 "$game" validate-levels --assets "$mine" --jobs 2 --search --budget 90 --seeds 2 --random-levels 2 --report "$scratch/report.md"
 grep -q '"seeds": \[1, 2\]' "$mine/levels/proofs/01.json" || fail "no proof written: $(cat "$mine/levels/proofs/01.json")"
 grep -q "^| 01.json | The Border Woods | 300 |" "$scratch/report.md" || fail "no report row: $(cat "$scratch/report.md")"
 grep -q "^| elves against undead |" <<<"$out" || fail "no table of kinds: $out"
+grep -q "^Random levels, solved within their red gold: [0-2] of 2 won" <<<"$out" || fail "no random levels: $out"
 expect_exit 0 "$game" validate-levels --assets "$mine" --jobs 2
 
 echo '{"seeds": [1], "army": [], "best": []}' >"$mine/levels/proofs/01.json"

@@ -49,11 +49,11 @@ std::vector<TrialResult> Slice(const std::vector<TrialResult>& results, std::siz
           results.begin() + static_cast<std::ptrdiff_t>(first + count)};
 }
 
-RandomLevelFigures SolveRandomLevels(BattlePool& pool, const std::vector<std::uint64_t>& seeds, int budget) {
+RandomLevelFigures SolveRandomLevels(BattlePool& pool, const std::vector<std::uint64_t>& seeds, int count, int budget) {
   RandomLevelFigures figures;
   const LevelManager generator;
   const auto progress = VoGameData::GameData::CreateDefault();
-  for (int i = 1; i <= ValidateLevelsCommand::RANDOM_LEVELS; ++i) {
+  for (int i = 1; i <= count; ++i) {
     platform::Random::Seed(static_cast<std::uint64_t>(i));
     const std::shared_ptr<TableData> level = generator.CreateRandomLevel();
     const LevelBoard board(*level);
@@ -171,7 +171,8 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
 
   const KindMatrix matrix = KindMatrix::Fight(pool);
   std::optional<RandomLevelFigures> randomLevels;
-  if (commandLine.search) randomLevels = SolveRandomLevels(pool, seeds, budget / 4);
+  const int randomCount = commandLine.randomLevels.value_or(RANDOM_LEVELS);
+  if (commandLine.search && randomCount > 0) randomLevels = SolveRandomLevels(pool, seeds, randomCount, budget / 4);
   const std::string figures = std::to_string(pool.Battles()) + " battles in " +
                               std::to_string(static_cast<int>(SecondsSince(started) + 0.5)) + " s on " +
                               std::to_string(pool.Jobs()) + " jobs" + (commandLine.search ? ", searching afresh" : "") +

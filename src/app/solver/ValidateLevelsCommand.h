@@ -8,7 +8,7 @@ namespace app::solver {
 
 class ValidateLevelsCommand {
  public:
-  static constexpr int RANDOM_LEVELS = 24;  // random levels solved by --search
+  static constexpr int RANDOM_LEVELS = 24;  // random levels solved by --search unless told otherwise
 
   // Exit code 0 when every level has a proof that still wins, 1 otherwise.
   static int Run(const CommandLine& commandLine);
