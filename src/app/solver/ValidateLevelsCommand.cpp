@@ -1,7 +1,6 @@
 #include "app/solver/ValidateLevelsCommand.h"
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
 
 #include "app/GameSetup.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -93,10 +95,15 @@ TEST(UpgradePath, SpendsTheBlueGoldOfTheLevelsBeforeInTurnOnHealthAndDamage) {
   EXPECT_EQ(third->pikemanUpgrades->healthLevel, 1);
   EXPECT_EQ(third->cavalryUpgrades->attackDamageLevel, 1);
   EXPECT_EQ(third->infantryUpgrades->movementSpeedLevel, 0);
-  // 1195 buys more than the top of every level of the two properties (8 x 425 = 3400 would be needed).
+  // 1195 goes round the eight properties in turn: none is more than a level ahead of another.
   const auto fourth = UpgradePath::Before(levels, 3);
-  EXPECT_LE(fourth->infantryUpgrades->healthLevel, 10);
-  EXPECT_GE(fourth->infantryUpgrades->healthLevel, fourth->cavalryUpgrades->attackDamageLevel);
+  const int levelsBought[] = {fourth->infantryUpgrades->healthLevel, fourth->pikemanUpgrades->healthLevel,
+                              fourth->archerUpgrades->healthLevel, fourth->cavalryUpgrades->healthLevel,
+                              fourth->infantryUpgrades->attackDamageLevel, fourth->pikemanUpgrades->attackDamageLevel,
+                              fourth->archerUpgrades->attackDamageLevel, fourth->cavalryUpgrades->attackDamageLevel};
+  const auto [fewest, most] = std::minmax_element(std::begin(levelsBought), std::end(levelsBought));
+  EXPECT_GE(*fewest, 3);
+  EXPECT_LE(*most - *fewest, 1);
 }
 
 TEST(Proof, ReadsWhatItWritesAndNamesTheFileOfAFault) {
