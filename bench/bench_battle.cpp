@@ -6,12 +6,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/HeadlessBattle.h"
+#include "app/solver/Proof.h"
 #include "battle/BattleStateController.h"
 #include "battle/UnitManager.h"
 #include "board/DeskManager.h"
 #include "board/UnitTile.h"
 #include "content/Battlefield.h"
+#include "content/StoryLevels.h"
 #include "content/UnitStatistics.h"
+#include "core/LevelText.h"
 #include "core/UnitUpgrade.h"
 #include "platform/Navigation.h"
 #include "platform/Physics.h"
@@ -149,5 +153,31 @@ void BareFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BareFrame)->Arg(56)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Whole battles as the solver fights them, one after another on one core: a story level with its shipped proof
+// army, in a scene of its own each time. Items per second are battles per second per core.
+void StoryBattle(benchmark::State& state) {
+  const std::string assets = std::string(ELVENGUARD_SOURCE_DIR) + "/assets";
+  const auto statistics = content::UnitStatistics::Load(assets);
+  const auto level = LevelText::Parse(content::StoryLevels::Load(assets).at(static_cast<std::size_t>(state.range(0)) - 1));
+  char name[32];
+  std::snprintf(name, sizeof name, "%02d.json", static_cast<int>(state.range(0)));
+  const auto proof = app::solver::Proof::Load(assets + "/levels/proofs/" + name);
+  const auto progress = VoGameData::GameData::CreateDefault();
+  double gameSeconds = 0.0;
+  for (auto _ : state) {
+    const app::BattleOutcome outcome =
+        app::HeadlessBattle::FightLevel(statistics, level, proof.best, *progress, proof.seeds.front(), 180.0f, name);
+    gameSeconds += outcome.seconds;
+    benchmark::DoNotOptimize(outcome.victory);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["gameSeconds"] = gameSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(StoryBattle)->Arg(1)->Arg(12)->Arg(25)->Unit(benchmark::kMillisecond);
 
 }  // namespace

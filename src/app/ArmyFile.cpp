@@ -3,7 +3,6 @@
 #include "app/InputError.h"
 #include "core/UnitKinds.h"
 #include "platform/Files.h"
-#include "platform/Json.h"
 
 namespace app {
 
@@ -31,6 +30,18 @@ std::vector<ArmyEntry> ArmyFile::Parse(const std::string& text, const std::strin
     throw InputError(path + ": " + error.what());
   }
   return army;
+}
+
+platform::Json ArmyFile::ToJson(const std::vector<ArmyEntry>& army) {
+  platform::Json json = platform::Json::array();
+  for (const ArmyEntry& entry : army) {
+    platform::Json item = platform::Json::object();
+    item["unitType"] = platform::ToJson(entry.unitType);
+    item["column"] = entry.column;
+    item["row"] = entry.row;
+    json.push_back(std::move(item));
+  }
+  return json;
 }
 
 std::vector<ArmyEntry> ArmyFile::Load(const std::string& path) {

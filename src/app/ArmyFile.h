@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/UnitTypes.h"
+#include "platform/Json.h"
 
 namespace app {
 
@@ -20,6 +21,8 @@ class ArmyFile {
   // A JSON array of {"unitType", "column", "row"}; throws InputError naming the file and the entry.
   static std::vector<ArmyEntry> Load(const std::string& path);
   static std::vector<ArmyEntry> Parse(const std::string& text, const std::string& path);
+  // The army as Parse reads it, on one line.
+  static platform::Json ToJson(const std::vector<ArmyEntry>& army);
 };
 
 }  // namespace app

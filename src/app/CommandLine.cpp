@@ -46,6 +46,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   bool dataDirGiven = false;
   bool maxSecondsGiven = false;
   bool sizeGiven = false;
+  bool saveGiven = false;
+  bool reportGiven = false;
+  bool assetsGiven = false;
   std::string modeWord;  // the word that chose a mode, such as "run"
 
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -77,6 +80,36 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       result.battleLevel = chooseMode(Mode::BATTLE, "LEVEL.json and ARMY.json");
       if (i + 1 >= args.size()) throw UsageError("battle needs LEVEL.json and ARMY.json");
       result.battleArmy = args[++i];
+    } else if (arg == "solve") {
+      result.solveLevel = chooseMode(Mode::SOLVE, "a LEVEL.json");
+      if (result.solveLevel.empty()) throw UsageError("solve needs a LEVEL.json");
+    } else if (arg == "validate-levels") {
+      if (!modeWord.empty())
+        throw UsageError(platform::Excerpt::Quote(arg) + " cannot follow " + platform::Excerpt::Quote(modeWord));
+      modeWord = arg;
+      result.mode = Mode::VALIDATE_LEVELS;
+    } else if (arg == "--save") {
+      once(saveGiven);
+      result.saveFile = value();
+      if (result.saveFile.empty()) throw UsageError("--save needs a SAVE.json");
+    } else if (arg == "--seeds" || arg == "--jobs" || arg == "--budget") {
+      int& field = arg == "--seeds" ? result.seeds : arg == "--jobs" ? result.jobs : result.budget;
+      if (field != 0) throw UsageError(arg + " is given twice");
+      field = static_cast<int>(ParseUnsigned(arg, value(), arg == "--budget" ? 10'000'000 : 1000));
+      if (field == 0) throw UsageError(arg + " needs at least 1");
+    } else if (arg == "--random-levels") {
+      if (result.randomLevels) throw UsageError(arg + " is given twice");
+      result.randomLevels = static_cast<int>(ParseUnsigned(arg, value(), 1000));
+    } else if (arg == "--search") {
+      result.search = true;
+    } else if (arg == "--report") {
+      once(reportGiven);
+      result.reportPath = value();
+      if (result.reportPath.empty()) throw UsageError("--report needs a FILE.md");
+    } else if (arg == "--assets") {
+      once(assetsGiven);
+      result.assetsDir = value();
+      if (result.assetsDir.empty()) throw UsageError("--assets needs a folder");
     } else if (arg == "shot") {
       result.shotPath = chooseMode(Mode::SHOT, "an OUT.png");
       if (result.shotPath.empty()) throw UsageError("shot needs an OUT.png");
@@ -109,6 +142,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     throw UsageError(modeWord + " does not take " + (headless ? "--headless" : "--frames"));
   if (sizeGiven && result.mode != Mode::SHOT) throw UsageError("--size needs shot");
   if (maxSecondsGiven && result.mode != Mode::BATTLE) throw UsageError("--max-seconds needs battle");
+  const bool searches = result.mode == Mode::SOLVE || result.mode == Mode::VALIDATE_LEVELS;
+  if (!searches && (result.seeds || result.jobs || result.budget))
+    throw UsageError("--seeds, --jobs and --budget need solve or validate-levels");
+  if (saveGiven && result.mode != Mode::SOLVE) throw UsageError("--save needs solve");
+  if ((result.search || reportGiven || assetsGiven) && result.mode != Mode::VALIDATE_LEVELS)
+    throw UsageError("--search, --report and --assets need validate-levels");
+  if (result.randomLevels && !result.search) throw UsageError("--random-levels needs validate-levels --search");
   if (result.mode == Mode::SHOT) {
     if (framesGiven && !result.script.empty()) throw UsageError("shot takes --frames or a SCRIPT, not both");
     if (!framesGiven) result.frames = 1;
@@ -133,7 +173,20 @@ std::string CommandLine::Usage() {
          "      fight one battle headless: the level text, and the player's army as a JSON array of\n"
          "      {\"unitType\": n, \"column\": c, \"row\": r} on free ally tiles; prints the outcome as\n"
          "      one JSON line; gives up after T seconds of game time (default 300); the army carries\n"
-         "      the upgrades of the save file, which the battle never changes\n"
+         "      the upgrades of the save file, which the battle never changes; the seed paces its frames\n"
+         "      as a phone's vary, from 1/75 to 1/48 s\n"
+         "  elvenguard solve LEVEL.json [--save SAVE.json] [--seeds K] [--jobs J] [--budget N]\n"
+         "      search armies that fit the level's red gold in real headless battles and print the best\n"
+         "      and the cheapest found as army file lines with their results; a win counts only when it\n"
+         "      holds on all K battle seeds (default 5); J worker processes (default one per core), N\n"
+         "      battles at most (default 3000); --save fights with that save's upgrades\n"
+         "  elvenguard validate-levels [--search] [--report FILE.md] [--assets DIR] [--seeds K] [--jobs J]\n"
+         "                             [--budget N] [--random-levels R]\n"
+         "      re-fight the proof of every story level and print the designer's report; exits 1 when a\n"
+         "      proof is missing or no longer wins; --search solves every level afresh and rewrites its\n"
+         "      proof, and solves R random levels (default 24) for the share it wins; DIR is the assets folder to read and write (units.json, levels/story, levels/proofs;\n"
+         "      default the shipped one); the report replaces the part of FILE.md between the lines\n"
+         "      <!-- report --> and <!-- /report -->, or the whole file when it has none\n"
          "  elvenguard shot OUT.png [--frames N | SCRIPT] [--size WxH] [--data-dir DIR] [--seed S]\n"
          "      render one picture offscreen, with no display needed, and write it as a PNG file:\n"
          "      what the window shows after N frames (default 1) at 720x1280, or after playing the\n"

@@ -44,8 +44,10 @@ content::GameContent GameSetup::Prepare(const CommandLine& commandLine) {
   } catch (const platform::FileError& error) {
     throw UsageError(std::string("--data-dir: ") + error.what());
   }
-  // A battle never writes progress, so it may run beside a game.
-  if (commandLine.mode != CommandLine::Mode::BATTLE) {
+  // A battle never writes progress, nor do the solver's battles, so they may run beside a game.
+  const bool writesProgress = commandLine.mode != CommandLine::Mode::BATTLE && commandLine.mode != CommandLine::Mode::SOLVE &&
+                              commandLine.mode != CommandLine::Mode::VALIDATE_LEVELS;
+  if (writesProgress) {
     ClaimDataFolder(folder);
     for (const std::string& stale : platform::Files::RemoveStaleTemporaries(folder))
       platform::Log::Info("Removed " + stale + ", left by a save that was cut short");

@@ -1,5 +1,6 @@
 #include "app/HeadlessBattle.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "app/GameSetup.h"
@@ -17,6 +18,7 @@
 #include "core/UnitKinds.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 
 namespace app {
 
@@ -54,8 +56,19 @@ class EndWatch final : public BattleState::Interfaces::IBattleEnd {
   BattleState::OnEndBattle Callback() { return {this, &IBattleEnd::OnBattleEnd}; }
 };
 
-// The player's upgrades when a save can be read; a battle never writes it.
-std::shared_ptr<VoGameData::GameData> ReadProgress() {
+// Health left in a unit container, as units count it (a unit below 0 has none).
+int HealthIn(const platform::GameObject& container) {
+  int total = 0;
+  for (const auto& unit : container.Children())
+    if (const auto* manager = unit->GetComponent<UnitManager>()) total += std::max(manager->health, 0);
+  return total;
+}
+
+float Share(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f; }
+
+}  // namespace
+
+std::shared_ptr<VoGameData::GameData> HeadlessBattle::ReadProgress() {
   const std::string path = VoGameData::GameDataStatics::PATH_NAME();
   if (!platform::Files::Exists(path)) return VoGameData::GameData::CreateDefault();
   try {
@@ -71,9 +84,15 @@ std::shared_ptr<VoGameData::GameData> ReadProgress() {
   }
 }
 
-}  // namespace
-
-float BattleOutcome::Seconds() const { return static_cast<float>(frames) * HeadlessBattle::FRAME_TIME; }
+std::shared_ptr<TableData> HeadlessBattle::ReadLevel(const std::string& path) {
+  try {
+    return LevelText::Parse(platform::Files::ReadAllText(path));
+  } catch (const platform::FileError& error) {
+    throw InputError(error.what());
+  } catch (const LevelTextError& error) {
+    throw InputError(path + ": " + error.what());
+  }
+}
 
 platform::Json BattleOutcome::ToJson() const {
   auto side = [](const std::map<UnitTypes, int>& survivors) {
@@ -86,9 +105,10 @@ platform::Json BattleOutcome::ToJson() const {
   json["victory"] = victory;
   json["ended"] = ended;
   json["frames"] = frames;
-  json["seconds"] = platform::ToJson(Seconds());
+  json["seconds"] = platform::ToJson(seconds);
   json["allies"] = side(allies);
   json["enemies"] = side(enemies);
+  json["health"] = {{"allies", platform::ToJson(allyHealth)}, {"enemies", platform::ToJson(enemyHealth)}};
   return json;
 }
 
@@ -113,39 +133,50 @@ void HeadlessBattle::StartBattle(platform::Scene& scene, BattleState::BattleStat
   controller.StartBattle();
 }
 
-BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::BattlefieldParts& parts, float maxSeconds) {
+BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::BattlefieldParts& parts,
+                                    std::uint64_t seed, float maxSeconds) {
+  const DeskManager& desk = *parts.board.deskManager;
   EndWatch watch;
   StartBattle(scene, *parts.board.battleStateController);
+  const int allyStart = HealthIn(*desk.allyUnits);
+  const int enemyStart = HealthIn(*desk.enemyUnits);
 
+  platform::Random::Seed(seed);
   BattleOutcome outcome;
-  const int maxFrames = static_cast<int>(maxSeconds / FRAME_TIME + 0.5f);
-  while (!watch.ended && outcome.frames < maxFrames) {
-    scene.RunFrame(FRAME_TIME);
+  while (!watch.ended && outcome.seconds < maxSeconds) {
+    const float frame = std::min(platform::Random::Range(SHORTEST_FRAME, LONGEST_FRAME), maxSeconds - outcome.seconds);
+    scene.RunFrame(frame);
+    outcome.seconds += frame;
     ++outcome.frames;
   }
   outcome.ended = watch.ended;
   outcome.victory = watch.victory;
-  CountSurvivors(*parts.board.deskManager->allyUnits, outcome.allies);
-  CountSurvivors(*parts.board.deskManager->enemyUnits, outcome.enemies);
+  CountSurvivors(*desk.allyUnits, outcome.allies);
+  CountSurvivors(*desk.enemyUnits, outcome.enemies);
+  outcome.allyHealth = Share(HealthIn(*desk.allyUnits), allyStart);
+  outcome.enemyHealth = Share(HealthIn(*desk.enemyUnits), enemyStart);
   return outcome;
+}
+
+BattleOutcome HeadlessBattle::FightLevel(const std::vector<content::UnitStatistics>& statistics,
+                                         const std::shared_ptr<TableData>& level, const std::vector<ArmyEntry>& army,
+                                         const VoGameData::GameData& progress, std::uint64_t seed, float maxSeconds,
+                                         const std::string& armyName) {
+  platform::Scene scene;
+  const content::BattlefieldParts parts = content::Battlefield::Build(scene, statistics);
+  parts.board.deskManager->CreateLevel(level);
+  PlaceArmy(*parts.board.deskManager, army, progress, armyName);
+  return Fight(scene, parts, seed, maxSeconds);
 }
 
 int HeadlessBattle::Run(const CommandLine& commandLine) {
   const content::GameContent content = GameSetup::Prepare(commandLine);
-  std::shared_ptr<TableData> level;
-  try {
-    level = LevelText::Parse(platform::Files::ReadAllText(commandLine.battleLevel));
-  } catch (const platform::FileError& error) {
-    throw InputError(error.what());
-  } catch (const LevelTextError& error) {
-    throw InputError(commandLine.battleLevel + ": " + error.what());
-  }
+  const std::shared_ptr<TableData> level = ReadLevel(commandLine.battleLevel);
   const std::vector<ArmyEntry> army = ArmyFile::Load(commandLine.battleArmy);
-  platform::Scene scene;
-  const content::BattlefieldParts parts = content::Battlefield::Build(scene, content.unitStatistics);
-  parts.board.deskManager->CreateLevel(level);
-  PlaceArmy(*parts.board.deskManager, army, *ReadProgress(), commandLine.battleArmy);
-  std::cout << Fight(scene, parts, commandLine.maxSeconds).ToJson().dump() << std::endl;
+  const BattleOutcome outcome =
+      FightLevel(content.unitStatistics, level, army, *ReadProgress(), commandLine.seed.value_or(GameSetup::DEFAULT_SEED),
+                 commandLine.maxSeconds, commandLine.battleArmy);
+  std::cout << outcome.ToJson().dump() << std::endl;
   return 0;
 }
 

@@ -2,7 +2,9 @@
 // announced end (or a time limit), and what was left of both armies.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,18 +27,25 @@ struct BattleOutcome {
   bool victory = false;
   bool ended = false;
   int frames = 0;
+  float seconds = 0.0f;  // game time fought
   std::map<UnitTypes, int> allies;  // survivors by kind
   std::map<UnitTypes, int> enemies;
+  // Health the survivors still have, as a share of the health the side started with.
+  float allyHealth = 0.0f;
+  float enemyHealth = 0.0f;
 
-  float Seconds() const;
-  // {"victory", "ended", "frames", "seconds", "allies": {"ARCHER", "INFANTRY", "PIKEMAN", "CAVALRY"}, "enemies": {...}}
+  // {"victory", "ended", "frames", "seconds", "allies": {"ARCHER", "INFANTRY", "PIKEMAN", "CAVALRY"}, "enemies": {...},
+  //  "health": {"allies", "enemies"}}
   platform::Json ToJson() const;
   bool operator==(const BattleOutcome&) const = default;
 };
 
 class HeadlessBattle {
  public:
-  static constexpr float FRAME_TIME = 1.0f / 60.0f;
+  // A phone's frames are not all alike: each frame of a battle lasts between these, drawn from the seed, so that
+  // a battle won on several seeds does not hang on one exact rhythm of frames and fixed steps.
+  static constexpr float SHORTEST_FRAME = 1.0f / 75.0f;
+  static constexpr float LONGEST_FRAME = 1.0f / 48.0f;
 
   // Puts the army on the board as purchases do, without spending red gold; throws InputError naming
   // `armyName` and the entry whose tile is not a free ally tile.
@@ -44,9 +53,19 @@ class HeadlessBattle {
                         const std::string& armyName);
   // As the start button does: every unit on the board is woken and the battle-start channel notified.
   static void StartBattle(platform::Scene& scene, BattleState::BattleStateController& controller);
-  // Starts the battle as the start button does and steps frames of FRAME_TIME until its end is
+  // Starts the battle as the start button does and steps frames paced by `seed` until its end is
   // announced or `maxSeconds` of game time have passed.
-  static BattleOutcome Fight(platform::Scene& scene, const content::BattlefieldParts& parts, float maxSeconds);
+  static BattleOutcome Fight(platform::Scene& scene, const content::BattlefieldParts& parts, std::uint64_t seed,
+                             float maxSeconds);
+  // One battle in a scene of its own, as the battle command fights it; throws InputError as PlaceArmy does.
+  static BattleOutcome FightLevel(const std::vector<content::UnitStatistics>& statistics,
+                                  const std::shared_ptr<TableData>& level, const std::vector<ArmyEntry>& army,
+                                  const VoGameData::GameData& progress, std::uint64_t seed, float maxSeconds,
+                                  const std::string& armyName);
+  // The upgrades of the save in the data folder when it can be read, else none; a battle never writes it.
+  static std::shared_ptr<VoGameData::GameData> ReadProgress();
+  // The level text at `path`; throws InputError naming the file.
+  static std::shared_ptr<TableData> ReadLevel(const std::string& path);
   // The whole mode: prints one JSON line; returns the exit code.
   static int Run(const CommandLine& commandLine);
 };

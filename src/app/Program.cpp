@@ -10,6 +10,8 @@
 #include "app/ScreenShot.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedGame.h"
+#include "app/solver/SolveCommand.h"
+#include "app/solver/ValidateLevelsCommand.h"
 #include "render/RenderError.h"
 
 namespace app {
@@ -27,6 +29,10 @@ int Program::Main(const std::vector<std::string>& args) {
         return ScriptRunner::Run(commandLine);
       case CommandLine::Mode::BATTLE:
         return HeadlessBattle::Run(commandLine);
+      case CommandLine::Mode::SOLVE:
+        return solver::SolveCommand::Run(commandLine);
+      case CommandLine::Mode::VALIDATE_LEVELS:
+        return solver::ValidateLevelsCommand::Run(commandLine);
       case CommandLine::Mode::SHOT:
         return ScreenShot::Run(commandLine);
       case CommandLine::Mode::WINDOW:

@@ -28,10 +28,10 @@ struct Field {
   }
 };
 
-BattleOutcome Fight(const std::vector<ArmyEntry>& army) {
+BattleOutcome Fight(const std::vector<ArmyEntry>& army, std::uint64_t seed = 1) {
   Field field(0);
   HeadlessBattle::PlaceArmy(*field.parts.board.deskManager, army, *VoGameData::GameData::CreateDefault(), "army");
-  return HeadlessBattle::Fight(field.scene, field.parts, 300.0f);
+  return HeadlessBattle::Fight(field.scene, field.parts, seed, 300.0f);
 }
 
 TEST(HeadlessBattle, ASmallBattleIsFoughtToItsAnnouncedEndTheSameWayEveryTime) {
@@ -39,11 +39,27 @@ TEST(HeadlessBattle, ASmallBattleIsFoughtToItsAnnouncedEndTheSameWayEveryTime) {
       {UnitTypes::INFANTRY, 3, 2}, {UnitTypes::INFANTRY, 3, 4}, {UnitTypes::ARCHER, 1, 3}};
   const BattleOutcome first = Fight(army);
   EXPECT_TRUE(first.ended);
-  EXPECT_GT(first.Seconds(), 5.0f) << "too quick to be a fight";
+  EXPECT_GT(first.seconds, 5.0f) << "too quick to be a fight";
   int survivors = 0;
   for (const auto& [kind, count] : first.victory ? first.allies : first.enemies) survivors += count;
   EXPECT_GT(survivors, 0);
+  const float survivorsHealth = first.victory ? first.allyHealth : first.enemyHealth;
+  EXPECT_GT(survivorsHealth, 0.0f);
+  EXPECT_LT(survivorsHealth, 1.0f) << "nobody was hurt";
+  EXPECT_EQ(first.victory ? first.enemyHealth : first.allyHealth, 0.0f);
   EXPECT_EQ(first, Fight(army));
+}
+
+TEST(HeadlessBattle, TheSeedPacesTheFramesOfABattle) {
+  const std::vector<ArmyEntry> army = {{UnitTypes::INFANTRY, 3, 2}, {UnitTypes::ARCHER, 1, 3}};
+  const BattleOutcome one = Fight(army, 1);
+  const BattleOutcome two = Fight(army, 2);
+  EXPECT_NE(one.seconds, two.seconds);
+  for (const BattleOutcome* outcome : {&one, &two}) {
+    EXPECT_GE(outcome->seconds, outcome->frames * HeadlessBattle::SHORTEST_FRAME * 0.999f);
+    EXPECT_LE(outcome->seconds, outcome->frames * HeadlessBattle::LONGEST_FRAME * 1.001f);
+  }
+  EXPECT_EQ(Fight(army, 2), two);
 }
 
 TEST(HeadlessBattle, AnEmptyArmyLosesOneFrameAfterTheEndIsSeen) {
@@ -51,9 +67,10 @@ TEST(HeadlessBattle, AnEmptyArmyLosesOneFrameAfterTheEndIsSeen) {
   EXPECT_TRUE(outcome.ended);
   EXPECT_FALSE(outcome.victory);
   EXPECT_EQ(outcome.frames, 2);
-  // The first level's whole army is still standing: one infantry between two archers.
-  EXPECT_EQ(outcome.enemies.at(UnitTypes::INFANTRY), 1);
-  EXPECT_EQ(outcome.enemies.at(UnitTypes::ARCHER), 2);
+  // The first level's whole army is still standing: two infantry.
+  EXPECT_EQ(outcome.enemies.at(UnitTypes::INFANTRY), 2);
+  EXPECT_EQ(outcome.enemies.at(UnitTypes::ARCHER), 0);
+  EXPECT_EQ(outcome.enemyHealth, 1.0f);
 }
 
 TEST(HeadlessBattle, TheArmyStandsOnlyOnFreeAllyTiles) {

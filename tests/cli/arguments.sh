@@ -15,6 +15,14 @@ bad_lines=(
   "--headless --frames 1 --frames 2"
   "--headless --frames 1 --seed x"
   "--headless --frames 1 --data-dir"
+  "solve"
+  "solve x.json --jobs 0"
+  "solve x.json --budget 5 --budget 6"
+  "solve x.json --search"
+  "battle x.json y.json --seeds 3"
+  "validate-levels --save s.json"
+  "validate-levels --random-levels 3"
+  "validate-levels solve x.json"
 )
 for line in "${bad_lines[@]}"; do
   # shellcheck disable=SC2086

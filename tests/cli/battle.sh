@@ -10,15 +10,19 @@ ARMY
 
 expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data" --seed 3
 first=$out
-grep -Eq '^\{"victory":(true|false),"ended":true,"frames":[0-9]+,"seconds":[0-9.]+,"allies":\{"ARCHER":[0-9]+,"INFANTRY":[0-9]+,"PIKEMAN":[0-9]+,"CAVALRY":[0-9]+\},"enemies":\{"ARCHER":[0-9]+,"INFANTRY":[0-9]+,"PIKEMAN":[0-9]+,"CAVALRY":[0-9]+\}\}$' <<<"$first" \
+grep -Eq '^\{"victory":(true|false),"ended":true,"frames":[0-9]+,"seconds":[0-9.]+,"allies":\{"ARCHER":[0-9]+,"INFANTRY":[0-9]+,"PIKEMAN":[0-9]+,"CAVALRY":[0-9]+\},"enemies":\{"ARCHER":[0-9]+,"INFANTRY":[0-9]+,"PIKEMAN":[0-9]+,"CAVALRY":[0-9]+\},"health":\{"allies":[0-9.]+,"enemies":[0-9.]+\}\}$' <<<"$first" \
   || fail "unexpected outcome line: $first"
 expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data" --seed 3
 [ "$out" = "$first" ] || fail "the same battle gave another outcome: $out"
 [ -z "$(ls -A "$data")" ] || fail "the battle wrote into the data folder: $(ls -A "$data")"
 
+# Another seed paces the frames otherwise.
+expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data" --seed 4
+[ "$out" != "$first" ] || fail "the seed did not change the frames: $out"
+
 # A time limit that comes first gives up the battle.
 expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data" --max-seconds 1
-grep -q '"ended":false,"frames":60,' <<<"$out" || fail "the time limit was not kept: $out"
+grep -Eq '"ended":false,"frames":[0-9]+,"seconds":(1\.0|0\.99999[0-9]*|1\.00000[0-9]*),' <<<"$out" || fail "the time limit was not kept: $out"
 
 # Bad inputs name the file and the entry, and exit 2.
 echo '[{"unitType": 1, "column": 6, "row": 2}]' >"$scratch/enemy-tile.json"

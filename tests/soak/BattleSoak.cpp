@@ -33,6 +33,7 @@ namespace {
 
 const std::string kAssets = std::string(ELVENGUARD_SOURCE_DIR) + "/assets";
 constexpr float kMaxBattleSeconds = 120.0f;
+constexpr float kFrame = 1.0f / 60.0f;
 constexpr UnitTypes kKinds[] = {UnitTypes::INFANTRY, UnitTypes::ARCHER, UnitTypes::PIKEMAN, UnitTypes::CAVALRY};
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -128,7 +129,7 @@ int Soak(int battles) {
   std::vector<std::weak_ptr<platform::Object>> unitRecords;
   const int printEvery = std::max(1, battles / 20);
   const int warmUp = std::min(battles, 5);
-  scene.RunFrame(app::HeadlessBattle::FRAME_TIME);
+  scene.RunFrame(kFrame);
   const Census baseline = Census::Of(scene, unitRecords);  // before any battle: every one must leave this behind
   double baselineMegabytes = 0.0;
   int victories = 0, unfinished = 0;
@@ -137,16 +138,16 @@ int Soak(int battles) {
   for (int battle = 1; battle <= battles; ++battle) {
     desk.CreateLevel(LevelText::Parse(levels[static_cast<std::size_t>(battle) % levels.size()]));
     PlaceArmy(desk, battle, unitRecords);
-    const app::BattleOutcome outcome = app::HeadlessBattle::Fight(scene, parts, kMaxBattleSeconds);
+    const app::BattleOutcome outcome = app::HeadlessBattle::Fight(scene, parts, static_cast<std::uint64_t>(battle), kMaxBattleSeconds);
     victories += outcome.victory;
     unfinished += !outcome.ended;
-    fought += outcome.Seconds();
+    fought += outcome.seconds;
     // Arrows still in flight go within their lifetime; then the board goes as it does when the player leaves.
     for (float t = 0.0f; t < Arrow::LIFETIME_SECONDS + 0.5f && scene.FindWithTag("Arrow");
-         t += app::HeadlessBattle::FRAME_TIME)
-      scene.RunFrame(app::HeadlessBattle::FRAME_TIME);
+         t += kFrame)
+      scene.RunFrame(kFrame);
     desk.ClearLevel();
-    scene.RunFrame(app::HeadlessBattle::FRAME_TIME);
+    scene.RunFrame(kFrame);
 
     const Census census = Census::Of(scene, unitRecords);
     const double megabytes = ResidentMegabytes();

@@ -1,0 +1,35 @@
+// Fights batches of battles on worker processes, one per job: the engine keeps process-wide state, so battles
+// cannot share a process between threads. The web build has no processes and fights them one after another.
+#pragma once
+
+#include <vector>
+
+#include "app/solver/Trial.h"
+#include "content/UnitStatistics.h"
+
+namespace app::solver {
+
+class BattlePool {
+ public:
+  // Game time after which a battle counts as not won.
+  static constexpr float MAX_SECONDS = 180.0f;
+
+  BattlePool(std::vector<content::UnitStatistics> statistics, int jobs);
+  // The results in the order of the trials; throws std::runtime_error when a worker fails.
+  std::vector<TrialResult> Fight(const std::vector<Trial>& trials);
+  int Jobs() const { return jobs; }
+  long Battles() const { return battles; }
+  static int CoreCount();
+
+ private:
+  TrialResult FightOne(const Trial& trial) const;
+#ifndef __EMSCRIPTEN__
+  void FightForked(const std::vector<Trial>& trials, std::vector<TrialResult>& results) const;
+#endif
+
+  std::vector<content::UnitStatistics> statistics;
+  int jobs;
+  long battles = 0;
+};
+
+}  // namespace app::solver

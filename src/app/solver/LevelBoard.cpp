@@ -1,0 +1,99 @@
+#include "app/solver/LevelBoard.h"
+
+#include <algorithm>
+
+#include "core/Prices.h"
+
+namespace app::solver {
+
+LevelBoard::LevelBoard(const TableData& level) : budget(level.redGold) {
+  bool anyFree = false;
+  for (std::size_t c = 0; c < level.tableData.size(); ++c) {
+    const auto& column = level.tableData[c]->columnData;
+    for (std::size_t r = 0; r < column.size(); ++r) {
+      const TileData& tile = *column[r];
+      const Tile at{static_cast<int>(c), static_cast<int>(r)};
+      // As the board places the enemy army: every unit type but NONE on an enemy tile that is no obstacle.
+      if (tile.teamType != TeamTypes::ONE && tile.tileType != TileTypes::OBSTACLE && tile.unitType != UnitTypes::NONE) {
+        const bool known = std::find(std::begin(KINDS), std::end(KINDS), tile.unitType) != std::end(KINDS);
+        enemies.push_back({known ? tile.unitType : UnitTypes::INFANTRY, at});
+      }
+      if (tile.teamType == TeamTypes::ONE && tile.tileType == TileTypes::NORMAL) {
+        freeTiles.push_back(at);
+        frontColumn = anyFree ? std::max(frontColumn, at.column) : at.column;
+        backColumn = anyFree ? std::min(backColumn, at.column) : at.column;
+        anyFree = true;
+      }
+    }
+  }
+}
+
+int LevelBoard::Price(UnitTypes kind) {
+  switch (kind) {
+    case UnitTypes::ARCHER: return Prices::archerPrice;
+    case UnitTypes::PIKEMAN: return Prices::pikemanPrice;
+    case UnitTypes::CAVALRY: return Prices::cavalryPrice;
+    default: return Prices::infantryPrice;
+  }
+}
+
+int LevelBoard::Cost(const Army& army) {
+  int cost = 0;
+  for (const ArmyEntry& entry : army) cost += Price(entry.unitType);
+  return cost;
+}
+
+const char* LevelBoard::Name(UnitTypes kind) {
+  switch (kind) {
+    case UnitTypes::ARCHER: return "archer";
+    case UnitTypes::PIKEMAN: return "pikeman";
+    case UnitTypes::CAVALRY: return "cavalry";
+    default: return "infantry";
+  }
+}
+
+UnitTypes LevelBoard::CounterOf(UnitTypes enemy) {
+  switch (enemy) {
+    case UnitTypes::CAVALRY: return UnitTypes::PIKEMAN;
+    case UnitTypes::ARCHER: return UnitTypes::CAVALRY;
+    case UnitTypes::PIKEMAN: return UnitTypes::INFANTRY;
+    default: return UnitTypes::ARCHER;
+  }
+}
+
+int LevelBoard::EnemyPrice() const {
+  int price = 0;
+  for (const EnemyUnit& enemy : enemies) price += Price(enemy.kind);
+  return price;
+}
+
+std::vector<Tile> LevelBoard::OpenTiles(const Army& army) const {
+  std::vector<Tile> open;
+  for (const Tile& tile : freeTiles) {
+    const bool taken = std::any_of(army.begin(), army.end(), [&](const ArmyEntry& entry) {
+      return entry.column == tile.column && entry.row == tile.row;
+    });
+    if (!taken) open.push_back(tile);
+  }
+  return open;
+}
+
+std::string LevelBoard::Describe(const std::vector<UnitTypes>& kinds) {
+  std::string text;
+  for (const UnitTypes kind : KINDS) {
+    const auto count = std::count(kinds.begin(), kinds.end(), kind);
+    if (count == 0) continue;
+    if (!text.empty()) text += ", ";
+    const char* plural = kind == UnitTypes::ARCHER ? "archers" : kind == UnitTypes::PIKEMAN ? "pikemen" : Name(kind);
+    text += std::to_string(count) + " " + (count > 1 ? plural : Name(kind));
+  }
+  return text.empty() ? "none" : text;
+}
+
+std::string LevelBoard::Describe(const Army& army) {
+  std::vector<UnitTypes> kinds;
+  for (const ArmyEntry& entry : army) kinds.push_back(entry.unitType);
+  return Describe(kinds);
+}
+
+}  // namespace app::solver

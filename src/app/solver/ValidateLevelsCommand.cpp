@@ -1,0 +1,193 @@
+#include "app/solver/ValidateLevelsCommand.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "app/GameSetup.h"
+#include "app/InputError.h"
+#include "app/solver/ArmyDraft.h"
+#include "app/solver/ArmySearch.h"
+#include "app/solver/LevelReport.h"
+#include "app/solver/Proof.h"
+#include "app/solver/SolveCommand.h"
+#include "app/solver/UpgradePath.h"
+#include "content/ContentError.h"
+#include "core/LevelText.h"
+#include "platform/FileError.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "progression/LevelManager.h"
+
+namespace app::solver {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+std::string FileName(std::size_t index) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%02zu.json", index + 1);
+  return name;
+}
+
+// What one level adds to the battles fought together, and where its results start.
+struct LevelTrials {
+  std::size_t cheapest = 0, best = 0, newPlayers = 0, upgraded = 0;
+};
+
+float ShareWon(const std::vector<TrialResult>& results, std::size_t first, std::size_t count) {
+  int won = 0;
+  for (std::size_t i = first; i < first + count; ++i) won += results[i].victory;
+  return count ? static_cast<float>(won) / static_cast<float>(count) : 0.0f;
+}
+
+std::vector<TrialResult> Slice(const std::vector<TrialResult>& results, std::size_t first, std::size_t count) {
+  return {results.begin() + static_cast<std::ptrdiff_t>(first),
+          results.begin() + static_cast<std::ptrdiff_t>(first + count)};
+}
+
+RandomLevelFigures SolveRandomLevels(BattlePool& pool, const std::vector<std::uint64_t>& seeds, int count, int budget) {
+  RandomLevelFigures figures;
+  const LevelManager generator;
+  const auto progress = VoGameData::GameData::CreateDefault();
+  for (int i = 1; i <= count; ++i) {
+    platform::Random::Seed(static_cast<std::uint64_t>(i));
+    const std::shared_ptr<TableData> level = generator.CreateRandomLevel();
+    const LevelBoard board(*level);
+    ArmyJudge judge(pool, level, progress, seeds);
+    ArmySearch search(board, judge, static_cast<std::uint64_t>(i));
+    ++figures.levels;
+    figures.won += search.Run(budget).best.has_value();
+  }
+  return figures;
+}
+
+}  // namespace
+
+int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
+  const Clock::time_point started = Clock::now();
+  content::GameContent content = GameSetup::Prepare(commandLine);
+  const std::string assets = commandLine.assetsDir.empty() ? GameSetup::AssetsFolder() : commandLine.assetsDir;
+  if (!commandLine.assetsDir.empty()) {
+    try {
+      content = content::GameContent::Load(assets);
+    } catch (const content::ContentError& error) {
+      throw InputError(error.what());
+    }
+  }
+  std::vector<std::shared_ptr<TableData>> levels;
+  for (const std::string& text : content.storyLevels) levels.push_back(LevelText::Parse(text));
+  const std::string proofs = platform::Files::Join(platform::Files::Join(assets, "levels"), "proofs");
+  const std::vector<std::uint64_t> seeds = SolveCommand::Seeds(commandLine.seeds ? commandLine.seeds : SolveCommand::DEFAULT_SEEDS);
+  const int budget = commandLine.budget ? commandLine.budget : ArmySearch::DEFAULT_BUDGET;
+  const auto noUpgrades = VoGameData::GameData::CreateDefault();
+  BattlePool pool(content.unitStatistics, commandLine.jobs ? commandLine.jobs : BattlePool::CoreCount());
+
+  std::vector<LevelRow> rows(levels.size());
+  std::vector<std::optional<Proof>> levelProofs(levels.size());
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    LevelRow& row = rows[i];
+    const LevelBoard board(*levels[i]);
+    row.file = FileName(i);
+    row.title = levels[i]->title;
+    row.budget = board.budget;
+    std::vector<UnitTypes> enemy;
+    for (const EnemyUnit& unit : board.enemies) enemy.push_back(unit.kind);
+    row.enemy = LevelBoard::Describe(enemy);
+    row.enemyPrice = board.EnemyPrice();
+    const std::string proofPath = platform::Files::Join(proofs, row.file);
+    if (commandLine.search) {
+      const Clock::time_point searchStart = Clock::now();
+      ArmyJudge judge(pool, levels[i], noUpgrades, seeds);
+      const SearchResult found = ArmySearch(board, judge, GameSetup::DEFAULT_SEED + i).Run(budget);
+      row.searchSeconds = SecondsSince(searchStart);
+      row.searchBattles = found.battles;
+      std::cerr << row.file << ": " << found.battles << " battles in " << row.searchSeconds << " s"
+                << (found.best ? "" : ", no winner") << "\n";
+      if (found.best) {
+        levelProofs[i] = Proof{found.cheapest->army, found.best->army, seeds};
+        try {
+          platform::Files::WriteAllText(proofPath, levelProofs[i]->ToText());
+        } catch (const platform::FileError& error) {
+          throw InputError(error.what());
+        }
+      } else {
+        row.problem = "no winning army found";
+      }
+    } else if (!platform::Files::Exists(proofPath)) {
+      row.problem = "no proof (" + proofPath + ")";
+    } else {
+      levelProofs[i] = Proof::Load(proofPath);
+    }
+  }
+
+  // Every battle of the report at once, so that the workers stay busy.
+  std::vector<Trial> trials;
+  std::vector<LevelTrials> at(levels.size());
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const LevelBoard board(*levels[i]);
+    if (levelProofs[i]) {
+      at[i].cheapest = trials.size();
+      for (const std::uint64_t seed : levelProofs[i]->seeds) trials.push_back({levels[i], levelProofs[i]->army, noUpgrades, seed});
+      at[i].best = trials.size();
+      for (const std::uint64_t seed : levelProofs[i]->seeds) trials.push_back({levels[i], levelProofs[i]->best, noUpgrades, seed});
+    }
+    const ArmyDraft draft(board);
+    Dice dice(1000 + i);
+    const auto upgrades = UpgradePath::Before(levels, i);
+    std::vector<Army> armies;
+    for (int a = 0; a < LevelReport::NEW_PLAYER_ARMIES; ++a) armies.push_back(draft.NewPlayerArmy(dice));
+    at[i].newPlayers = trials.size();
+    for (const Army& army : armies) trials.push_back({levels[i], army, noUpgrades, seeds.front()});
+    at[i].upgraded = trials.size();
+    for (const Army& army : armies) trials.push_back({levels[i], army, upgrades, seeds.front()});
+  }
+  const std::vector<TrialResult> results = pool.Fight(trials);
+
+  bool allWell = true;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    LevelRow& row = rows[i];
+    if (levelProofs[i]) {
+      const std::size_t count = levelProofs[i]->seeds.size();
+      row.cheapest = Verdict::Of(Slice(results, at[i].cheapest, count), static_cast<int>(count),
+                                 LevelBoard::Cost(levelProofs[i]->army));
+      row.best = Verdict::Of(Slice(results, at[i].best, count), static_cast<int>(count),
+                             LevelBoard::Cost(levelProofs[i]->best));
+      if (row.cheapest->cost > row.budget || row.best->cost > row.budget)
+        row.problem = "the proof costs more than the red gold";
+      else if (!row.cheapest->Won() || !row.best->Won())
+        row.problem = "the proof no longer wins on every seed";
+    }
+    row.newPlayerShare = ShareWon(results, at[i].newPlayers, LevelReport::NEW_PLAYER_ARMIES);
+    row.upgradedShare = ShareWon(results, at[i].upgraded, LevelReport::NEW_PLAYER_ARMIES);
+    if (!row.problem.empty()) {
+      allWell = false;
+      std::cerr << "elvenguard: " << row.file << ": " << row.problem << "\n";
+    }
+  }
+
+  const KindMatrix matrix = KindMatrix::Fight(pool);
+  std::optional<RandomLevelFigures> randomLevels;
+  const int randomCount = commandLine.randomLevels.value_or(RANDOM_LEVELS);
+  if (commandLine.search && randomCount > 0) randomLevels = SolveRandomLevels(pool, seeds, randomCount, budget / 4);
+  const std::string figures = std::to_string(pool.Battles()) + " battles in " +
+                              std::to_string(static_cast<int>(SecondsSince(started) + 0.5)) + " s on " +
+                              std::to_string(pool.Jobs()) + " jobs" + (commandLine.search ? ", searching afresh" : "") +
+                              ".";
+  const std::string report = LevelReport::Markdown(rows, matrix, randomLevels, figures);
+  std::cout << report;
+  if (!commandLine.reportPath.empty()) {
+    try {
+      const std::string document =
+          platform::Files::Exists(commandLine.reportPath) ? platform::Files::ReadAllText(commandLine.reportPath) : "";
+      platform::Files::WriteAllText(commandLine.reportPath, LevelReport::Splice(document, report));
+    } catch (const platform::FileError& error) {
+      throw InputError(error.what());
+    }
+  }
+  return allWell ? 0 : 1;
+}
+
+}  // namespace app::solver
