@@ -163,7 +163,8 @@ namespace {
 void StoryBattle(benchmark::State& state) {
   const std::string assets = std::string(ELVENGUARD_SOURCE_DIR) + "/assets";
   const auto statistics = content::UnitStatistics::Load(assets);
-  const auto level = LevelText::Parse(content::StoryLevels::Load(assets).at(static_cast<std::size_t>(state.range(0)) - 1));
+  const auto level =
+      LevelText::Parse(content::StoryLevels::Load(assets).at(static_cast<std::size_t>(state.range(0)) - 1));
   char name[32];
   std::snprintf(name, sizeof name, "%02d.json", static_cast<int>(state.range(0)));
   const auto proof = app::solver::Proof::Load(assets + "/levels/proofs/" + name);

@@ -10,11 +10,13 @@ std::vector<ArmyEntry> ArmyFile::Parse(const std::string& text, const std::strin
   std::vector<ArmyEntry> army;
   try {
     const platform::Json json = platform::ParseJson(text);
-    if (!json.is_array()) throw platform::JsonError("", "expected an array of units, found " + platform::DescribeJsonType(json));
+    if (!json.is_array())
+      throw platform::JsonError("", "expected an array of units, found " + platform::DescribeJsonType(json));
     for (std::size_t i = 0; i < json.size(); ++i) {
       try {
         const platform::Json& item = json[i];
-        if (!item.is_object()) throw platform::JsonError("", "expected an object, found " + platform::DescribeJsonType(item));
+        if (!item.is_object())
+          throw platform::JsonError("", "expected an object, found " + platform::DescribeJsonType(item));
         ArmyEntry entry;
         platform::ReadRequiredField(item, "unitType", entry.unitType);
         platform::ReadRequiredField(item, "column", entry.column);

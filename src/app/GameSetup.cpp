@@ -45,7 +45,8 @@ content::GameContent GameSetup::Prepare(const CommandLine& commandLine) {
     throw UsageError(std::string("--data-dir: ") + error.what());
   }
   // A battle never writes progress, nor do the solver's battles, so they may run beside a game.
-  const bool writesProgress = commandLine.mode != CommandLine::Mode::BATTLE && commandLine.mode != CommandLine::Mode::SOLVE &&
+  const bool writesProgress = commandLine.mode != CommandLine::Mode::BATTLE &&
+                              commandLine.mode != CommandLine::Mode::SOLVE &&
                               commandLine.mode != CommandLine::Mode::VALIDATE_LEVELS;
   if (writesProgress) {
     ClaimDataFolder(folder);
@@ -65,6 +66,8 @@ content::GameContent GameSetup::Prepare(const CommandLine& commandLine) {
   }
 }
 
-std::string GameSetup::AssetsFolder() { return platform::Files::Join(platform::Files::ExecutableDirectory(), "assets"); }
+std::string GameSetup::AssetsFolder() {
+  return platform::Files::Join(platform::Files::ExecutableDirectory(), "assets");
+}
 
 }  // namespace app

@@ -133,8 +133,8 @@ void HeadlessBattle::StartBattle(platform::Scene& scene, BattleState::BattleStat
   controller.StartBattle();
 }
 
-BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::BattlefieldParts& parts,
-                                    std::uint64_t seed, float maxSeconds) {
+BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::BattlefieldParts& parts, std::uint64_t seed,
+                                    float maxSeconds) {
   const DeskManager& desk = *parts.board.deskManager;
   EndWatch watch;
   StartBattle(scene, *parts.board.battleStateController);
@@ -174,8 +174,8 @@ int HeadlessBattle::Run(const CommandLine& commandLine) {
   const std::shared_ptr<TableData> level = ReadLevel(commandLine.battleLevel);
   const std::vector<ArmyEntry> army = ArmyFile::Load(commandLine.battleArmy);
   const BattleOutcome outcome =
-      FightLevel(content.unitStatistics, level, army, *ReadProgress(), commandLine.seed.value_or(GameSetup::DEFAULT_SEED),
-                 commandLine.maxSeconds, commandLine.battleArmy);
+      FightLevel(content.unitStatistics, level, army, *ReadProgress(),
+                 commandLine.seed.value_or(GameSetup::DEFAULT_SEED), commandLine.maxSeconds, commandLine.battleArmy);
   std::cout << outcome.ToJson().dump() << std::endl;
   return 0;
 }

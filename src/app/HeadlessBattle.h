@@ -27,7 +27,7 @@ struct BattleOutcome {
   bool victory = false;
   bool ended = false;
   int frames = 0;
-  float seconds = 0.0f;  // game time fought
+  float seconds = 0.0f;             // game time fought
   std::map<UnitTypes, int> allies;  // survivors by kind
   std::map<UnitTypes, int> enemies;
   // Health the survivors still have, as a share of the health the side started with.

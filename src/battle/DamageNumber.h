@@ -10,8 +10,8 @@
 
 class DamageNumber final : public platform::Component {
  public:
-  static constexpr float LIFETIME = 1.0f;      // seconds from the hit until the number is gone
-  static constexpr float RISE = 0.8f;          // how far it rises in that time, in world units
+  static constexpr float LIFETIME = 1.0f;  // seconds from the hit until the number is gone
+  static constexpr float RISE = 0.8f;      // how far it rises in that time, in world units
   // Above the unit's health bar, however tall the unit (a rider's bar stands higher than a footman's).
   static constexpr float ABOVE_HEALTH_BAR = 0.35f;
 

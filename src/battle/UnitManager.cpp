@@ -65,11 +65,21 @@ void UnitManager::OnUpdate() {
     UpdateDeath(deltaTime);
   } else {
     switch (unitState) {
-      case UnitActionStates::IDLE: UpdateIdle(deltaTime); break;
-      case UnitActionStates::RUN: UpdateRun(deltaTime); break;
-      case UnitActionStates::EXPLORE: UpdateExplore(deltaTime); break;
-      case UnitActionStates::ATTACK: UpdateAttack(deltaTime); break;
-      case UnitActionStates::DEATH: UpdateDeath(deltaTime); break;
+      case UnitActionStates::IDLE:
+        UpdateIdle(deltaTime);
+        break;
+      case UnitActionStates::RUN:
+        UpdateRun(deltaTime);
+        break;
+      case UnitActionStates::EXPLORE:
+        UpdateExplore(deltaTime);
+        break;
+      case UnitActionStates::ATTACK:
+        UpdateAttack(deltaTime);
+        break;
+      case UnitActionStates::DEATH:
+        UpdateDeath(deltaTime);
+        break;
     }
   }
   CheckSelected();

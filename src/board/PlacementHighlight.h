@@ -1,5 +1,6 @@
 // While a unit is dragged, lights up the free ally tiles it may go to and, brighter, the tile it would stand on if
-// dropped now; the other tiles dim. Only seen: it reads the drag and the tiles and writes nothing but the tiles' colours.
+// dropped now; the other tiles dim. Only seen: it reads the drag and the tiles and writes nothing but the tiles'
+// colours.
 #pragma once
 
 #include <utility>

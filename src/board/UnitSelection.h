@@ -13,7 +13,9 @@
 class DeskManager;
 class UnitTile;
 
-class UnitSelection final : public platform::Component, public BattleState::Interfaces::IBattleStart, public IGoNextLevel {
+class UnitSelection final : public platform::Component,
+                            public BattleState::Interfaces::IBattleStart,
+                            public IGoNextLevel {
  public:
   platform::Ref<DeskManager> deskManager;
   platform::Ref<platform::GameObject> pnlUnitSelection;

@@ -88,9 +88,9 @@ constexpr UnitButton kUnitButtons[] = {
 void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSelection& selection,
                             DummyUnitCreation& creation, DeskManager& desk) {
   // Upright a row under the board, above the sliders; turned, a square of four at the board's left.
-  GameObject& panel =
-      Widgets::Box(scene, "pnlUnitSelection", &safeArea,
-                   {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 348.0f}, {-24.0f, 588.0f}}, ScreenColours::PANEL, GameLayers::UIX);
+  GameObject& panel = Widgets::Box(scene, "pnlUnitSelection", &safeArea,
+                                   {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 348.0f}, {-24.0f, 588.0f}},
+                                   ScreenColours::PANEL, GameLayers::UIX);
   Widgets::InLandscape(panel, {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {564.0f, 504.0f}});
   selection.pnlUnitSelection = panel;
   for (std::size_t i = 0; i < std::size(kUnitButtons); ++i) {

@@ -165,9 +165,9 @@ std::shared_ptr<const platform::AudioClip> MakeCalmMusic() {
     Pluck(partials, Pitch(chords[bar][0] - 12), barStart, 0.30, 1.4, 3);
     // Up and down the chord in eighths.
     const int order[8] = {0, 1, 2, 3, 2, 1, 2, 3};
-    for (int i = 0; i < 8; ++i)
-      Pluck(partials, Pitch(chords[bar][order[i]]), barStart + i * kBeat / 2.0, 0.12, 0.55);
-    for (int i = 0; i < 2; ++i) Pluck(partials, Pitch(bells[bar * 2 + i]), barStart + (i * 2 + 1) * kBeat, 0.07, 0.9, 3);
+    for (int i = 0; i < 8; ++i) Pluck(partials, Pitch(chords[bar][order[i]]), barStart + i * kBeat / 2.0, 0.12, 0.55);
+    for (int i = 0; i < 2; ++i)
+      Pluck(partials, Pitch(bells[bar * 2 + i]), barStart + (i * 2 + 1) * kBeat, 0.07, 0.9, 3);
   }
   return MakeLoop("calm music", 16 * kBeat, partials, {}, 41u);
 }
@@ -216,7 +216,6 @@ std::shared_ptr<const platform::AudioClip> SoundClips::BowShot() {
 std::shared_ptr<const platform::AudioClip> SoundClips::Coin() {
   return Make("coin", 0.4, {{1975.5, 0.0, 0.3, 0.1, 0.0}, {2637.0, 0.0, 0.3, 0.14, 0.06}}, 0.0, 1.0, 1.0f, 1u);
 }
-
 
 std::shared_ptr<const platform::AudioClip> SoundClips::Click() {
   return Make("click", 0.06, {{2400.0, 0.0, 0.25, 0.008, 0.0}, {1200.0, 0.0, 0.15, 0.012, 0.0}}, 0.3, 0.004, 0.9f, 7u);

@@ -129,9 +129,9 @@ std::shared_ptr<const AnimatorController> MakeAnimations(const UnitStatistics& s
   // The body falls, lies still a moment and sinks into the ground, so the board clears as the battle goes on.
   auto death = std::make_shared<AnimationClip>("death", 3.2f, false);
   death->AddRotation("", {0.0f, 0.6f}, {TurnAbout(side, 0.0f), TurnAbout(side, -90.0f)});
-  death->AddPosition("", {0.0f, 0.6f, 1.0f, 1.6f, 3.2f},
-                     {{0.0f, 0.0f, 0.0f}, {0.0f, 0.2f, 0.0f}, {0.0f, 0.1f, 0.0f}, {0.0f, 0.1f, 0.0f},
-                      {0.0f, -kSinkDepth, 0.0f}});
+  death->AddPosition(
+      "", {0.0f, 0.6f, 1.0f, 1.6f, 3.2f},
+      {{0.0f, 0.0f, 0.0f}, {0.0f, 0.2f, 0.0f}, {0.0f, 0.1f, 0.0f}, {0.0f, 0.1f, 0.0f}, {0.0f, -kSinkDepth, 0.0f}});
   death->AddEvent(1.0f, "OnDeathWarrior");
 
   auto controller = std::make_shared<AnimatorController>();

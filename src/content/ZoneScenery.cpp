@@ -108,13 +108,13 @@ struct Placed {
 // Round the board, never on it nor between it and the camera: rocks and bushes on the flanks that a landscape
 // screen shows and beyond the enemy's side, before the woods.
 constexpr Placed kGameZoneRocks[] = {
-    {{-6.4f, 0.0f, -5.2f}, 1.3f, 20.0f}, {{6.9f, 0.0f, -4.1f}, 1.0f, 140.0f}, {{-7.6f, 0.0f, 3.2f}, 0.8f, 75.0f},
+    {{-6.4f, 0.0f, -5.2f}, 1.3f, 20.0f}, {{6.9f, 0.0f, -4.1f}, 1.0f, 140.0f},  {{-7.6f, 0.0f, 3.2f}, 0.8f, 75.0f},
     {{7.8f, 0.0f, 2.1f}, 1.5f, 300.0f},  {{-4.9f, 0.0f, -7.4f}, 0.7f, 200.0f}, {{4.6f, 0.0f, -8.1f}, 0.9f, 10.0f},
     {{5.6f, 0.0f, 7.2f}, 0.7f, 250.0f},
 };
 constexpr Placed kGameZoneBushes[] = {
-    {{-5.1f, 0.0f, -2.4f}, 1.0f, 0.0f},  {{5.2f, 0.0f, -1.2f}, 1.2f, 60.0f},  {{-5.4f, 0.0f, 1.9f}, 0.9f, 120.0f},
-    {{5.0f, 0.0f, 4.3f}, 1.0f, 200.0f},  {{-2.2f, 0.0f, -5.6f}, 0.8f, 30.0f}, {{2.7f, 0.0f, -5.4f}, 1.1f, 90.0f},
+    {{-5.1f, 0.0f, -2.4f}, 1.0f, 0.0f}, {{5.2f, 0.0f, -1.2f}, 1.2f, 60.0f},  {{-5.4f, 0.0f, 1.9f}, 0.9f, 120.0f},
+    {{5.0f, 0.0f, 4.3f}, 1.0f, 200.0f}, {{-2.2f, 0.0f, -5.6f}, 0.8f, 30.0f}, {{2.7f, 0.0f, -5.4f}, 1.1f, 90.0f},
     {{-5.8f, 0.0f, 6.4f}, 1.1f, 10.0f},
 };
 
@@ -178,8 +178,8 @@ void Road(platform::Scene& scene, GameObject& page, std::size_t markers) {
     const glm::vec3 step = to - from;
     const float yaw = glm::degrees(std::atan2(step.x, step.z));
     // A little longer than the step, so the pieces overlap at the bends.
-    GameObject& piece = Prop(scene, "Road", &page, "tile", (from + to) * 0.5f + glm::vec3(0.0f, 0.015f, 0.0f),
-                             kPathStone, 1.0f, yaw);
+    GameObject& piece =
+        Prop(scene, "Road", &page, "tile", (from + to) * 0.5f + glm::vec3(0.0f, 0.015f, 0.0f), kPathStone, 1.0f, yaw);
     piece.localScale = {kRoadWidth, kSlabThickness / 0.2f, glm::length(step) + 0.12f};
   }
 }
@@ -189,8 +189,8 @@ GameObject& BuildPage(platform::Scene& scene, const char* name, const glm::vec4&
   GameObject& page = scene.CreateObject(name);
   page.localPosition = ZonePlacements::MAP_CENTRE;
   // The land drawn on a sheet of parchment whose margin shows round it.
-  Slab(scene, "Sheet", &page, {0.0f, -0.03f, 0.0f}, {kPageWidth + 2.0f * kSheetMargin, kPageDepth + 2.0f * kSheetMargin},
-       kParchment);
+  Slab(scene, "Sheet", &page, {0.0f, -0.03f, 0.0f},
+       {kPageWidth + 2.0f * kSheetMargin, kPageDepth + 2.0f * kSheetMargin}, kParchment);
   Slab(scene, "Land", &page, {0.0f, 0.0f, 0.0f}, {kPageWidth, kPageDepth}, ground);
   Road(scene, page, markers);
   Forest(scene, &page, {-kPageWidth / 2.0f - 1.2f, 0.0f, 0.0f}, {0.4f, kPageDepth / 2.0f}, 9, trees, seed);

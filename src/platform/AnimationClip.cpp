@@ -11,11 +11,13 @@ AnimationClip& AnimationClip::Add(Curve curve) {
   return *this;
 }
 
-AnimationClip& AnimationClip::AddPosition(std::string path, std::vector<float> times, std::vector<glm::vec3> positions) {
+AnimationClip& AnimationClip::AddPosition(std::string path, std::vector<float> times,
+                                          std::vector<glm::vec3> positions) {
   return Add({std::move(path), Property::POSITION, std::move(times), std::move(positions), {}});
 }
 
-AnimationClip& AnimationClip::AddRotation(std::string path, std::vector<float> times, std::vector<glm::quat> rotations) {
+AnimationClip& AnimationClip::AddRotation(std::string path, std::vector<float> times,
+                                          std::vector<glm::quat> rotations) {
   return Add({std::move(path), Property::ROTATION, std::move(times), {}, std::move(rotations)});
 }
 
@@ -24,8 +26,8 @@ AnimationClip& AnimationClip::AddScale(std::string path, std::vector<float> time
 }
 
 AnimationClip& AnimationClip::AddEvent(float time, std::string eventName) {
-  const auto at = std::upper_bound(events.begin(), events.end(), time,
-                                   [](float t, const Event& e) { return t < e.time; });
+  const auto at =
+      std::upper_bound(events.begin(), events.end(), time, [](float t, const Event& e) { return t < e.time; });
   events.insert(at, {time, std::move(eventName)});
   return *this;
 }
@@ -35,8 +37,8 @@ void AnimationClip::Apply(std::size_t index, GameObject& target, float time) con
   const std::size_t count = curve.times.size();
   if (count == 0) return;
   // The key pair around `time`; before the first key and after the last the end keys hold.
-  const auto after = static_cast<std::size_t>(std::upper_bound(curve.times.begin(), curve.times.end(), time) -
-                                              curve.times.begin());
+  const auto after =
+      static_cast<std::size_t>(std::upper_bound(curve.times.begin(), curve.times.end(), time) - curve.times.begin());
   const std::size_t b = std::min(after, count - 1);
   const std::size_t a = after == 0 ? 0 : std::min(after - 1, b);
   const float span = curve.times[b] - curve.times[a];

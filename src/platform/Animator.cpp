@@ -93,10 +93,14 @@ float Animator::Rate() const {
 bool Animator::Holds(const Controller::Condition& condition) const {
   const float value = playback.values[static_cast<std::size_t>(condition.index)];
   switch (condition.mode) {
-    case Controller::ConditionMode::EQUALS: return value == condition.threshold;
-    case Controller::ConditionMode::NOT_EQUAL: return value != condition.threshold;
-    case Controller::ConditionMode::GREATER: return value > condition.threshold;
-    case Controller::ConditionMode::LESS: return value < condition.threshold;
+    case Controller::ConditionMode::EQUALS:
+      return value == condition.threshold;
+    case Controller::ConditionMode::NOT_EQUAL:
+      return value != condition.threshold;
+    case Controller::ConditionMode::GREATER:
+      return value > condition.threshold;
+    case Controller::ConditionMode::LESS:
+      return value < condition.threshold;
   }
   return false;
 }
@@ -106,8 +110,8 @@ void Animator::OnUpdate() { Advance(GetScene().Time().deltaTime); }
 void Animator::Advance(float deltaTime) {
   if (!Ready()) return;
   for (const auto& transition : controller->Transitions()) {
-    const bool leaves = transition.from == Controller::ANY_STATE ? transition.to != playback.state
-                                                                  : transition.from == playback.state;
+    const bool leaves =
+        transition.from == Controller::ANY_STATE ? transition.to != playback.state : transition.from == playback.state;
     if (!leaves || (transition.exitTime >= 0.0f && CurrentStateNormalizedTime() < transition.exitTime)) continue;
     bool holds = true;
     for (const auto& condition : transition.conditions) holds = holds && Holds(condition);
@@ -137,7 +141,9 @@ void Animator::Pose() {
     }
   }
   const double length = clip->length;
-  const double time = length <= 0.0 ? 0.0 : clip->loop ? std::fmod(playback.time, length) : std::min(playback.time, length);
+  const double time = length <= 0.0 ? 0.0
+                      : clip->loop  ? std::fmod(playback.time, length)
+                                    : std::min(playback.time, length);
   for (std::size_t i = 0; i < playback.targets.size(); ++i) {
     const auto target = std::static_pointer_cast<GameObject>(playback.targets[i].lock());
     if (target && target->IsAlive()) clip->Apply(i, *target, static_cast<float>(time));

@@ -51,9 +51,9 @@ class Animator final : public Component {
     const AnimatorController* controller = nullptr;  // the definition `values` and `state` belong to
     std::vector<float> values;
     int state = -1;
-    double time = 0.0;          // seconds into the state, at its own speed
-    bool atStart = false;       // events at the very start are still due
-    std::uint64_t entries = 0;  // counts state entries, so events notice a change of state
+    double time = 0.0;                           // seconds into the state, at its own speed
+    bool atStart = false;                        // events at the very start are still due
+    std::uint64_t entries = 0;                   // counts state entries, so events notice a change of state
     std::vector<std::weak_ptr<Object>> targets;  // per curve of the clip
     bool bound = false;
     Playback() = default;

@@ -16,7 +16,8 @@ int AnimatorController::AddFloat(std::string name, float defaultValue) {
 
 int AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed,
                                  std::string_view speedParameter) {
-  states.push_back({std::move(name), std::move(clip), speed, speedParameter.empty() ? -1 : FindParameter(speedParameter)});
+  states.push_back(
+      {std::move(name), std::move(clip), speed, speedParameter.empty() ? -1 : FindParameter(speedParameter)});
   return static_cast<int>(states.size()) - 1;
 }
 
@@ -33,7 +34,8 @@ void AnimatorController::AddTransition(std::string_view from, std::string_view t
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {
-  const auto found = std::find_if(parameters.begin(), parameters.end(), [&](const Parameter& p) { return p.name == name; });
+  const auto found =
+      std::find_if(parameters.begin(), parameters.end(), [&](const Parameter& p) { return p.name == name; });
   return found == parameters.end() ? -1 : static_cast<int>(found - parameters.begin());
 }
 

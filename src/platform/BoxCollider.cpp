@@ -7,7 +7,9 @@
 
 namespace platform {
 
-glm::vec3 BoxCollider::BoxSize() const { return glm::abs(size) * ColliderTransform(GetGameObject()->LocalToWorld()).scale; }
+glm::vec3 BoxCollider::BoxSize() const {
+  return glm::abs(size) * ColliderTransform(GetGameObject()->LocalToWorld()).scale;
+}
 
 ColliderShape BoxCollider::WorldShape() const {
   const ColliderTransform transform(GetGameObject()->LocalToWorld());

@@ -216,8 +216,8 @@ bool ColliderShape::Overlaps(const ColliderShape& other) const {
   const float reach = otherBox ? radius : radius + other.radius;
   const float reach2 = reach * reach;
   if (otherBox) return SquaredDistanceSegmentBox(a, b, other, reach2) <= reach2;
-  return (a == b ? SquaredDistancePointSegment(a, other.a, other.b) : SquaredDistanceSegments(a, b, other.a, other.b)) <=
-         reach2;
+  return (a == b ? SquaredDistancePointSegment(a, other.a, other.b)
+                 : SquaredDistanceSegments(a, b, other.a, other.b)) <= reach2;
 }
 
 bool ColliderShape::Raycast(const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) const {

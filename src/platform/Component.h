@@ -94,7 +94,7 @@ class Component : public Object {
 
   GameObject* gameObject = nullptr;
   Cloner cloner = nullptr;
-  const void* concreteType = nullptr;  // ComponentTypeKey of the type AddComponent made
+  const void* concreteType = nullptr;                          // ComponentTypeKey of the type AddComponent made
   unsigned char steps = FIXED_STEP | UPDATE_STEP | LATE_STEP;  // ComponentSteps its type overrides
   bool enabled = true;
   bool created = false;

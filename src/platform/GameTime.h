@@ -11,9 +11,9 @@ struct GameTime {
   // hundreds of fixed steps in one frame.
   static constexpr float MAX_DELTA_TIME = 1.0f / 3.0f;
 
-  double time = 0.0;          // seconds of game time at the start of the current frame's steps
-  float deltaTime = 0.0f;     // seconds since the previous frame
-  double fixedTime = 0.0;     // game time of the last fixed step
+  double time = 0.0;       // seconds of game time at the start of the current frame's steps
+  float deltaTime = 0.0f;  // seconds since the previous frame
+  double fixedTime = 0.0;  // game time of the last fixed step
   std::int64_t frameCount = 0;
   // Real seconds the frame stands for, paused or fast: what the interface and the camera move by.
   float unscaledDeltaTime = 0.0f;

@@ -26,7 +26,7 @@ class Log {
   // A sink may add or remove sinks (itself included) while a line is delivered: a removed sink receives
   // nothing more, not even the current line; an added sink receives lines from the next one on.
   using Sink = std::function<void(const LogLine&)>;
-  static int AddSink(Sink sink);  // returns an id, never reused
+  static int AddSink(Sink sink);   // returns an id, never reused
   static void RemoveSink(int id);  // unknown ids are ignored
   static void SetEchoToStderr(bool echo);
 

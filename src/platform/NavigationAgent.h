@@ -11,9 +11,9 @@ class Navigation;
 
 class NavigationAgent final : public Component {
  public:
-  float speed = 3.5f;          // world units per second
-  float acceleration = 8.0f;   // world units per second squared
-  float angularSpeed = 120.0f; // degrees per second, while turning itself
+  float speed = 3.5f;           // world units per second
+  float acceleration = 8.0f;    // world units per second squared
+  float angularSpeed = 120.0f;  // degrees per second, while turning itself
   float radius = 0.5f;
   float height = 2.0f;
   float stoppingDistance = 0.0f;

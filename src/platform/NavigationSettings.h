@@ -6,7 +6,7 @@
 namespace platform {
 
 struct NavigationSettings {
-  float cellSize = 0.1f;      // horizontal voxel size: a tenth of a tile
+  float cellSize = 0.1f;  // horizontal voxel size: a tenth of a tile
   float cellHeight = 0.05f;
   // The mesh keeps this far from edges and obstacles; agents larger than it may scrape them.
   float agentRadius = 0.2f;

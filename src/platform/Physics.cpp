@@ -148,12 +148,13 @@ void Physics::ForEachAlongRay(const Ray& ray, float maxDistance, LayerMask mask,
   ForEachGrid(mask, [&](const UniformGrid& grid) {
     for (const UniformGrid::Item& item : grid.Oversized())
       if (FirstVisit(item.index, stamp)) offer(item.index);
-    grid.Traverse(ray, maxDistance, [&](const UniformGrid::Item* first, const UniformGrid::Item* last, float enterDistance) {
-      if (enterDistance > farthest()) return false;
-      for (const UniformGrid::Item* item = first; item != last; ++item)
-        if (FirstVisit(item->index, stamp)) offer(item->index);
-      return true;
-    });
+    grid.Traverse(ray, maxDistance,
+                  [&](const UniformGrid::Item* first, const UniformGrid::Item* last, float enterDistance) {
+                    if (enterDistance > farthest()) return false;
+                    for (const UniformGrid::Item* item = first; item != last; ++item)
+                      if (FirstVisit(item->index, stamp)) offer(item->index);
+                    return true;
+                  });
   });
 }
 

@@ -145,8 +145,7 @@ void Physics::ForEachCollider(LayerMask mask, const Visit& visit) {
   const auto& snapshot = Snapshot(mask);
   for (int layer = 0; layer < Layers::COUNT; ++layer) {
     if (!Layers::InMask(layer, mask)) continue;
-    for (int index : bucketEntries[static_cast<std::size_t>(layer)])
-    {
+    for (int index : bucketEntries[static_cast<std::size_t>(layer)]) {
       const Entry& entry = snapshot[static_cast<std::size_t>(index)];
       visit(*entry.collider, entryBounds[static_cast<std::size_t>(index)], entry.queryGroup);
     }

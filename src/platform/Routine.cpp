@@ -90,8 +90,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineScheduler::Count() const {
-  return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(),
-                                                [](const Entry& entry) { return entry.handle && !entry.stopped; }));
+  return static_cast<std::size_t>(
+      std::count_if(entries.begin(), entries.end(), [](const Entry& entry) { return entry.handle && !entry.stopped; }));
 }
 
 void RoutineScheduler::ResumeDue(const GameTime& time) {
@@ -103,10 +103,17 @@ void RoutineScheduler::ResumeDue(const GameTime& time) {
     const RoutineWait& wait = entries[i].handle.promise().wait;
     bool due = false;
     switch (wait.kind) {
-      case RoutineWait::Kind::SECONDS: due = time.time >= wait.until; break;
-      case RoutineWait::Kind::FRAME: due = time.frameCount > wait.frame; break;
-      case RoutineWait::Kind::WHILE: due = !wait.condition(); break;
-      case RoutineWait::Kind::END_OF_FRAME: break;
+      case RoutineWait::Kind::SECONDS:
+        due = time.time >= wait.until;
+        break;
+      case RoutineWait::Kind::FRAME:
+        due = time.frameCount > wait.frame;
+        break;
+      case RoutineWait::Kind::WHILE:
+        due = !wait.condition();
+        break;
+      case RoutineWait::Kind::END_OF_FRAME:
+        break;
     }
     if (due) Advance(i, time);
   }

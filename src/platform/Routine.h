@@ -17,10 +17,10 @@ class Component;
 struct RoutineWait {
   enum class Kind { SECONDS, FRAME, END_OF_FRAME, WHILE };
   Kind kind = Kind::FRAME;
-  float seconds = 0.0f;            // SECONDS, as asked
-  double until = 0.0;              // SECONDS, game time to resume at
-  std::int64_t frame = 0;          // FRAME: resume in a later frame than this
-  std::function<bool()> condition; // WHILE: resume once this is false
+  float seconds = 0.0f;             // SECONDS, as asked
+  double until = 0.0;               // SECONDS, game time to resume at
+  std::int64_t frame = 0;           // FRAME: resume in a later frame than this
+  std::function<bool()> condition;  // WHILE: resume once this is false
 };
 
 // The return type of a routine body: `Routine Blink() { co_await WaitSeconds{0.5f}; ... }`.
@@ -63,7 +63,9 @@ struct WaitSeconds {
 
 struct WaitFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {RoutineWait::Kind::FRAME, 0.0f, 0.0, 0, {}}; }
+  void await_suspend(Routine::Handle h) const noexcept {
+    h.promise().wait = {RoutineWait::Kind::FRAME, 0.0f, 0.0, 0, {}};
+  }
   void await_resume() const noexcept {}
 };
 

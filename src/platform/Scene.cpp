@@ -208,8 +208,8 @@ void Scene::Wake(Component& component) {
 
 void Scene::Refresh(Component& component) {
   GameObject* object = component.gameObject;
-  const bool shouldRun = component.IsAlive() && component.created && component.enabled && object &&
-                         object->IsAlive() && object->IsInScene() && object->ActiveInHierarchy();
+  const bool shouldRun = component.IsAlive() && component.created && component.enabled && object && object->IsAlive() &&
+                         object->IsInScene() && object->ActiveInHierarchy();
   if (shouldRun == component.activeInScene) return;
   component.activeInScene = shouldRun;
   if (shouldRun) {

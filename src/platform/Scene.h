@@ -108,7 +108,7 @@ class Scene {
   std::vector<std::shared_ptr<GameObject>> roots;
   std::map<std::string, std::vector<GameObject*>, std::less<>> tagged;
   std::vector<std::shared_ptr<GameObject>> templates;
-  std::vector<Component*> components;  // created components in creation order; null where one went
+  std::vector<Component*> components;         // created components in creation order; null where one went
   std::vector<unsigned char> componentSteps;  // parallel to `components`: the steps each takes
   std::size_t componentHoles = 0;
   std::vector<Component*> pendingStarts;

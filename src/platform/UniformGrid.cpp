@@ -17,7 +17,9 @@ void UniformGrid::Build(const std::vector<Bounds>& boxes, const std::vector<int>
   cellCount = 0;
   columns = rows = 0;
   if (members.empty()) return;
-  const auto box = [&](std::size_t member) -> const Bounds& { return boxes[static_cast<std::size_t>(members[member])]; };
+  const auto box = [&](std::size_t member) -> const Bounds& {
+    return boxes[static_cast<std::size_t>(members[member])];
+  };
   extent = box(0);
   for (std::size_t m = 1; m < members.size(); ++m) {
     extent.min = glm::min(extent.min, box(m).min);

@@ -76,7 +76,6 @@ class UniformGrid {
   std::vector<std::uint8_t> isOversized;  // per member
 };
 
-
 template <class Found>
 bool UniformGrid::Search(const Bounds& box, const Found& found) const {
   for (const Item& item : oversized)
@@ -88,7 +87,7 @@ bool UniformGrid::Search(const Bounds& box, const Found& found) const {
   CellRange(box, x0, z0, x1, z1);
   for (int z = z0; z <= z1; ++z)
     for (int x = x0; x <= x1; ++x)
-      for (const Item* item = CellBegin(x, z), *end = CellEnd(x, z); item != end; ++item)
+      for (const Item *item = CellBegin(x, z), *end = CellEnd(x, z); item != end; ++item)
         if (item->box.Intersects(box) && found(item->index)) return true;
   return false;
 }

@@ -12,8 +12,8 @@ namespace platform {
 
 class Visual final : public Component {
  public:
-  std::string mesh;                // a procedural mesh the renderer knows by name, e.g. "tile" or "archer"
-  glm::vec4 colour{1.0f};          // RGB from 0 to 1 as the object shows in full light; drawn opaque
+  std::string mesh;        // a procedural mesh the renderer knows by name, e.g. "tile" or "archer"
+  glm::vec4 colour{1.0f};  // RGB from 0 to 1 as the object shows in full light; drawn opaque
 };
 
 }  // namespace platform

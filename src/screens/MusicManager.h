@@ -28,7 +28,9 @@ class MusicManager final : public platform::Component, public BattleState::Inter
   void OnUpdate() override;
   void OnBattleEnd(bool isVictory) override;
 
-  void VisitReferences(platform::RefVisitor& visit) override { visit(battleStateController)(victorySting)(defeatSting); }
+  void VisitReferences(platform::RefVisitor& visit) override {
+    visit(battleStateController)(victorySting)(defeatSting);
+  }
 
  private:
   std::shared_ptr<const platform::AudioClip> playing;

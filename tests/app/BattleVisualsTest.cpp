@@ -33,16 +33,15 @@ class BattleVisualsTest : public testing_support::ScriptedGameTest {
   glm::vec4 TemplateColour(const platform::Ref<platform::GameObject>& tile) {
     return tile->GetComponent<platform::Visual>()->colour;
   }
-  glm::vec4 Shaded(const glm::vec4& colour) {
-    return glm::vec4(glm::vec3(colour) * Highlight().othersShade, colour.w);
-  }
+  glm::vec4 Shaded(const glm::vec4& colour) { return glm::vec4(glm::vec3(colour) * Highlight().othersShade, colour.w); }
 };
 
 TEST_F(BattleVisualsTest, ADragLightsTheFreeAllyTilesAndTheTileUnderTheFingerUntilTheDrop) {
   // Level 1: columns 0 to 3 are the player's, 4 to 7 the enemy's, with undead on some of them.
-  Play("level 1\nstep\n"
-       "down Canvas/SafeArea/pnlUnitSelection/btArcher\nmove tile 0 2 4\nup\n"
-       "down Canvas/SafeArea/pnlUnitSelection/btInfantary\nmove tile 1 3 4");
+  Play(
+      "level 1\nstep\n"
+      "down Canvas/SafeArea/pnlUnitSelection/btArcher\nmove tile 0 2 4\nup\n"
+      "down Canvas/SafeArea/pnlUnitSelection/btInfantary\nmove tile 1 3 4");
   const glm::vec4 ally = TemplateColour(Desk().tileAlly);
   const glm::vec4 enemy = TemplateColour(Desk().tileEnemy);
   EXPECT_EQ(TileColour(1, 3), Highlight().targetColour) << "the tile the dummy stands on";
@@ -67,9 +66,10 @@ TEST_F(BattleVisualsTest, ADragLightsTheFreeAllyTilesAndTheTileUnderTheFingerUnt
 
 TEST_F(BattleVisualsTest, AFallenUnitSinksUnderTheGroundWithItsShadowWhileItsBodyStaysWhereItFell) {
   // One archer alone against level 1: the undead win, and the archer falls.
-  Play("level 1\nstep\n"
-       "down Canvas/SafeArea/pnlUnitSelection/btArcher\nmove tile 0 3 4\nup\n"
-       "click Canvas/SafeArea/onGame/btStartBattle\nwait 30");
+  Play(
+      "level 1\nstep\n"
+      "down Canvas/SafeArea/pnlUnitSelection/btArcher\nmove tile 0 3 4\nup\n"
+      "click Canvas/SafeArea/onGame/btStartBattle\nwait 30");
   const platform::GameObject& fallen = *Desk().destroyedUnits->Find("archerElf");
   const platform::GameObject& model = *fallen.Find("Model");
   const platform::GameObject& ground = Root("Ground");

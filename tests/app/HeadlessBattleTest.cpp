@@ -3,9 +3,9 @@
 
 #include "app/HeadlessBattle.h"
 #include "app/InputError.h"
+#include "battle/UnitManager.h"
 #include "board/DeskManager.h"
 #include "content/StoryLevels.h"
-#include "battle/UnitManager.h"
 #include "core/LevelText.h"
 #include "platform/Random.h"
 
@@ -112,7 +112,8 @@ TEST(HeadlessBattle, TheArmyCarriesTheUpgradesOfItsKind) {
   const auto& statistics = content::UnitStatistics::Load(kAssets);
   EXPECT_EQ(allies[0]->GetComponent<UnitManager>()->health,
             content::UnitStatistics::Of(statistics, "cavalryElf").health + 30);
-  EXPECT_EQ(allies[1]->GetComponent<UnitManager>()->health, content::UnitStatistics::Of(statistics, "archerElf").health);
+  EXPECT_EQ(allies[1]->GetComponent<UnitManager>()->health,
+            content::UnitStatistics::Of(statistics, "archerElf").health);
 }
 
 TEST(ArmyFile, FaultsNameTheFileAndTheEntry) {
@@ -123,7 +124,8 @@ TEST(ArmyFile, FaultsNameTheFileAndTheEntry) {
   const Case cases[] = {
       {"{}", "army.json: top value: expected an array"},
       {"[{\"unitType\": 1, \"column\": 0}]", "army.json: [0].row: missing"},
-      {"[{\"unitType\": 1, \"column\": 0, \"row\": 0}, {\"unitType\": 7, \"column\": 0, \"row\": 1}]", "[1].unitType: must be"},
+      {"[{\"unitType\": 1, \"column\": 0, \"row\": 0}, {\"unitType\": 7, \"column\": 0, \"row\": 1}]",
+       "[1].unitType: must be"},
       {"[{\"unitType\": \"archer\", \"column\": 0, \"row\": 0}]", "[0].unitType"},
       {"[1", "army.json: line 1, column 3"},
   };

@@ -6,6 +6,7 @@
 #include "battle/ClickManager.h"
 #include "battle/GridPlacementManager.h"
 #include "battle/UnitManager.h"
+#include "core/GameLayers.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Layers.h"
@@ -14,7 +15,6 @@
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Slider.h"
-#include "core/GameLayers.h"
 #include "platform/UiElements.h"
 
 using platform::GameObject;

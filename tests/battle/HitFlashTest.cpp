@@ -13,7 +13,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 const glm::vec4 kSide{0.2f, 0.4f, 0.8f, 1.0f};
-const glm::vec4 kBrightSide{0.2f * HitFlash::BRIGHTNESS, 0.4f * HitFlash::BRIGHTNESS, 0.8f * HitFlash::BRIGHTNESS, 1.0f};
+const glm::vec4 kBrightSide{0.2f * HitFlash::BRIGHTNESS, 0.4f * HitFlash::BRIGHTNESS, 0.8f * HitFlash::BRIGHTNESS,
+                            1.0f};
 const glm::vec4 kSkin{0.9f, 0.8f, 0.7f, 1.0f};
 
 // A unit cloned from a template as the board makes them: an inert unit component and a model of three parts, one

@@ -50,8 +50,8 @@ TEST(Hits, AVictimWithoutTargetTurnsOnItsAttackerWhateverTheDistance) {
     float distance;
     UnitActionStates expected;
   };
-  for (const Case& c : {Case{0.8f, UnitActionStates::ATTACK}, Case{8.0f, UnitActionStates::RUN},
-                        Case{30.0f, UnitActionStates::RUN}}) {
+  for (const Case& c :
+       {Case{0.8f, UnitActionStates::ATTACK}, Case{8.0f, UnitActionStates::RUN}, Case{30.0f, UnitActionStates::RUN}}) {
     SCOPED_TRACE(c.distance);
     BattleGround ground;
     UnitManager& attacker = ground.Ally(UnitTypes::INFANTRY, -3.0f, kLane);

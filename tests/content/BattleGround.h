@@ -72,10 +72,14 @@ class BattleGround {
   platform::GameObject& Template(UnitTypes kind, bool ally) const {
     const content::UnitTemplateSet& units = parts.board.units;
     switch (kind) {
-      case UnitTypes::ARCHER: return *(ally ? units.archerElf : units.archerUndead);
-      case UnitTypes::CAVALRY: return *(ally ? units.cavalryElf : units.cavalryUndead);
-      case UnitTypes::PIKEMAN: return *(ally ? units.pikemanElf : units.pikemanUndead);
-      default: return *(ally ? units.infantryElf : units.infantryUndead);
+      case UnitTypes::ARCHER:
+        return *(ally ? units.archerElf : units.archerUndead);
+      case UnitTypes::CAVALRY:
+        return *(ally ? units.cavalryElf : units.cavalryUndead);
+      case UnitTypes::PIKEMAN:
+        return *(ally ? units.pikemanElf : units.pikemanUndead);
+      default:
+        return *(ally ? units.infantryElf : units.infantryUndead);
     }
   }
   UnitManager& Put(const platform::GameObject& original, platform::GameObject& container, float x, float z) {

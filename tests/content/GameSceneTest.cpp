@@ -56,7 +56,8 @@ TEST(StoryLevels, ABrokenLevelFileIsNamedWithWhereItsFaultIs) {
   testing_support::ScratchFolder assets;
   std::filesystem::create_directories(assets.path / "levels" / "story");
   platform::Files::WriteAllText(assets.File("levels/story/01.json"), "{\"title\": \"fine\"}");
-  platform::Files::WriteAllText(assets.File("levels/story/02.json"), "{\n  \"title\": \"broken\",\n  \"redGold\": ]\n}");
+  platform::Files::WriteAllText(assets.File("levels/story/02.json"),
+                                "{\n  \"title\": \"broken\",\n  \"redGold\": ]\n}");
   EXPECT_THAT([&] { content::StoryLevels::Load(assets.path.string()); },
               testing::ThrowsMessage<content::ContentError>(
                   testing::AllOf(HasSubstr("levels/story/02.json"), HasSubstr("line 3"))));

@@ -5,10 +5,10 @@
 #include "battle/BattleStateController.h"
 #include "battle/UnitManager.h"
 #include "board/DummyUnitCreation.h"
+#include "core/GameLayers.h"
 #include "core/Prices.h"
 #include "economy/UpgradeManager.h"
 #include "economy/WarningManager.h"
-#include "core/GameLayers.h"
 #include "platform/Image.h"
 
 using platform::GameObject;

@@ -23,7 +23,8 @@ TEST(SoundClips, TheMusicLoopsJoinWithoutAJumpAndAreSharedByEveryone) {
     ASSERT_GT(clip->Length(), 4.0f) << "long enough not to nag";
     const std::vector<float>& samples = clip->samples;
     float largestStep = 0.0f;
-    for (std::size_t i = 1; i < samples.size(); ++i) largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+    for (std::size_t i = 1; i < samples.size(); ++i)
+      largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
     EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep);
     EXPECT_GT(Loudest(*clip), 0.5f);
     EXPECT_LE(Loudest(*clip), 1.0f);

@@ -6,8 +6,8 @@
 
 #include "BattleGround.h"
 #include "battle/DamageNumber.h"
-#include "platform/Canvas.h"
 #include "core/UnitTypes.h"
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 
 namespace {

@@ -251,8 +251,8 @@ TEST_F(GameDataControllerTest, ValuesOutOfRangeAreHeldOnLoadWithAWarningEachAndT
   EXPECT_EQ(loaded.cavalryUpgrades->healthLevel, 0);
   EXPECT_EQ(loaded.infantryUpgrades->attackDamageLevel, 4);
   EXPECT_TRUE(log.Contains("VoGameData.json: blueGold -7 is below 0; read as 0"));
-  EXPECT_TRUE(
-      log.Contains("VoGameData.json: archerUpgrades.attackSpeedLevel 2000000000 is above the top level 10; read as 10"));
+  EXPECT_TRUE(log.Contains(
+      "VoGameData.json: archerUpgrades.attackSpeedLevel 2000000000 is above the top level 10; read as 10"));
   EXPECT_TRUE(log.Contains("VoGameData.json: cavalryUpgrades.healthLevel -3 is below 0; read as 0"));
   int warnings = 0;
   for (const auto& line : log.Lines()) warnings += line.level == platform::LogLevel::WARNING ? 1 : 0;

@@ -78,8 +78,8 @@ struct Census {
   // The first measure that differs from `baseline`, or null.
   const char* GrewFrom(const Census& baseline) const {
     const std::pair<std::size_t, std::size_t> measures[] = {
-        {objects, baseline.objects},     {components, baseline.components}, {routines, baseline.routines},
-        {agents, baseline.agents},       {colliders, baseline.colliders},   {observers, baseline.observers}};
+        {objects, baseline.objects}, {components, baseline.components}, {routines, baseline.routines},
+        {agents, baseline.agents},   {colliders, baseline.colliders},   {observers, baseline.observers}};
     const char* names[] = {"scene objects", "components", "routines", "crowd agents", "colliders", "observers"};
     for (std::size_t i = 0; i < std::size(measures); ++i)
       if (measures[i].first != measures[i].second) return names[i];
@@ -87,9 +87,10 @@ struct Census {
   }
 
   void Print(int battle, int battles, double megabytes) const {
-    std::printf("battle %d/%d: objects %zu, components %zu, routines %zu, crowd agents %zu, colliders %zu, "
-                "observers %zu, unit records %zu, resident %.1f MB\n",
-                battle, battles, objects, components, routines, agents, colliders, observers, unitRecords, megabytes);
+    std::printf(
+        "battle %d/%d: objects %zu, components %zu, routines %zu, crowd agents %zu, colliders %zu, "
+        "observers %zu, unit records %zu, resident %.1f MB\n",
+        battle, battles, objects, components, routines, agents, colliders, observers, unitRecords, megabytes);
     std::fflush(stdout);
   }
 };
@@ -138,13 +139,13 @@ int Soak(int battles) {
   for (int battle = 1; battle <= battles; ++battle) {
     desk.CreateLevel(LevelText::Parse(levels[static_cast<std::size_t>(battle) % levels.size()]));
     PlaceArmy(desk, battle, unitRecords);
-    const app::BattleOutcome outcome = app::HeadlessBattle::Fight(scene, parts, static_cast<std::uint64_t>(battle), kMaxBattleSeconds);
+    const app::BattleOutcome outcome =
+        app::HeadlessBattle::Fight(scene, parts, static_cast<std::uint64_t>(battle), kMaxBattleSeconds);
     victories += outcome.victory;
     unfinished += !outcome.ended;
     fought += outcome.seconds;
     // Arrows still in flight go within their lifetime; then the board goes as it does when the player leaves.
-    for (float t = 0.0f; t < Arrow::LIFETIME_SECONDS + 0.5f && scene.FindWithTag("Arrow");
-         t += kFrame)
+    for (float t = 0.0f; t < Arrow::LIFETIME_SECONDS + 0.5f && scene.FindWithTag("Arrow"); t += kFrame)
       scene.RunFrame(kFrame);
     desk.ClearLevel();
     scene.RunFrame(kFrame);

@@ -18,15 +18,28 @@ inline std::shared_ptr<TileData> SketchTile(char mark) {
   tile->raceType = mark == '.' ? RaceTypes::ELF : RaceTypes::UNDEAD;
   tile->tileType = mark == '#' ? TileTypes::OBSTACLE : TileTypes::NORMAL;
   switch (mark) {
-    case 'a': tile->unitType = UnitTypes::ARCHER; break;
-    case 'i': tile->unitType = UnitTypes::INFANTRY; break;
-    case 'p': tile->unitType = UnitTypes::PIKEMAN; break;
-    case 'c': tile->unitType = UnitTypes::CAVALRY; break;
-    case 'm': tile->unitType = UnitTypes::MAGE; break;
+    case 'a':
+      tile->unitType = UnitTypes::ARCHER;
+      break;
+    case 'i':
+      tile->unitType = UnitTypes::INFANTRY;
+      break;
+    case 'p':
+      tile->unitType = UnitTypes::PIKEMAN;
+      break;
+    case 'c':
+      tile->unitType = UnitTypes::CAVALRY;
+      break;
+    case 'm':
+      tile->unitType = UnitTypes::MAGE;
+      break;
     case '.':
     case '-':
-    case '#': tile->unitType = UnitTypes::NONE; break;
-    default: throw std::invalid_argument(std::string("no tile is drawn as '") + mark + "'");
+    case '#':
+      tile->unitType = UnitTypes::NONE;
+      break;
+    default:
+      throw std::invalid_argument(std::string("no tile is drawn as '") + mark + "'");
   }
   return tile;
 }

@@ -17,10 +17,14 @@ int CostOf(const std::vector<UnitTypes>& kinds) {
 // Melee in front and ranged behind; the first to be placed take the best tiles.
 int PlacingOrder(UnitTypes kind) {
   switch (kind) {
-    case UnitTypes::PIKEMAN: return 0;
-    case UnitTypes::INFANTRY: return 1;
-    case UnitTypes::CAVALRY: return 2;
-    default: return 3;
+    case UnitTypes::PIKEMAN:
+      return 0;
+    case UnitTypes::INFANTRY:
+      return 1;
+    case UnitTypes::CAVALRY:
+      return 2;
+    default:
+      return 3;
   }
 }
 
@@ -108,13 +112,15 @@ Army ArmyDraft::Place(const std::vector<UnitTypes>& kinds, Dice& dice, float jit
     float aimRow = middleRow;
     std::size_t best = board.enemies.size();
     for (std::size_t e = 0; e < board.enemies.size(); ++e)
-      if (LevelBoard::CounterOf(board.enemies[e].kind) == kind && (best == board.enemies.size() || marked[e] < marked[best]))
+      if (LevelBoard::CounterOf(board.enemies[e].kind) == kind &&
+          (best == board.enemies.size() || marked[e] < marked[best]))
         best = e;
     if (best < board.enemies.size()) {
       ++marked[best];
       aimRow = static_cast<float>(board.enemies[best].tile.row);
     }
-    const int aimColumn = kind == UnitTypes::ARCHER ? std::max(board.backColumn, board.frontColumn - 2) : board.frontColumn;
+    const int aimColumn =
+        kind == UnitTypes::ARCHER ? std::max(board.backColumn, board.frontColumn - 2) : board.frontColumn;
     std::size_t chosen = 0;
     float chosenCost = std::numeric_limits<float>::max();
     for (std::size_t t = 0; t < open.size(); ++t) {

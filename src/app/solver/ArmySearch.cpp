@@ -78,7 +78,8 @@ Army ArmySearch::Mutate(const Army& parent, bool cheaper) {
         if (LevelBoard::Price(kind) <= gold) kinds.push_back(kind);
       if (!kinds.empty() && !open.empty()) {
         const Tile& at = open[static_cast<std::size_t>(dice.Below(static_cast<int>(open.size())))];
-        army.push_back({kinds[static_cast<std::size_t>(dice.Below(static_cast<int>(kinds.size())))], at.column, at.row});
+        army.push_back(
+            {kinds[static_cast<std::size_t>(dice.Below(static_cast<int>(kinds.size())))], at.column, at.row});
       }
     } else {  // the whole army a column forward or back
       const int step = dice.Below(2) == 0 ? 1 : -1;
@@ -148,7 +149,8 @@ SearchResult ArmySearch::Run(int budget) {
       children.push_back(Mutate(parents[i % parents.size()].army, cheaper));
     // A little new blood against a beam that has settled on one idea.
     if (!cheaper)
-      for (int i = 0; i < 2; ++i) children.push_back(draft.Place(draft.RandomComposition(dice, board.budget), dice, 1.0f));
+      for (int i = 0; i < 2; ++i)
+        children.push_back(draft.Place(draft.RandomComposition(dice, board.budget), dice, 1.0f));
     const std::vector<Army> fresh = Fresh(children);
     stale = fresh.empty() ? stale + 1 : 0;
     if (!fresh.empty()) Judge(fresh);

@@ -26,8 +26,8 @@ int BattlePool::CoreCount() { return static_cast<int>(std::max(1u, std::thread::
 TrialResult BattlePool::FightOne(const Trial& trial) const {
   TrialResult result;
   try {
-    const BattleOutcome outcome =
-        HeadlessBattle::FightLevel(statistics, trial.level, trial.army, *trial.progress, trial.seed, MAX_SECONDS, "army");
+    const BattleOutcome outcome = HeadlessBattle::FightLevel(statistics, trial.level, trial.army, *trial.progress,
+                                                             trial.seed, MAX_SECONDS, "army");
     result.victory = outcome.victory;
     result.ended = outcome.ended;
     result.seconds = outcome.seconds;
@@ -82,7 +82,8 @@ void BattlePool::FightForked(const std::vector<Trial>& trials, std::vector<Trial
   for (int w = 0; w < workers; ++w) {
     const pid_t child = fork();
     if (child == 0) {
-      for (std::size_t i = shared->next++; i < trials.size(); i = shared->next++) sharedResults[i] = FightOne(trials[i]);
+      for (std::size_t i = shared->next++; i < trials.size(); i = shared->next++)
+        sharedResults[i] = FightOne(trials[i]);
       std::cerr.flush();
       _exit(0);
     }

@@ -43,7 +43,8 @@ std::shared_ptr<TableData> KindMatrix::Level(UnitTypes enemy) {
   }
   for (int i = 0; i < CountFor(enemy); ++i) {
     const Tile at = TileOf(i, enemy, true);
-    level->tableData[static_cast<std::size_t>(at.column)]->columnData[static_cast<std::size_t>(at.row)]->unitType = enemy;
+    level->tableData[static_cast<std::size_t>(at.column)]->columnData[static_cast<std::size_t>(at.row)]->unitType =
+        enemy;
   }
   return level;
 }
@@ -68,7 +69,8 @@ KindMatrix KindMatrix::Fight(BattlePool& pool) {
   for (std::size_t a = 0; a < 4; ++a)
     for (std::size_t b = 0; b < 4; ++b) {
       const auto first = results.begin() + static_cast<std::ptrdiff_t>((a * 4 + b) * SEEDS);
-      matrix.cells[a][b] = Verdict::Of({first, first + SEEDS}, SEEDS, LevelBoard::Cost(trials[(a * 4 + b) * SEEDS].army));
+      matrix.cells[a][b] =
+          Verdict::Of({first, first + SEEDS}, SEEDS, LevelBoard::Cost(trials[(a * 4 + b) * SEEDS].army));
     }
   return matrix;
 }
@@ -83,8 +85,8 @@ std::string KindMatrix::Markdown(const KindMatrix& matrix) {
     for (std::size_t b = 0; b < 4; ++b) {
       const Verdict& cell = matrix.cells[a][b];
       const float left = cell.wins > 0 ? cell.allyHealth : cell.enemyHealth;
-      text += " " + std::to_string(cell.wins) + "/" + std::to_string(cell.seeds) + (cell.wins > 0 ? " won, " : " lost, ") +
-              Percent(left) + " |";
+      text += " " + std::to_string(cell.wins) + "/" + std::to_string(cell.seeds) +
+              (cell.wins > 0 ? " won, " : " lost, ") + Percent(left) + " |";
     }
     text += "\n";
   }

@@ -30,10 +30,14 @@ LevelBoard::LevelBoard(const TableData& level) : budget(level.redGold) {
 
 int LevelBoard::Price(UnitTypes kind) {
   switch (kind) {
-    case UnitTypes::ARCHER: return Prices::archerPrice;
-    case UnitTypes::PIKEMAN: return Prices::pikemanPrice;
-    case UnitTypes::CAVALRY: return Prices::cavalryPrice;
-    default: return Prices::infantryPrice;
+    case UnitTypes::ARCHER:
+      return Prices::archerPrice;
+    case UnitTypes::PIKEMAN:
+      return Prices::pikemanPrice;
+    case UnitTypes::CAVALRY:
+      return Prices::cavalryPrice;
+    default:
+      return Prices::infantryPrice;
   }
 }
 
@@ -45,19 +49,27 @@ int LevelBoard::Cost(const Army& army) {
 
 const char* LevelBoard::Name(UnitTypes kind) {
   switch (kind) {
-    case UnitTypes::ARCHER: return "archer";
-    case UnitTypes::PIKEMAN: return "pikeman";
-    case UnitTypes::CAVALRY: return "cavalry";
-    default: return "infantry";
+    case UnitTypes::ARCHER:
+      return "archer";
+    case UnitTypes::PIKEMAN:
+      return "pikeman";
+    case UnitTypes::CAVALRY:
+      return "cavalry";
+    default:
+      return "infantry";
   }
 }
 
 UnitTypes LevelBoard::CounterOf(UnitTypes enemy) {
   switch (enemy) {
-    case UnitTypes::CAVALRY: return UnitTypes::PIKEMAN;
-    case UnitTypes::ARCHER: return UnitTypes::CAVALRY;
-    case UnitTypes::PIKEMAN: return UnitTypes::INFANTRY;
-    default: return UnitTypes::ARCHER;
+    case UnitTypes::CAVALRY:
+      return UnitTypes::PIKEMAN;
+    case UnitTypes::ARCHER:
+      return UnitTypes::CAVALRY;
+    case UnitTypes::PIKEMAN:
+      return UnitTypes::INFANTRY;
+    default:
+      return UnitTypes::ARCHER;
   }
 }
 

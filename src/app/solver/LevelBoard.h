@@ -23,8 +23,7 @@ struct EnemyUnit {
 
 class LevelBoard {
  public:
-  static constexpr UnitTypes KINDS[] = {UnitTypes::ARCHER, UnitTypes::INFANTRY, UnitTypes::PIKEMAN,
-                                        UnitTypes::CAVALRY};
+  static constexpr UnitTypes KINDS[] = {UnitTypes::ARCHER, UnitTypes::INFANTRY, UnitTypes::PIKEMAN, UnitTypes::CAVALRY};
 
   explicit LevelBoard(const TableData& level);
 

@@ -25,16 +25,16 @@ std::string LevelReport::Markdown(const std::vector<LevelRow>& rows, const KindM
       text += "**" + row.problem + "**";
     text += " | " + (row.best && row.best->Won() ? Percent(row.best->allyHealth) : std::string("-")) + " | " +
             Percent(row.newPlayerShare) + " | " + Percent(row.upgradedShare) + " | " +
-            (row.searchSeconds >= 0.0 ? OneDecimal(row.searchSeconds) + " s, " + std::to_string(row.searchBattles) + " battles"
-                                      : std::string("-")) +
+            (row.searchSeconds >= 0.0
+                 ? OneDecimal(row.searchSeconds) + " s, " + std::to_string(row.searchBattles) + " battles"
+                 : std::string("-")) +
             " |\n";
   }
-  text +=
-      "\nThe best margin is the smallest share of the army's health left over the proof's seeds. New players: " +
-      std::to_string(NEW_PLAYER_ARMIES) +
-      " random armies per level (kinds drawn among those still affordable until none is, each on a random free "
-      "tile), the same sample every run; with modest upgrades they carry what the blue gold of the levels before "
-      "buys, spent in turn on health and attack damage of every kind.\n\n";
+  text += "\nThe best margin is the smallest share of the army's health left over the proof's seeds. New players: " +
+          std::to_string(NEW_PLAYER_ARMIES) +
+          " random armies per level (kinds drawn among those still affordable until none is, each on a random free "
+          "tile), the same sample every run; with modest upgrades they carry what the blue gold of the levels before "
+          "buys, spent in turn on health and attack damage of every kind.\n\n";
   text += "Kinds against each other at " + std::to_string(KindMatrix::PURSE) +
           " red gold on an open board (battles won of " + std::to_string(KindMatrix::SEEDS) +
           ", and the health the winner kept at worst):\n\n" + KindMatrix::Markdown(matrix);

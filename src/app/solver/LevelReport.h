@@ -16,7 +16,7 @@ struct LevelRow {
   int budget = 0;
   std::string enemy;  // "2 archers, 1 infantry"
   int enemyPrice = 0;
-  std::string problem;  // why the level fails validation; empty when it passes
+  std::string problem;              // why the level fails validation; empty when it passes
   std::optional<Verdict> cheapest;  // the proof as fought now
   std::optional<Verdict> best;
   float newPlayerShare = 0.0f;  // random affordable armies that win

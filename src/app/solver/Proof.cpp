@@ -11,7 +11,8 @@ Proof Proof::Parse(const std::string& text, const std::string& path) {
   Proof proof;
   try {
     const platform::Json json = platform::ParseJson(text);
-    if (!json.is_object()) throw platform::JsonError("", "expected an object, found " + platform::DescribeJsonType(json));
+    if (!json.is_object())
+      throw platform::JsonError("", "expected an object, found " + platform::DescribeJsonType(json));
     std::vector<int32_t> seeds;
     platform::ReadRequiredField(json, "seeds", seeds);
     if (seeds.empty()) throw platform::JsonError("seeds", "must name at least one seed");

@@ -68,8 +68,7 @@ int SolveCommand::Run(const CommandLine& commandLine) {
   std::vector<UnitTypes> enemy;
   for (const EnemyUnit& unit : board.enemies) enemy.push_back(unit.kind);
   std::cout << commandLine.solveLevel << ": " << board.budget << " red gold against " << LevelBoard::Describe(enemy)
-            << "; " << result.battles << " battles in " << OneDecimal(seconds) << " s on " << pool.Jobs()
-            << " jobs\n";
+            << "; " << result.battles << " battles in " << OneDecimal(seconds) << " s on " << pool.Jobs() << " jobs\n";
   if (!result.best) {
     std::cout << "no army found that wins on every seed\n";
     return 1;

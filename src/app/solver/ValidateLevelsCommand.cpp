@@ -80,7 +80,8 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   std::vector<std::shared_ptr<TableData>> levels;
   for (const std::string& text : content.storyLevels) levels.push_back(LevelText::Parse(text));
   const std::string proofs = platform::Files::Join(platform::Files::Join(assets, "levels"), "proofs");
-  const std::vector<std::uint64_t> seeds = SolveCommand::Seeds(commandLine.seeds ? commandLine.seeds : SolveCommand::DEFAULT_SEEDS);
+  const std::vector<std::uint64_t> seeds =
+      SolveCommand::Seeds(commandLine.seeds ? commandLine.seeds : SolveCommand::DEFAULT_SEEDS);
   const int budget = commandLine.budget ? commandLine.budget : ArmySearch::DEFAULT_BUDGET;
   const auto noUpgrades = VoGameData::GameData::CreateDefault();
   BattlePool pool(content.unitStatistics, commandLine.jobs ? commandLine.jobs : BattlePool::CoreCount());
@@ -130,9 +131,11 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
     const LevelBoard board(*levels[i]);
     if (levelProofs[i]) {
       at[i].cheapest = trials.size();
-      for (const std::uint64_t seed : levelProofs[i]->seeds) trials.push_back({levels[i], levelProofs[i]->army, noUpgrades, seed});
+      for (const std::uint64_t seed : levelProofs[i]->seeds)
+        trials.push_back({levels[i], levelProofs[i]->army, noUpgrades, seed});
       at[i].best = trials.size();
-      for (const std::uint64_t seed : levelProofs[i]->seeds) trials.push_back({levels[i], levelProofs[i]->best, noUpgrades, seed});
+      for (const std::uint64_t seed : levelProofs[i]->seeds)
+        trials.push_back({levels[i], levelProofs[i]->best, noUpgrades, seed});
     }
     const ArmyDraft draft(board);
     Dice dice(1000 + i);
@@ -172,10 +175,9 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   std::optional<RandomLevelFigures> randomLevels;
   const int randomCount = commandLine.randomLevels.value_or(RANDOM_LEVELS);
   if (commandLine.search && randomCount > 0) randomLevels = SolveRandomLevels(pool, seeds, randomCount, budget / 4);
-  const std::string figures = std::to_string(pool.Battles()) + " battles in " +
-                              std::to_string(static_cast<int>(SecondsSince(started) + 0.5)) + " s on " +
-                              std::to_string(pool.Jobs()) + " jobs" + (commandLine.search ? ", searching afresh" : "") +
-                              ".";
+  const std::string figures =
+      std::to_string(pool.Battles()) + " battles in " + std::to_string(static_cast<int>(SecondsSince(started) + 0.5)) +
+      " s on " + std::to_string(pool.Jobs()) + " jobs" + (commandLine.search ? ", searching afresh" : "") + ".";
   const std::string report = LevelReport::Markdown(rows, matrix, randomLevels, figures);
   std::cout << report;
   if (!commandLine.reportPath.empty()) {

@@ -9,7 +9,8 @@
 
 #include "core/TableData.h"
 
-inline std::shared_ptr<TableData> BoardText(const std::vector<std::string>& rows, int redGold, int firstEnemyColumn = 4) {
+inline std::shared_ptr<TableData> BoardText(const std::vector<std::string>& rows, int redGold,
+                                            int firstEnemyColumn = 4) {
   auto level = std::make_shared<TableData>();
   level->title = "drawn";
   level->redGold = redGold;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "BoardText.h"
 #include "app/HeadlessBattle.h"
 #include "app/solver/ArmySearch.h"
 #include "app/solver/BattlePool.h"
 #include "app/solver/KindMatrix.h"
-#include "BoardText.h"
 #include "content/UnitStatistics.h"
 
 using namespace app::solver;
@@ -64,8 +64,8 @@ TEST(ArmySearch, TheArmiesItFindsWinEveryNamedSeedInTheBattleCommandsOwnFight) {
   for (const Found* found : {&*result.best, &*result.cheapest}) {
     EXPECT_LE(LevelBoard::Cost(found->army), 450);
     for (const std::uint64_t seed : judge.Seeds()) {
-      const app::BattleOutcome outcome = app::HeadlessBattle::FightLevel(
-          Statistics(), level, found->army, *progress, seed, BattlePool::MAX_SECONDS, "found");
+      const app::BattleOutcome outcome = app::HeadlessBattle::FightLevel(Statistics(), level, found->army, *progress,
+                                                                         seed, BattlePool::MAX_SECONDS, "found");
       EXPECT_TRUE(outcome.victory) << "seed " << seed;
     }
   }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "BoardText.h"
 #include "app/InputError.h"
 #include "app/solver/ArmyDraft.h"
 #include "app/solver/LevelBoard.h"
@@ -10,7 +11,6 @@
 #include "app/solver/Proof.h"
 #include "app/solver/UpgradePath.h"
 #include "app/solver/Verdict.h"
-#include "BoardText.h"
 
 using namespace app::solver;
 using app::ArmyEntry;
@@ -97,10 +97,10 @@ TEST(UpgradePath, SpendsTheBlueGoldOfTheLevelsBeforeInTurnOnHealthAndDamage) {
   EXPECT_EQ(third->infantryUpgrades->movementSpeedLevel, 0);
   // 1195 goes round the eight properties in turn: none is more than a level ahead of another.
   const auto fourth = UpgradePath::Before(levels, 3);
-  const int levelsBought[] = {fourth->infantryUpgrades->healthLevel, fourth->pikemanUpgrades->healthLevel,
-                              fourth->archerUpgrades->healthLevel, fourth->cavalryUpgrades->healthLevel,
+  const int levelsBought[] = {fourth->infantryUpgrades->healthLevel,       fourth->pikemanUpgrades->healthLevel,
+                              fourth->archerUpgrades->healthLevel,         fourth->cavalryUpgrades->healthLevel,
                               fourth->infantryUpgrades->attackDamageLevel, fourth->pikemanUpgrades->attackDamageLevel,
-                              fourth->archerUpgrades->attackDamageLevel, fourth->cavalryUpgrades->attackDamageLevel};
+                              fourth->archerUpgrades->attackDamageLevel,   fourth->cavalryUpgrades->attackDamageLevel};
   const auto [fewest, most] = std::minmax_element(std::begin(levelsBought), std::end(levelsBought));
   EXPECT_GE(*fewest, 3);
   EXPECT_LE(*most - *fewest, 1);
@@ -161,8 +161,10 @@ TEST(ArmyDraft, DraftsFitTheGoldAndTheFreeTilesWithArchersBehindTheMelee) {
   ASSERT_EQ(army.size(), 3u);
   for (const ArmyEntry& entry : army)
     EXPECT_EQ(std::count(board.freeTiles.begin(), board.freeTiles.end(), Tile{entry.column, entry.row}), 1);
-  const auto archer = std::find_if(army.begin(), army.end(), [](const ArmyEntry& e) { return e.unitType == UnitTypes::ARCHER; });
-  const auto pikeman = std::find_if(army.begin(), army.end(), [](const ArmyEntry& e) { return e.unitType == UnitTypes::PIKEMAN; });
+  const auto archer =
+      std::find_if(army.begin(), army.end(), [](const ArmyEntry& e) { return e.unitType == UnitTypes::ARCHER; });
+  const auto pikeman =
+      std::find_if(army.begin(), army.end(), [](const ArmyEntry& e) { return e.unitType == UnitTypes::PIKEMAN; });
   EXPECT_LT(archer->column, pikeman->column);
   // The cavalry it counters stands in row 2, where the front column has an obstacle: a row beside it.
   EXPECT_EQ(pikeman->column, 3);
