@@ -200,57 +200,65 @@ std::shared_ptr<const platform::AudioClip> MakeBattleMusic() {
 }  // namespace
 
 std::shared_ptr<const platform::AudioClip> SoundClips::SwordStrike() {
-  return Make("sword strike", 0.35,
-              {{1250.0, 0.0, 0.22, 0.09, 0.0},
-               {2210.0, 0.0, 0.16, 0.07, 0.0},
-               {3120.0, 0.0, 0.12, 0.05, 0.0},
-               {4380.0, 0.0, 0.08, 0.04, 0.0}},
-              0.6, 0.015, 0.6f, 29u);
+  static const auto clip = Make("sword strike", 0.35,
+                                {{1250.0, 0.0, 0.22, 0.09, 0.0},
+                                 {2210.0, 0.0, 0.16, 0.07, 0.0},
+                                 {3120.0, 0.0, 0.12, 0.05, 0.0},
+                                 {4380.0, 0.0, 0.08, 0.04, 0.0}},
+                                0.6, 0.015, 0.6f, 29u);
+  return clip;
 }
 
 std::shared_ptr<const platform::AudioClip> SoundClips::BowShot() {
-  return Make("bow shot", 0.2, {{190.0, 350.0, 0.45, 0.05, 0.0}, {380.0, 700.0, 0.15, 0.03, 0.0}}, 0.35, 0.06, 0.15f,
-              17u);
+  static const auto clip =
+      Make("bow shot", 0.2, {{190.0, 350.0, 0.45, 0.05, 0.0}, {380.0, 700.0, 0.15, 0.03, 0.0}}, 0.35, 0.06, 0.15f, 17u);
+  return clip;
 }
 
 std::shared_ptr<const platform::AudioClip> SoundClips::Coin() {
-  return Make("coin", 0.4, {{1975.5, 0.0, 0.3, 0.1, 0.0}, {2637.0, 0.0, 0.3, 0.14, 0.06}}, 0.0, 1.0, 1.0f, 1u);
+  static const auto clip =
+      Make("coin", 0.4, {{1975.5, 0.0, 0.3, 0.1, 0.0}, {2637.0, 0.0, 0.3, 0.14, 0.06}}, 0.0, 1.0, 1.0f, 1u);
+  return clip;
 }
 
 std::shared_ptr<const platform::AudioClip> SoundClips::Click() {
-  return Make("click", 0.06, {{2400.0, 0.0, 0.25, 0.008, 0.0}, {1200.0, 0.0, 0.15, 0.012, 0.0}}, 0.3, 0.004, 0.9f, 7u);
+  static const auto clip =
+      Make("click", 0.06, {{2400.0, 0.0, 0.25, 0.008, 0.0}, {1200.0, 0.0, 0.15, 0.012, 0.0}}, 0.3, 0.004, 0.9f, 7u);
+  return clip;
 }
 
 std::shared_ptr<const platform::AudioClip> SoundClips::VictorySting() {
   // C E G C, then the chord rings.
-  return Make("victory", 1.6,
-              {{523.25, 0.0, 0.18, 0.25, 0.0},
-               {659.26, 0.0, 0.18, 0.25, 0.12},
-               {783.99, 0.0, 0.18, 0.25, 0.24},
-               {1046.5, 0.0, 0.2, 0.7, 0.36},
-               {523.25, 0.0, 0.12, 0.7, 0.5},
-               {659.26, 0.0, 0.12, 0.7, 0.5},
-               {783.99, 0.0, 0.12, 0.7, 0.5}},
-              0.0, 1.0, 1.0f, 3u);
+  static const auto clip = Make("victory", 1.6,
+                                {{523.25, 0.0, 0.18, 0.25, 0.0},
+                                 {659.26, 0.0, 0.18, 0.25, 0.12},
+                                 {783.99, 0.0, 0.18, 0.25, 0.24},
+                                 {1046.5, 0.0, 0.2, 0.7, 0.36},
+                                 {523.25, 0.0, 0.12, 0.7, 0.5},
+                                 {659.26, 0.0, 0.12, 0.7, 0.5},
+                                 {783.99, 0.0, 0.12, 0.7, 0.5}},
+                                0.0, 1.0, 1.0f, 3u);
+  return clip;
 }
 
 std::shared_ptr<const platform::AudioClip> SoundClips::DefeatSting() {
   // G, E flat, C, sagging a little as they fade, over a low C.
-  return Make("defeat", 2.0,
-              {{392.0, 6.0, 0.2, 0.3, 0.0},
-               {311.13, 6.0, 0.2, 0.3, 0.3},
-               {261.63, 6.0, 0.22, 0.8, 0.6},
-               {130.81, 3.0, 0.25, 0.9, 0.6}},
-              0.0, 1.0, 1.0f, 5u);
+  static const auto clip = Make("defeat", 2.0,
+                                {{392.0, 6.0, 0.2, 0.3, 0.0},
+                                 {311.13, 6.0, 0.2, 0.3, 0.3},
+                                 {261.63, 6.0, 0.22, 0.8, 0.6},
+                                 {130.81, 3.0, 0.25, 0.9, 0.6}},
+                                0.0, 1.0, 1.0f, 5u);
+  return clip;
 }
 
 std::shared_ptr<const platform::AudioClip> SoundClips::CalmMusic() {
-  static const std::shared_ptr<const platform::AudioClip> clip = MakeCalmMusic();
+  static const auto clip = MakeCalmMusic();
   return clip;
 }
 
 std::shared_ptr<const platform::AudioClip> SoundClips::BattleMusic() {
-  static const std::shared_ptr<const platform::AudioClip> clip = MakeBattleMusic();
+  static const auto clip = MakeBattleMusic();
   return clip;
 }
 

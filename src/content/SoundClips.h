@@ -1,5 +1,5 @@
 // The game's sounds, made in code as the models are: a blade's strike, a bow's shot, a coin's ring, the interface's
-// click, the stings of a battle's end and the two music loops.
+// click, the stings of a battle's end and the two music loops. Each is made once and shared: a clip never changes.
 #pragma once
 
 #include <memory>
@@ -25,9 +25,9 @@ class SoundClips {
   // Three falling notes into a low minor close.
   static std::shared_ptr<const platform::AudioClip> DefeatSting();
   // The quiet zones and the planning of a battle: a slow harp over a bass, with a few bells above. Loops
-  // seamlessly; made once and shared.
+  // seamlessly.
   static std::shared_ptr<const platform::AudioClip> CalmMusic();
-  // A battle: drums, a running bass and a horn line in a minor key. Loops seamlessly; made once and shared.
+  // A battle: drums, a running bass and a horn line in a minor key. Loops seamlessly.
   static std::shared_ptr<const platform::AudioClip> BattleMusic();
 };
 
