@@ -18,7 +18,7 @@
 
 namespace app {
 
-class WindowedGame : private platform::AppFocus::Observer {
+class WindowedGame final : private platform::AppFocus::Observer {
  public:
   static constexpr int FRAME_RATE = 60;
 
