@@ -9,12 +9,9 @@
 #include "app/GameSetup.h"
 #include "app/HeadlessBattle.h"
 #include "app/InputError.h"
-#include "board/DeskManager.h"
-#include "content/Battlefield.h"
 #include "core/GameData.h"
 #include "core/LevelText.h"
 #include "platform/Random.h"
-#include "platform/Scene.h"
 
 namespace {
 
@@ -38,14 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return -1;
   }
   platform::Random::Seed(app::GameSetup::DEFAULT_SEED);
-  platform::Scene scene;
-  const content::BattlefieldParts parts = content::Battlefield::Build(scene, content.unitStatistics);
-  parts.board.deskManager->CreateLevel(level);
   try {
-    app::HeadlessBattle::PlaceArmy(*parts.board.deskManager, army, *VoGameData::GameData::CreateDefault(), "army.json");
+    app::HeadlessBattle::FightLevel(content.unitStatistics, level, army, *VoGameData::GameData::CreateDefault(),
+                                    app::GameSetup::DEFAULT_SEED, kMaxSeconds, "army.json");
   } catch (const app::InputError&) {
     return 0;
   }
-  app::HeadlessBattle::Fight(scene, parts, kMaxSeconds);
   return 0;
 }
