@@ -75,18 +75,19 @@ struct UnitButton {
   const char* title;
   const char* price;
   UnitTypes unitType;
+  platform::GameObject* UnitTemplateSet::*model;
 };
 // In the order of their prices.
 constexpr UnitButton kUnitButtons[] = {
-    {"btInfantary", "Infantry", "txtInfantary", UnitTypes::INFANTRY},
-    {"btPikeman", "Pikeman", "txtPikeman", UnitTypes::PIKEMAN},
-    {"btArcher", "Archer", "txtArcher", UnitTypes::ARCHER},
-    {"btCavalry", "Cavalry", "txtCavalry", UnitTypes::CAVALRY},
+    {"btInfantary", "Infantry", "txtInfantary", UnitTypes::INFANTRY, &UnitTemplateSet::infantryElf},
+    {"btPikeman", "Pikeman", "txtPikeman", UnitTypes::PIKEMAN, &UnitTemplateSet::pikemanElf},
+    {"btArcher", "Archer", "txtArcher", UnitTypes::ARCHER, &UnitTemplateSet::archerElf},
+    {"btCavalry", "Cavalry", "txtCavalry", UnitTypes::CAVALRY, &UnitTemplateSet::cavalryElf},
 };
 
 // The panel and its buttons lie on "UiX": a press held over them never moves a unit on the board below.
 void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSelection& selection,
-                            DummyUnitCreation& creation, DeskManager& desk) {
+                            DummyUnitCreation& creation, DeskManager& desk, const UnitTemplateSet& units) {
   // Upright a row under the board, above the sliders; turned, a square of four at the board's left.
   GameObject& panel = Widgets::Box(scene, "pnlUnitSelection", &safeArea,
                                    {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 348.0f}, {-24.0f, 588.0f}},
@@ -106,12 +107,15 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
     auto& drag = object.AddComponent<ButtonDragManager>();
     drag.dummyUnitCreation = creation;
     drag.unitType = unit.unitType;
-    Widgets::Label(scene, "Title", &object, Anchoring::Fractions(0.0f, 0.5f, 1.0f, 1.0f), unit.title, TypeScale::TEXT,
+    // The portrait above, the name under it and the price at the foot.
+    Widgets::Portrait(scene, &object, Anchoring::Fractions(0.06f, 0.45f, 0.94f, 0.97f), units.*unit.model,
+                      GameLayers::UIX);
+    Widgets::Label(scene, "Title", &object, Anchoring::Fractions(0.0f, 0.23f, 1.0f, 0.47f), unit.title, TypeScale::TEXT,
                    GameLayers::UIX);
-    platform::Text& price = Widgets::Label(scene, unit.price, &object, Anchoring::Fractions(0.2f, 0.0f, 1.0f, 0.5f), "",
-                                           TypeScale::BODY, GameLayers::UIX);
-    Widgets::Coin(scene, &object, Anchoring::At({0.5f, 0.25f}, {-72.0f, 0.0f}, {44.0f, 44.0f}), ScreenColours::RED_COIN,
-                  GameLayers::UIX);
+    platform::Text& price = Widgets::Label(scene, unit.price, &object, Anchoring::Fractions(0.2f, 0.0f, 1.0f, 0.27f),
+                                           "", TypeScale::BODY, GameLayers::UIX);
+    Widgets::Coin(scene, &object, Anchoring::At({0.5f, 0.135f}, {-72.0f, 0.0f}, {44.0f, 44.0f}),
+                  ScreenColours::RED_COIN, GameLayers::UIX);
     object.AddComponent<UnitButtonLook>().deskManager = desk;
     const std::size_t slot = UnitKinds::OrInfantry(unit.unitType).slot;
     selection.*kSelectionButtons[slot] = button;
@@ -187,6 +191,20 @@ const PropertyRow kPropertyRows[] = {
      "txtMovementSpeedPrice"},
 };
 
+// The arrow keeps the outer side of its button, the portrait of the kind it leads to the inner side; which kind
+// that is, the blacksmith sets as the player pages.
+platform::Ref<platform::ModelPicture> ArrowPortrait(platform::Scene& scene, platform::Button& button,
+                                                    bool arrowOnLeft) {
+  GameObject& object = *button.GetGameObject();
+  auto& arrow = *object.Find("Label")->GetComponent<platform::RectTransform>();
+  arrow.anchorMin = {arrowOnLeft ? 0.0f : 0.6f, 0.0f};
+  arrow.anchorMax = {arrowOnLeft ? 0.4f : 1.0f, 1.0f};
+  return Widgets::Portrait(
+      scene, &object,
+      arrowOnLeft ? Anchoring::Fractions(0.34f, 0.06f, 0.96f, 0.94f) : Anchoring::Fractions(0.04f, 0.06f, 0.66f, 0.94f),
+      nullptr);
+}
+
 // No background of its own, so the warning box, which lies below it, still shows through.
 GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, OnUpgrade& panel,
                                  UpgradeManager& upgrades) {
@@ -207,6 +225,8 @@ GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, O
                           ScreenColours::UNIT, ">", TypeScale::HEADING);
   Widgets::InLandscape(*panel.btNext->GetGameObject(),
                        {{0.0f, 0.0f}, {0.0f, 0.0f}, {198.0f, 380.0f}, {348.0f, 524.0f}});
+  panel.imgPrevious = ArrowPortrait(scene, *panel.btPrevious, true);
+  panel.imgNext = ArrowPortrait(scene, *panel.btNext, false);
   GameObject& dragArea = Widgets::Box(
       scene, "DragArea", &root, {{0.0f, 0.0f}, {1.0f, 1.0f}, {228.0f, 690.0f}, {-228.0f, -300.0f}}, Widgets::CLEAR);
   Widgets::InLandscape(dragArea, {{0.0f, 0.0f}, {1.0f, 1.0f}, {372.0f, 24.0f}, {-808.0f, -144.0f}});
@@ -278,7 +298,7 @@ EconomyParts EconomyLayout::Build(platform::Scene& scene, const BattlefieldParts
 
   parts.unitSelection = &canvas.AddComponent<UnitSelection>();
   parts.unitSelection->deskManager = desk;
-  BuildUnitPurchasePanel(scene, safeArea, *parts.unitSelection, *parts.dummyUnitCreation, desk);
+  BuildUnitPurchasePanel(scene, safeArea, *parts.unitSelection, *parts.dummyUnitCreation, desk, units);
 
   GameObject& blacksmith = CreateInactive(scene, "Blacksmith");
   blacksmith.localPosition = ZonePlacements::BLACKSMITH_STAND;

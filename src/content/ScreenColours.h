@@ -15,7 +15,8 @@ struct ScreenColours {
   static constexpr glm::vec4 INK{0.22f, 0.15f, 0.08f, 1.0f};
   static constexpr glm::vec4 ROW{0.18f, 0.19f, 0.24f, 0.9f};
   static constexpr glm::vec4 PRIMARY{0.20f, 0.55f, 0.28f, 1.0f};
-  static constexpr glm::vec4 UNIT{0.16f, 0.42f, 0.85f, 1.0f};  // the unit buttons and the blacksmith's arrows
+  static constexpr glm::vec4 UNIT{0.16f, 0.42f, 0.85f, 1.0f};           // the unit buttons and the blacksmith's arrows
+  static constexpr glm::vec4 PORTRAIT_BACK{0.80f, 0.87f, 0.93f, 1.0f};  // a pale sky behind the units' portraits
   static constexpr glm::vec4 SECONDARY{0.22f, 0.38f, 0.70f, 1.0f};
   static constexpr glm::vec4 QUIET{0.32f, 0.32f, 0.36f, 0.95f};
   static constexpr glm::vec4 DANGER{0.62f, 0.16f, 0.12f, 1.0f};

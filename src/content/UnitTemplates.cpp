@@ -28,6 +28,7 @@
 #include "platform/Layers.h"
 #include "platform/NavigationAgent.h"
 #include "platform/PhysicsBody.h"
+#include "platform/PortraitFrame.h"
 #include "platform/RectTransform.h"
 #include "platform/Slider.h"
 #include "platform/SoundSource.h"
@@ -55,6 +56,10 @@ constexpr float kHealthBarBorder = 0.025f;
 constexpr float kSinkDepth = 2.6f;
 constexpr float kShadowRadius = 0.38f;
 constexpr float kCavalryShadowRadius = 0.6f;
+// What a unit's portrait on a button frames: head, body and the weapon's grip, large enough to tell at that size; a
+// rider shows with the horse's head and back below.
+constexpr platform::Bounds kBust{{-0.4f, 0.8f, -0.2f}, {0.4f, 1.6f, 0.2f}};
+constexpr platform::Bounds kMountedBust{{-0.4f, 1.0f, -0.3f}, {0.4f, 2.3f, 0.6f}};
 
 glm::quat TurnAbout(const glm::vec3& axis, float degrees) { return glm::angleAxis(glm::radians(degrees), axis); }
 
@@ -256,6 +261,7 @@ GameObject& BuildUnit(platform::Scene& scene, const UnitStatistics& stats, GameO
   unit.AddComponent<UnitBattleStartObserver>();
 
   const glm::vec4& side = elf ? Palette::CurrentSides().elf : Palette::CurrentSides().undead;
+  unit.AddComponent<platform::PortraitFrame>().framed = mounted ? kMountedBust : kBust;
   GameObject& model = scene.CreateObject("Model", &unit);
   AddBody(scene, model, stats.unitType, elf, side);
   // On the model, so that it sinks away with the fallen body.

@@ -52,6 +52,15 @@ platform::GameObject& Widgets::Coin(platform::Scene& scene, platform::GameObject
   return coin;
 }
 
+platform::ModelPicture& Widgets::Portrait(platform::Scene& scene, platform::GameObject* parent, const Anchoring& at,
+                                          platform::GameObject* model, int layer) {
+  auto& picture = Element(scene, "Portrait", parent, at, layer).AddComponent<platform::ModelPicture>();
+  picture.model = model;
+  picture.backdrop = ScreenColours::PORTRAIT_BACK;
+  picture.cornerRadius = CORNER_RADIUS * 0.6f;
+  return picture;
+}
+
 platform::Text& Widgets::Label(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                const Anchoring& at, const char* text, float size, int layer) {
   platform::GameObject& object = Element(scene, name, parent, at, layer);

@@ -6,6 +6,7 @@
 
 #include "platform/Button.h"
 #include "platform/Layers.h"
+#include "platform/ModelPicture.h"
 #include "platform/Scene.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -57,6 +58,9 @@ class Widgets {
   // A round coin of the colour of its gold, drawn beside an amount; the pointer passes through it.
   static platform::GameObject& Coin(platform::Scene& scene, platform::GameObject* parent, const Anchoring& at,
                                     const glm::vec4& color, int layer = platform::Layers::UI);
+  // A picture of the model over a pale rounded backdrop; the pointer passes through it.
+  static platform::ModelPicture& Portrait(platform::Scene& scene, platform::GameObject* parent, const Anchoring& at,
+                                          platform::GameObject* model, int layer = platform::Layers::UI);
   // Labels never take the pointer from the widget they sit on.
   static platform::Text& Label(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                const Anchoring& at, const char* text, float size, int layer = platform::Layers::UI);

@@ -135,12 +135,18 @@ void OnUpgrade::SetPricePanel(const VoGameData::UnitUpgrade& record) {
 
 void OnUpgrade::SetTitle(const std::string& title) { txtTitle->text = title; }
 
+void OnUpgrade::SetNeighbours(const platform::Ref<platform::GameObject>& next,
+                              const platform::Ref<platform::GameObject>& previous) {
+  imgNext->model = next;
+  imgPrevious->model = previous;
+}
+
 void OnUpgrade::CreateUnitForUpgrade() { upgradeManager->CreateUnitForUpgrade(); }
 
 void OnUpgrade::ClearUnitForUpgrade() { upgradeManager->ClearUnitForUpgrade(); }
 
 void OnUpgrade::VisitReferences(platform::RefVisitor& visit) {
-  visit(upgradeManager)(warningManager)(txtTitle)(btNext)(btPrevious);
+  visit(upgradeManager)(warningManager)(txtTitle)(btNext)(btPrevious)(imgNext)(imgPrevious);
   visit(btAttackDamage)(btAttackSpeed)(btHealth)(btMovementSpeed)(btAttackRange);
   visit(txtAttackDamage)(txtAttackSpeed)(txtHealth)(txtMovementSpeed)(txtAttackRange);
   visit(txtAttackDamagePrice)(txtAttackSpeedPrice)(txtHealthPrice)(txtMovementSpeedPrice)(txtAttackRangePrice);

@@ -10,6 +10,7 @@
 #include "economy/UpgradeTypes.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
+#include "platform/ModelPicture.h"
 #include "platform/Text.h"
 
 class UnitManager;
@@ -22,6 +23,8 @@ class OnUpgrade final : public platform::Component {
   platform::Ref<WarningManager> warningManager;
   platform::Ref<platform::Text> txtTitle;
   platform::Ref<platform::Button> btNext, btPrevious;
+  // On the arrows: the kinds they lead to.
+  platform::Ref<platform::ModelPicture> imgNext, imgPrevious;
   platform::Ref<platform::Button> btAttackDamage, btAttackSpeed, btHealth, btMovementSpeed, btAttackRange;
   platform::Ref<platform::Text> txtAttackDamage, txtAttackSpeed, txtHealth, txtMovementSpeed, txtAttackRange;
   platform::Ref<platform::Text> txtAttackDamagePrice, txtAttackSpeedPrice, txtHealthPrice, txtMovementSpeedPrice,
@@ -44,6 +47,8 @@ class OnUpgrade final : public platform::Component {
   void SetUpgradePanel(std::shared_ptr<VoGameData::UnitUpgrade> unitUpgrades, const UnitManager& unitManager);
   void SetPricePanel(const VoGameData::UnitUpgrade& unitUpgrades);
   void SetTitle(const std::string& title);
+  void SetNeighbours(const platform::Ref<platform::GameObject>& next,
+                     const platform::Ref<platform::GameObject>& previous);
   void CreateUnitForUpgrade();
   void ClearUnitForUpgrade();
 

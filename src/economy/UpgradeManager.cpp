@@ -50,6 +50,8 @@ void UpgradeManager::OnLoadData(std::shared_ptr<VoGameData::GameData> gd) {
 void UpgradeManager::CreateUnitForUpgrade() {
   const platform::GameObject& shown = *TemplateOf(currentType);
   onUpgrade->SetTitle(TitleOf(currentType));
+  onUpgrade->SetNeighbours(TemplateOf(UnitKinds::NextOnBlacksmith(currentType)),
+                           TemplateOf(UnitKinds::PreviousOnBlacksmith(currentType)));
   onUpgrade->SetUpgradePanel(UpgradesOf(currentType), *shown.GetComponent<UnitManager>());
   CreateUnit(shown);
 }

@@ -11,7 +11,8 @@
 
 namespace platform {
 class Canvas;
-}
+class Visual;
+}  // namespace platform
 
 namespace render {
 
@@ -31,9 +32,15 @@ class DrawList {
 
   // Only active objects and enabled components count; a mesh name the library lacks draws nothing.
   void Collect(const platform::Scene& scene, const MeshLibrary& meshes);
+  // Only the meshes of `root` and of its active children, the root placed at `rootPlacement` instead of where it
+  // stands: a model drawn apart from the world, which may be an inactive template.
+  void CollectModel(const platform::GameObject& root, const glm::mat4& rootPlacement, const MeshLibrary& meshes);
 
  private:
+  void Clear(const MeshLibrary& meshes);
   void Visit(const platform::GameObject& object, const glm::mat4& parentWorld, const MeshLibrary& meshes);
+  void VisitModel(const platform::GameObject& object, const glm::mat4& world, const MeshLibrary& meshes);
+  void AddVisual(const platform::Visual& visual, const glm::mat4& world, const MeshLibrary& meshes);
 };
 
 }  // namespace render

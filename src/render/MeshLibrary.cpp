@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <glm/common.hpp>
 
 #include "render/InstanceData.h"
 #include "render/MeshVertex.h"
@@ -28,6 +29,11 @@ MeshLibrary::MeshLibrary() {
     const std::vector<MeshVertex> vertices = ProceduralMeshes::Build(name);
     GpuMesh mesh;
     mesh.vertexCount = static_cast<int>(vertices.size());
+    if (!vertices.empty()) mesh.bounds = {vertices.front().position, vertices.front().position};
+    for (const MeshVertex& vertex : vertices) {
+      mesh.bounds.min = glm::min(mesh.bounds.min, vertex.position);
+      mesh.bounds.max = glm::max(mesh.bounds.max, vertex.position);
+    }
     glGenVertexArrays(1, &mesh.vertexArray);
     glBindVertexArray(mesh.vertexArray);
     glGenBuffers(1, &mesh.buffer);

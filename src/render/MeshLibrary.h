@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Bounds.h"
+
 namespace render {
 
 class MeshLibrary {
@@ -22,12 +24,15 @@ class MeshLibrary {
   // Draws `count` instances from the instance buffer bound to GL_ARRAY_BUFFER, starting at byte `offset`: per
   // instance a model matrix and a colour (InstanceData).
   void DrawInstances(int mesh, std::size_t offset, int count) const;
+  // The box around the mesh's corners, in its own units.
+  const platform::Bounds& BoundsOf(int mesh) const { return meshes[static_cast<std::size_t>(mesh)].bounds; }
 
  private:
   struct GpuMesh {
     unsigned vertexArray = 0;
     unsigned buffer = 0;
     int vertexCount = 0;
+    platform::Bounds bounds;
   };
   std::vector<GpuMesh> meshes;
   std::unordered_map<std::string, int> byName;

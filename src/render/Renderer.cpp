@@ -8,6 +8,7 @@
 #include "render/DrawList.h"
 #include "render/FontAtlas.h"
 #include "render/MeshLibrary.h"
+#include "render/ModelPictures.h"
 #include "render/UiPass.h"
 #include "render/WorldPass.h"
 
@@ -17,7 +18,8 @@ Renderer::Renderer(const std::string& fontPath)
     : meshes(std::make_unique<MeshLibrary>()),
       font(std::make_unique<FontAtlas>(fontPath)),
       world(std::make_unique<WorldPass>()),
-      ui(std::make_unique<UiPass>(*font)),
+      pictures(std::make_unique<ModelPictures>(*meshes, *world)),
+      ui(std::make_unique<UiPass>(*font, *pictures)),
       list(std::make_unique<DrawList>()) {}
 
 Renderer::~Renderer() = default;
@@ -36,6 +38,7 @@ void Renderer::Render(platform::Scene& scene, int width, int height) {
     ui->DrawWorld(scene, list->worldCanvases, view.viewProjection, view.position);
   }
   ui->DrawScreen(scene, list->screenCanvases, width, height);
+  pictures->EndFrame();
 }
 
 }  // namespace render

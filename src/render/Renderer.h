@@ -14,6 +14,7 @@ namespace render {
 class DrawList;
 class FontAtlas;
 class MeshLibrary;
+class ModelPictures;
 class UiPass;
 class WorldPass;
 
@@ -36,6 +37,7 @@ class Renderer {
   std::unique_ptr<MeshLibrary> meshes;
   std::unique_ptr<FontAtlas> font;
   std::unique_ptr<WorldPass> world;
+  std::unique_ptr<ModelPictures> pictures;
   std::unique_ptr<UiPass> ui;
   std::unique_ptr<DrawList> list;
 };

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,9 +16,11 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/ModelPicture.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "render/ModelPictures.h"
 #include "render/ShaderProgram.h"
 
 namespace render {
@@ -83,6 +86,21 @@ void main() {
 }
 )";
 
+// A model's picture is clear where no mesh covers it, so its colours are what the covered share holds: undone
+// before the element's colour tints them, the smoothed edges keep the model's own colour.
+const char* const kPictureFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColour;
+in vec4 vShape;
+uniform sampler2D uPicture;
+out vec4 oColour;
+void main() {
+  vec4 texel = texture(uPicture, vUv);
+  oColour = vec4(texel.rgb / max(texel.a, 0.004) * vColour.rgb, texel.a * vColour.a);
+}
+)";
+
 // A frame's rim and its shadow's offset and softness, in canvas units.
 constexpr float kRim = 4.0f;
 constexpr float kShadowDrop = 8.0f;
@@ -93,10 +111,12 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(sta
 
 }  // namespace
 
-UiPass::UiPass(const FontAtlas& atlasFont)
+UiPass::UiPass(const FontAtlas& atlasFont, ModelPictures& modelPictures)
     : font(atlasFont),
+      pictures(modelPictures),
       glyphShader(std::make_unique<ShaderProgram>("the user interface's texts", kVertex, kGlyphFragment)),
-      solidShader(std::make_unique<ShaderProgram>("the user interface's images", kVertex, kSolidFragment)) {
+      solidShader(std::make_unique<ShaderProgram>("the user interface's images", kVertex, kSolidFragment)),
+      pictureShader(std::make_unique<ShaderProgram>("the user interface's model pictures", kVertex, kPictureFragment)) {
   glGenTextures(1, &atlas);
   glBindTexture(GL_TEXTURE_2D, atlas);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -131,46 +151,53 @@ void UiPass::DrawWorld(platform::Scene& scene, std::vector<CanvasDraw>& canvases
   auto distance = [&](const CanvasDraw& draw) { return glm::distance(glm::vec3(draw.world[3]), cameraPosition); };
   std::stable_sort(canvases.begin(), canvases.end(),
                    [&](const CanvasDraw& a, const CanvasDraw& b) { return distance(a) > distance(b); });
-  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f);
+  for (const CanvasDraw& draw : canvases)
+    AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f, glm::vec4(1.0f));
   // Over every mesh, nearest last: a health bar or a number is never hidden behind the heads of the units in front.
   glDisable(GL_DEPTH_TEST);
   Flush(viewProjection);
 }
 
 void UiPass::DrawScreen(platform::Scene& scene, const std::vector<CanvasDraw>& canvases, int width, int height) {
-  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f);
+  for (const CanvasDraw& draw : canvases)
+    AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f, glm::vec4(1.0f));
   glDisable(GL_DEPTH_TEST);
   Flush(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
 }
 
 void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw,
-                         float alpha) {
+                         float alpha, const glm::vec4& enclosingShade) {
   if (!object.ActiveSelf()) return;
   if (const auto* fade = object.GetComponent<platform::FadeIn>(); fade && fade->IsActiveAndEnabled())
     alpha *= fade->Alpha();
   const glm::vec4 faded(1.0f, 1.0f, 1.0f, alpha);
+  glm::vec4 shade = enclosingShade;
   const auto* rectTransform = object.GetComponent<platform::RectTransform>();
   if (rectTransform) {
     const platform::Rect rect = rectTransform->CanvasRect();
     // A screen canvas's elements are in pixels already; a world canvas's in its object's units.
-    const glm::mat4 world =
-        draw.canvas->renderMode == platform::CanvasRenderMode::SCREEN_SPACE ? glm::mat4(1.0f) : draw.world;
+    const bool onScreen = draw.canvas->renderMode == platform::CanvasRenderMode::SCREEN_SPACE;
+    const glm::mat4 world = onScreen ? glm::mat4(1.0f) : draw.world;
+    const glm::vec4 ownShade = ButtonShade(scene, object, rect, draw);
+    if (object.GetComponent<platform::Button>()) shade = ownShade;
     for (const auto& component : object.Components()) {
       if (!component->IsActiveAndEnabled()) continue;
       if (const auto* image = dynamic_cast<const platform::Image*>(component.get())) {
-        AddImage(world, rect, *image, image->color * ButtonShade(scene, object, rect, draw) * faded,
-                 draw.canvas->ScaleFactor());
+        AddImage(world, rect, *image, image->color * ownShade * faded, draw.canvas->ScaleFactor());
+      } else if (const auto* picture = dynamic_cast<const platform::ModelPicture*>(component.get())) {
+        if (onScreen) AddPicture(rect, *picture, shade * faded, draw.canvas->ScaleFactor());
       } else if (const auto* text = dynamic_cast<const platform::Text*>(component.get())) {
         glyphs.clear();
         font.Layout(text->text, text->fontSize * draw.canvas->ScaleFactor(), rect, glyphs);
         const glm::vec4 outline(text->outlined ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f);
         for (const FontAtlas::Quad& glyph : glyphs)
-          AddQuad(world, glyph.place, glyph.uvBottomLeft, glyph.uvTopRight, text->color * faded, outline, true);
+          AddQuad(world, glyph.place, glyph.uvBottomLeft, glyph.uvTopRight, text->color * faded, outline, Paint::GLYPH,
+                  atlas);
       }
     }
   }
   for (const auto& child : object.Children())
-    if (!child->GetComponent<platform::Canvas>()) AddElements(scene, *child, draw, alpha);
+    if (!child->GetComponent<platform::Canvas>()) AddElements(scene, *child, draw, alpha, shade);
 }
 
 glm::vec4 UiPass::ButtonShade(platform::Scene& scene, const platform::GameObject& object, const platform::Rect& rect,
@@ -192,7 +219,7 @@ void UiPass::AddImage(const glm::mat4& world, const platform::Rect& rect, const 
                       const glm::vec4& colour, float scale) {
   if (colour.w <= 0.0f) return;
   if (image.cornerRadius <= 0.0f && !image.framed) {
-    AddQuad(world, rect, glm::vec2(0.0f), glm::vec2(0.0f), colour, glm::vec4(0.0f), false);
+    AddQuad(world, rect, glm::vec2(0.0f), glm::vec2(0.0f), colour, glm::vec4(0.0f), Paint::SOLID);
     return;
   }
   const glm::vec2 half(rect.width * 0.5f, rect.height * 0.5f);
@@ -203,15 +230,31 @@ void UiPass::AddImage(const glm::mat4& world, const platform::Rect& rect, const 
     const platform::Rect shadow{rect.x - soft, rect.y - soft - kShadowDrop * scale, rect.width + 2.0f * soft,
                                 rect.height + 2.0f * soft};
     AddQuad(world, shadow, -half - soft, half + soft, glm::vec4(0.0f, 0.0f, 0.0f, kShadowAlpha * colour.w),
-            glm::vec4(half, radius, -soft), false);
+            glm::vec4(half, radius, -soft), Paint::SOLID);
   }
-  AddQuad(world, rect, -half, half, colour, glm::vec4(half, radius, image.framed ? kRim * scale : 0.0f), false);
+  AddQuad(world, rect, -half, half, colour, glm::vec4(half, radius, image.framed ? kRim * scale : 0.0f), Paint::SOLID);
+}
+
+void UiPass::AddPicture(const platform::Rect& rect, const platform::ModelPicture& picture, const glm::vec4& shade,
+                        float scale) {
+  const glm::vec4 colour = picture.color * shade;
+  const platform::GameObject* model = picture.model.Get();
+  const int width = static_cast<int>(std::lround(rect.width)), height = static_cast<int>(std::lround(rect.height));
+  if (!model || colour.w <= 0.0f || width < 1 || height < 1) return;
+  if (picture.backdrop.w > 0.0f) {
+    const glm::vec2 half(rect.width * 0.5f, rect.height * 0.5f);
+    const float radius = std::min(picture.cornerRadius * scale, std::min(half.x, half.y));
+    AddQuad(glm::mat4(1.0f), rect, -half, half, picture.backdrop * shade, glm::vec4(half, radius, 0.0f), Paint::SOLID);
+  }
+  AddQuad(glm::mat4(1.0f), rect, glm::vec2(0.0f), glm::vec2(1.0f), colour, glm::vec4(0.0f), Paint::PICTURE,
+          pictures.Texture(*model, picture, width, height));
 }
 
 void UiPass::AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
-                     const glm::vec4& colour, const glm::vec4& shape, bool glyph) {
+                     const glm::vec4& colour, const glm::vec4& shape, Paint paint, unsigned texture) {
   if (colour.w <= 0.0f) return;
-  if (runs.empty() || runs.back().glyph != glyph) runs.push_back({glyph, vertices.size(), 0});
+  if (runs.empty() || runs.back().paint != paint || runs.back().texture != texture)
+    runs.push_back({paint, texture, vertices.size(), 0});
   runs.back().count += 6;
   auto corner = [&](float x, float y, float u, float v) {
     vertices.push_back({glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)), {u, v}, colour, shape});
@@ -230,20 +273,23 @@ void UiPass::Flush(const glm::mat4& projection) {
   glEnable(GL_BLEND);
   // The picture's alpha stays opaque, so screenshots and the window show what was blended.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  for (const ShaderProgram* shader : {glyphShader.get(), solidShader.get()}) {
+  for (const ShaderProgram* shader : {glyphShader.get(), solidShader.get(), pictureShader.get()}) {
     shader->Use();
     glUniformMatrix4fv(shader->Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
   }
+  pictureShader->Use();
+  glUniform1i(pictureShader->Uniform("uPicture"), 0);
+  glyphShader->Use();
   glUniform1i(glyphShader->Uniform("uAtlas"), 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, atlas);
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                GL_STREAM_DRAW);
-  // In drawing order, a shader switch between runs of texts and of images.
+  // In drawing order, a shader switch between runs of texts, of images and of pictures.
   for (const Run& run : runs) {
-    (run.glyph ? glyphShader : solidShader)->Use();
+    (run.paint == Paint::GLYPH ? glyphShader : run.paint == Paint::SOLID ? solidShader : pictureShader)->Use();
+    if (run.paint != Paint::SOLID) glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
   }
   glDisable(GL_BLEND);

@@ -1,5 +1,6 @@
-// Draws the user interface: every image and text of a canvas, in hierarchy order; texts through the font atlas,
-// images as solid rectangles, rounded and framed where they ask for it. World canvases such as health bars stand in the
+// Draws the user interface: every image, text and model picture of a canvas, in hierarchy order; texts through the
+// font atlas, images as solid rectangles, rounded and framed where they ask for it, model pictures from their
+// textures (screen canvases only). World canvases such as health bars stand in the
 // world behind what hides them; screen canvases lie on top of everything, in pixels.
 #pragma once
 
@@ -17,11 +18,13 @@
 namespace platform {
 class GameObject;
 class Image;
+class ModelPicture;
 class Scene;
 }  // namespace platform
 
 namespace render {
 
+class ModelPictures;
 class ShaderProgram;
 
 class UiPass {
@@ -32,7 +35,7 @@ class UiPass {
   static constexpr float DISABLED_ALPHA = 0.5f;
 
   // Needs a current context: uploads the atlas.
-  explicit UiPass(const FontAtlas& font);
+  UiPass(const FontAtlas& font, ModelPictures& pictures);
   ~UiPass();
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
@@ -49,27 +52,36 @@ class UiPass {
     glm::vec4 colour;
     glm::vec4 shape;  // see the shaders
   };
-  // Quads in a row that take the same shader.
+  enum class Paint { SOLID, GLYPH, PICTURE };
+  // Quads in a row that take the same shader and texture.
   struct Run {
-    bool glyph;
+    Paint paint;
+    unsigned texture;
     std::size_t first;
     std::size_t count;
   };
 
-  // `alpha` is what the fades above the object leave of its colours.
-  void AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw, float alpha);
+  // `alpha` is what the fades above the object leave of its colours; `enclosingShade` is the look of the button
+  // the object lies on, which its model pictures take.
+  void AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw, float alpha,
+                   const glm::vec4& enclosingShade);
   glm::vec4 ButtonShade(platform::Scene& scene, const platform::GameObject& object, const platform::Rect& rect,
                         const CanvasDraw& draw) const;
   // `scale` turns the image's canvas units into the rectangle's.
   void AddImage(const glm::mat4& world, const platform::Rect& rect, const platform::Image& image,
                 const glm::vec4& colour, float scale);
+  // `shade` is what the button beneath and the fades above leave of the picture's and its backdrop's colours.
+  void AddPicture(const platform::Rect& rect, const platform::ModelPicture& picture, const glm::vec4& shade,
+                  float scale);
   void AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
-               const glm::vec4& colour, const glm::vec4& shape, bool glyph);
+               const glm::vec4& colour, const glm::vec4& shape, Paint paint, unsigned texture = 0);
   void Flush(const glm::mat4& projection);
 
   const FontAtlas& font;
+  ModelPictures& pictures;
   std::unique_ptr<ShaderProgram> glyphShader;
   std::unique_ptr<ShaderProgram> solidShader;
+  std::unique_ptr<ShaderProgram> pictureShader;
   unsigned atlas = 0;
   unsigned vertexArray = 0;
   unsigned buffer = 0;

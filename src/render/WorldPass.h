@@ -23,10 +23,11 @@ class WorldPass {
   WorldPass& operator=(const WorldPass&) = delete;
 
   void Draw(const DrawList& list, const MeshLibrary& meshes, const CameraView& view);
+  // Only the lit meshes, over what the bound framebuffer holds: the pictures of models draw them alone.
+  void DrawMeshes(const DrawList& list, const MeshLibrary& meshes, const CameraView& view);
 
  private:
   void DrawBackground(const CameraView& view);
-  void DrawMeshes(const DrawList& list, const MeshLibrary& meshes, const CameraView& view);
   void DrawBlobs(const DrawList& list, const CameraView& view);
 
   std::unique_ptr<ShaderProgram> background;

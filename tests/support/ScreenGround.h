@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelSketch.h"
@@ -440,6 +441,10 @@ class ScreenGround {
          {&OnUpgrade::btNext, &OnUpgrade::btPrevious, &OnUpgrade::btAttackDamage, &OnUpgrade::btAttackSpeed,
           &OnUpgrade::btHealth, &OnUpgrade::btMovementSpeed, &OnUpgrade::btAttackRange})
       upgrade->*button = Button("button", *onBlacksmith);
+    for (auto [button, picture] : {std::pair{&OnUpgrade::btNext, &OnUpgrade::imgNext},
+                                   std::pair{&OnUpgrade::btPrevious, &OnUpgrade::imgPrevious}})
+      upgrade->*picture =
+          scene.CreateObject("Portrait", (upgrade->*button)->GetGameObject()).AddComponent<platform::ModelPicture>();
     for (auto text :
          {&OnUpgrade::txtAttackDamage, &OnUpgrade::txtAttackSpeed, &OnUpgrade::txtHealth, &OnUpgrade::txtMovementSpeed,
           &OnUpgrade::txtAttackRange, &OnUpgrade::txtAttackDamagePrice, &OnUpgrade::txtAttackSpeedPrice,
