@@ -8,6 +8,7 @@
 #include "battle/UnitManager.h"
 #include "core/GameDataController.h"
 #include "core/SaveText.h"
+#include "core/UnitKinds.h"
 #include "economy/EffectManageer.h"
 #include "economy/OnUpgrade.h"
 #include "economy/UpgradeManager.h"
@@ -110,6 +111,28 @@ TEST_F(BlacksmithTest, NextAndPreviousWalkTheKindsAndEachShowsItsBaseValuesWithT
   }
   upgrades.ClearUnitForUpgrade();
   EXPECT_EQ(upgrades.GetGameObject()->ChildCount(), 0u);
+}
+
+// Each arrow carries the portrait of the kind a press on it leads to, drawn from that kind's template, and the
+// presses, which land on the portraits, still page.
+TEST_F(BlacksmithTest, TheArrowsShowThePortraitsOfTheKindsTheyLeadTo) {
+  const platform::ModelPicture& next = *panel.imgNext;
+  const platform::ModelPicture& previous = *panel.imgPrevious;
+  EXPECT_EQ(next.GetGameObject()->Parent(), panel.btNext->GetGameObject());
+  EXPECT_EQ(previous.GetGameObject()->Parent(), panel.btPrevious->GetGameObject());
+  EXPECT_FALSE(next.raycastTarget);
+  auto kindOf = [](const platform::ModelPicture& picture) {
+    EXPECT_FALSE(picture.model->IsInScene()) << "a template, not the unit on display";
+    return picture.model->GetComponent<UnitManager>()->unitType;
+  };
+  for (const auto& page : {&panel.btNext, &panel.btNext, &panel.btPrevious, &panel.btNext, &panel.btNext, &panel.btNext,
+                           &panel.btPrevious}) {
+    const UnitTypes leadsNext = kindOf(next), leadsBack = kindOf(previous);
+    EXPECT_EQ(leadsNext, UnitKinds::NextOnBlacksmith(upgrades.currentType));
+    EXPECT_EQ(leadsBack, UnitKinds::PreviousOnBlacksmith(upgrades.currentType));
+    Click(*page);
+    EXPECT_EQ(upgrades.currentType, page == &panel.btNext ? leadsNext : leadsBack);
+  }
 }
 
 TEST_F(BlacksmithTest, LevelsFarOutsideWhatIsSoldShowTheNearestLevelSold) {
