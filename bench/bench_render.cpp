@@ -1,6 +1,6 @@
 // The window's costs on the machine at hand (on Mesa's software rasterizer where there is no card): a frame of
-// the full 28-against-28 battle at 1280x720, its update and its drawing, and the cold start of the shipped
-// executable to its first presented frame.
+// the full 28-against-28 battle at 1280x720, its update and its drawing; the unit portraits of the purchase panel
+// at 1080x1920, drawn afresh and kept; and the cold start of the shipped executable to its first presented frame.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -20,10 +20,19 @@
 #include "board/DeskManager.h"
 #include "content/Battlefield.h"
 #include "content/UnitStatistics.h"
+#include "content/UnitTemplates.h"
+#include "content/Widgets.h"
 #include "core/GameData.h"
+#include "platform/Canvas.h"
 #include "platform/Random.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "render/MeshLibrary.h"
+#include "render/ModelPictures.h"
+#include "render/OffscreenTarget.h"
 #include "render/Renderer.h"
 #include "render/Window.h"
+#include "render/WorldPass.h"
 
 extern char** environ;
 
@@ -61,10 +70,21 @@ double Median(std::vector<double> values) {
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
+// One hidden window for the program, whose context every benchmark draws with.
+struct Drawing {
+  render::Window window{render::WindowOptions{"bench", kWidth, kHeight, true, false}};
+  render::Renderer renderer{ELVENGUARD_FONT};
+};
+
+Drawing& SharedDrawing() {
+  static Drawing drawing;
+  return drawing;
+}
+
 // One frame as the window runs it: the scene's update, then the drawing, waited for until it is done.
 void BM_BattleFrame(benchmark::State& state) {
-  static render::Window window(render::WindowOptions{"bench", kWidth, kHeight, true, false});
-  static render::Renderer renderer(ELVENGUARD_FONT);
+  render::Window& window = SharedDrawing().window;
+  render::Renderer& renderer = SharedDrawing().renderer;
   platform::Random::Seed(1);
   platform::Scene scene;
   const content::BattlefieldParts parts =
@@ -98,6 +118,67 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 // Ten seconds of the battle after the armies met, fought afresh for every repetition.
 BENCHMARK(BM_BattleFrame)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// The purchase panel's four unit buttons as a 1080x1920 screen shows them, each with its portrait.
+constexpr int kPhoneWidth = 1080;
+constexpr int kPhoneHeight = 1920;
+constexpr glm::vec2 kUnitButton{237.0f, 211.0f};
+constexpr glm::vec2 kPortrait{208.0f, 110.0f};
+
+std::vector<platform::ModelPicture*> PurchasePanel(platform::Scene& scene, const content::UnitTemplateSet& units) {
+  platform::GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<platform::RectTransform>();
+  canvas.AddComponent<platform::Canvas>();
+  std::vector<platform::ModelPicture*> portraits;
+  platform::GameObject* models[] = {units.infantryElf, units.pikemanElf, units.archerElf, units.cavalryElf};
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec2 corner(24.0f + static_cast<float>(i) * 258.0f, 400.0f);
+    platform::Button& button =
+        content::Widgets::Button(scene, "Unit", &canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, corner, corner + kUnitButton},
+                                 glm::vec4(0.16f, 0.42f, 0.85f, 1.0f));
+    portraits.push_back(&content::Widgets::Portrait(
+        scene, button.GetGameObject(), content::Anchoring::Fractions(0.06f, 0.45f, 0.94f, 0.97f), models[i]));
+  }
+  return portraits;
+}
+
+// The first frame that shows the portraits draws each model into its picture: four pictures drawn afresh.
+void BM_PortraitsDrawnAfresh(benchmark::State& state) {
+  SharedDrawing();
+  const render::MeshLibrary meshes;
+  render::WorldPass world;
+  platform::Scene scene;
+  const content::UnitTemplateSet units = content::UnitTemplates::Build(
+      scene, content::UnitStatistics::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"));
+  const std::vector<platform::ModelPicture*> portraits = PurchasePanel(scene, units);
+  for (auto _ : state) {
+    render::ModelPictures pictures(meshes, world);
+    for (const platform::ModelPicture* portrait : portraits)
+      pictures.Texture(*portrait->model, *portrait, static_cast<int>(kPortrait.x), static_cast<int>(kPortrait.y));
+    glFinish();
+  }
+}
+BENCHMARK(BM_PortraitsDrawnAfresh)->Iterations(50)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// A whole 1080x1920 frame of the four buttons, without their portraits (0) and with them kept from earlier frames (1).
+void BM_PurchasePanelFrame(benchmark::State& state) {
+  render::Renderer& renderer = SharedDrawing().renderer;
+  platform::Screen::SetResolution(kPhoneWidth, kPhoneHeight);
+  const render::OffscreenTarget target(kPhoneWidth, kPhoneHeight);
+  platform::Scene scene;
+  const content::UnitTemplateSet units = content::UnitTemplates::Build(
+      scene, content::UnitStatistics::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"));
+  for (platform::ModelPicture* portrait : PurchasePanel(scene, units))
+    portrait->GetGameObject()->SetActive(state.range(0) == 1);
+  scene.RunFrame(kFrame);
+  target.Bind();
+  renderer.Render(scene, kPhoneWidth, kPhoneHeight);
+  for (auto _ : state) {
+    renderer.Render(scene, kPhoneWidth, kPhoneHeight);
+    glFinish();
+  }
+}
+BENCHMARK(BM_PurchasePanelFrame)->Arg(0)->Arg(1)->Iterations(100)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 // The shipped executable started as a player starts it, offscreen, until it logs its first presented frame.
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
