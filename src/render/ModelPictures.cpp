@@ -14,7 +14,7 @@
 #include "platform/PortraitFrame.h"
 #include "render/CameraView.h"
 #include "render/MeshLibrary.h"
-#include "render/TextureTarget.h"
+#include "render/OffscreenTarget.h"
 #include "render/WorldPass.h"
 
 namespace render {
@@ -73,7 +73,8 @@ unsigned ModelPictures::Texture(const platform::GameObject& model, const platfor
     const int textureWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int textureHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
     kept.push_back({&model, model.weak_from_this(), picture.yaw, width, height,
-                    std::make_unique<TextureTarget>(textureWidth, textureHeight), frame});
+                    std::make_unique<OffscreenTarget>(textureWidth, textureHeight, OffscreenTarget::Colour::SAMPLED),
+                    frame});
     found = kept.end() - 1;
     Draw(model, picture, *found->target);
   }
@@ -101,7 +102,7 @@ void ModelPictures::EndFrame() {
 }
 
 void ModelPictures::Draw(const platform::GameObject& model, const platform::ModelPicture& picture,
-                         const TextureTarget& target) {
+                         const OffscreenTarget& target) {
   ++drawn;
   // The model faces the sun's side, where the board's camera starts, turned by the picture's yaw.
   const glm::vec3 up(0.0f, 1.0f, 0.0f);
@@ -126,6 +127,7 @@ void ModelPictures::Draw(const platform::GameObject& model, const platform::Mode
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
   glGetIntegerv(GL_VIEWPORT, viewport);
   target.Bind();
+  glViewport(0, 0, target.Width(), target.Height());
   glDepthMask(GL_TRUE);
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -17,7 +17,7 @@ class Object;
 namespace render {
 
 class MeshLibrary;
-class TextureTarget;
+class OffscreenTarget;
 class WorldPass;
 
 class ModelPictures {
@@ -51,13 +51,13 @@ class ModelPictures {
     float yaw;
     int width;
     int height;
-    std::unique_ptr<TextureTarget> target;
+    std::unique_ptr<OffscreenTarget> target;
     long lastShown;
   };
 
   bool Fits(const Kept& picture, const platform::GameObject& model, const platform::ModelPicture& wanted, int width,
             int height) const;
-  void Draw(const platform::GameObject& model, const platform::ModelPicture& picture, const TextureTarget& target);
+  void Draw(const platform::GameObject& model, const platform::ModelPicture& picture, const OffscreenTarget& target);
 
   const MeshLibrary& meshes;
   WorldPass& world;

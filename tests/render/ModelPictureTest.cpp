@@ -19,21 +19,13 @@
 
 namespace {
 
+using testing_support::Element;
 using testing_support::PictureHarness;
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 // The picture's rectangle on the screen, inside its button's.
 constexpr glm::ivec4 kPicture(120, 80, 280, 220);  // left, bottom, right, top
-
-platform::GameObject& Element(platform::Scene& scene, platform::GameObject& parent, glm::vec2 min, glm::vec2 max) {
-  platform::GameObject& object = scene.CreateObject("Element", &parent);
-  auto& rect = object.AddComponent<platform::RectTransform>();
-  rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
-  rect.offsetMin = min;
-  rect.offsetMax = max;
-  return object;
-}
 
 // A unit button with the portrait of an archer's template on it.
 struct PortraitButton {
@@ -43,10 +35,8 @@ struct PortraitButton {
   platform::ModelPicture* picture = nullptr;
 
   PortraitButton() {
-    platform::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<platform::RectTransform>();
-    canvas.AddComponent<platform::Canvas>();
-    platform::GameObject& object = Element(scene, canvas, {100.0f, 60.0f}, {300.0f, 240.0f});
+    platform::GameObject& object =
+        Element(scene, testing_support::ScreenCanvas(scene), {100.0f, 60.0f}, {300.0f, 240.0f});
     object.AddComponent<platform::Image>().color = glm::vec4(0.16f, 0.42f, 0.85f, 1.0f);
     button = &object.AddComponent<platform::Button>();
     picture = &Element(scene, object, {20.0f, 20.0f}, {180.0f, 160.0f}).AddComponent<platform::ModelPicture>();

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "platform/Rotations.h"
 #include "platform/Screen.h"
 #include "render/OffscreenTarget.h"
@@ -44,6 +46,22 @@ platform::Camera& AddCamera(platform::Scene& scene, const glm::vec3& position, c
   auto& camera = object.AddComponent<platform::Camera>();
   camera.fieldOfView = fieldOfView;
   return camera;
+}
+
+platform::GameObject& ScreenCanvas(platform::Scene& scene) {
+  platform::GameObject& object = scene.CreateObject("Canvas");
+  object.AddComponent<platform::RectTransform>();
+  object.AddComponent<platform::Canvas>();
+  return object;
+}
+
+platform::GameObject& Element(platform::Scene& scene, platform::GameObject& parent, glm::vec2 min, glm::vec2 max) {
+  platform::GameObject& object = scene.CreateObject("Element", &parent);
+  auto& rect = object.AddComponent<platform::RectTransform>();
+  rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
+  rect.offsetMin = min;
+  rect.offsetMax = max;
+  return object;
 }
 
 glm::ivec2 ScreenPixel(const platform::Camera& camera, const glm::vec3& world) {

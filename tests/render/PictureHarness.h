@@ -41,6 +41,11 @@ std::vector<content::UnitStatistics> ShippedStatistics();
 platform::Camera& AddCamera(platform::Scene& scene, const glm::vec3& position, const glm::vec3& target,
                             float fieldOfView);
 
+// A screen canvas, and an element on it whose rectangle runs from `min` to `max` in pixels from the bottom left of
+// its parent's.
+platform::GameObject& ScreenCanvas(platform::Scene& scene);
+platform::GameObject& Element(platform::Scene& scene, platform::GameObject& parent, glm::vec2 min, glm::vec2 max);
+
 // The pixel a world point shows on; y from the bottom.
 glm::ivec2 ScreenPixel(const platform::Camera& camera, const glm::vec3& world);
 

@@ -23,7 +23,9 @@
 
 namespace {
 
+using testing_support::Element;
 using testing_support::PictureHarness;
+using testing_support::ScreenCanvas;
 
 // Covered pixels in a box, rows from the bottom.
 struct Ink {
@@ -88,22 +90,6 @@ Ink Reference(const std::string& text, float fontSize) {
     for (int x = 0; x < ink.width; ++x)
       ink.covered[y * ink.width + x] = coverage[(ink.height - 1 - y) * ink.width + x] >= 128;
   return ink;
-}
-
-platform::GameObject& ScreenCanvas(platform::Scene& scene) {
-  platform::GameObject& object = scene.CreateObject("Canvas");
-  object.AddComponent<platform::RectTransform>();
-  object.AddComponent<platform::Canvas>();
-  return object;
-}
-
-platform::GameObject& Element(platform::Scene& scene, platform::GameObject& parent, glm::vec2 min, glm::vec2 max) {
-  platform::GameObject& object = scene.CreateObject("Element", &parent);
-  auto& rect = object.AddComponent<platform::RectTransform>();
-  rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
-  rect.offsetMin = min;
-  rect.offsetMax = max;
-  return object;
 }
 
 float Luminance(const glm::vec4& colour) { return 0.2126f * colour.x + 0.7152f * colour.y + 0.0722f * colour.z; }
