@@ -11,10 +11,10 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
-#include "platform/FadeIn.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/PanelFade.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
@@ -110,6 +110,7 @@ UiPass::UiPass(const FontAtlas& atlasFont)
   glGenBuffers(1, &buffer);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glEnableVertexAttribArray(0);
+  using Vertex = UiQuads::Vertex;
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
@@ -131,23 +132,31 @@ void UiPass::DrawWorld(platform::Scene& scene, std::vector<CanvasDraw>& canvases
   auto distance = [&](const CanvasDraw& draw) { return glm::distance(glm::vec3(draw.world[3]), cameraPosition); };
   std::stable_sort(canvases.begin(), canvases.end(),
                    [&](const CanvasDraw& a, const CanvasDraw& b) { return distance(a) > distance(b); });
-  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f);
+  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f, nullptr);
   // Over every mesh, nearest last: a health bar or a number is never hidden behind the heads of the units in front.
   glDisable(GL_DEPTH_TEST);
-  Flush(viewProjection);
+  Flush(quads, viewProjection);
 }
 
 void UiPass::DrawScreen(platform::Scene& scene, const std::vector<CanvasDraw>& canvases, int width, int height) {
-  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f);
+  afterimages.BeginFrame(scene.Time().unscaledDeltaTime, width, height);
+  for (const CanvasDraw& draw : canvases) AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f, nullptr);
+  afterimages.EndFrame();
+  afterimages.AddTo(afterimageQuads);
   glDisable(GL_DEPTH_TEST);
-  Flush(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+  const glm::mat4 projection =
+      glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+  Flush(afterimageQuads, projection);
+  Flush(quads, projection);
 }
 
 void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw,
-                         float alpha) {
+                         float alpha, const platform::GameObject* outerFade) {
   if (!object.ActiveSelf()) return;
-  if (const auto* fade = object.GetComponent<platform::FadeIn>(); fade && fade->IsActiveAndEnabled())
-    alpha *= fade->Alpha();
+  const auto* fade = object.GetComponent<platform::PanelFade>();
+  if (fade && !fade->IsActiveAndEnabled()) fade = nullptr;
+  if (fade) alpha *= fade->Alpha();
+  const std::size_t first = quads.vertices.size();
   const glm::vec4 faded(1.0f, 1.0f, 1.0f, alpha);
   const auto* rectTransform = object.GetComponent<platform::RectTransform>();
   if (rectTransform) {
@@ -170,7 +179,9 @@ void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& obj
     }
   }
   for (const auto& child : object.Children())
-    if (!child->GetComponent<platform::Canvas>()) AddElements(scene, *child, draw, alpha);
+    if (!child->GetComponent<platform::Canvas>()) AddElements(scene, *child, draw, alpha, fade ? &object : outerFade);
+  if (fade && draw.canvas->renderMode == platform::CanvasRenderMode::SCREEN_SPACE)
+    afterimages.Drawn(&object, outerFade, fade->duration, quads, first, quads.vertices.size());
 }
 
 glm::vec4 UiPass::ButtonShade(platform::Scene& scene, const platform::GameObject& object, const platform::Rect& rect,
@@ -211,22 +222,18 @@ void UiPass::AddImage(const glm::mat4& world, const platform::Rect& rect, const 
 void UiPass::AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
                      const glm::vec4& colour, const glm::vec4& shape, bool glyph) {
   if (colour.w <= 0.0f) return;
-  if (runs.empty() || runs.back().glyph != glyph) runs.push_back({glyph, vertices.size(), 0});
-  runs.back().count += 6;
-  auto corner = [&](float x, float y, float u, float v) {
-    vertices.push_back({glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)), {u, v}, colour, shape});
+  auto corner = [&](float x, float y, float u, float v) -> UiQuads::Vertex {
+    return {glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)), {u, v}, colour, shape};
   };
   const float x0 = place.x, y0 = place.y, x1 = place.x + place.width, y1 = place.y + place.height;
-  corner(x0, y0, uvBottomLeft.x, uvBottomLeft.y);
-  corner(x1, y0, uvTopRight.x, uvBottomLeft.y);
-  corner(x1, y1, uvTopRight.x, uvTopRight.y);
-  corner(x0, y0, uvBottomLeft.x, uvBottomLeft.y);
-  corner(x1, y1, uvTopRight.x, uvTopRight.y);
-  corner(x0, y1, uvBottomLeft.x, uvTopRight.y);
+  quads.Add({corner(x0, y0, uvBottomLeft.x, uvBottomLeft.y), corner(x1, y0, uvTopRight.x, uvBottomLeft.y),
+             corner(x1, y1, uvTopRight.x, uvTopRight.y), corner(x0, y0, uvBottomLeft.x, uvBottomLeft.y),
+             corner(x1, y1, uvTopRight.x, uvTopRight.y), corner(x0, y1, uvBottomLeft.x, uvTopRight.y)},
+            glyph);
 }
 
-void UiPass::Flush(const glm::mat4& projection) {
-  if (vertices.empty()) return;
+void UiPass::Flush(UiQuads& drawn, const glm::mat4& projection) {
+  if (drawn.vertices.empty()) return;
   glEnable(GL_BLEND);
   // The picture's alpha stays opaque, so screenshots and the window show what was blended.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -239,16 +246,15 @@ void UiPass::Flush(const glm::mat4& projection) {
   glBindTexture(GL_TEXTURE_2D, atlas);
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawn.vertices.size() * sizeof(UiQuads::Vertex)),
+               drawn.vertices.data(), GL_STREAM_DRAW);
   // In drawing order, a shader switch between runs of texts and of images.
-  for (const Run& run : runs) {
+  for (const UiQuads::Run& run : drawn.runs) {
     (run.glyph ? glyphShader : solidShader)->Use();
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
   }
   glDisable(GL_BLEND);
-  vertices.clear();
-  runs.clear();
+  drawn.Clear();
 }
 
 }  // namespace render

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "platform/Rect.h"
+#include "render/Afterimages.h"
 #include "render/DrawList.h"
 #include "render/FontAtlas.h"
+#include "render/UiQuads.h"
 
 namespace platform {
 class GameObject;
@@ -40,24 +42,13 @@ class UiPass {
   // Far canvases first, so nearer ones blend over them.
   void DrawWorld(platform::Scene& scene, std::vector<CanvasDraw>& canvases, const glm::mat4& viewProjection,
                  const glm::vec3& cameraPosition);
+  // Once a frame: hidden panels fade out behind the live interface by the scene's real time.
   void DrawScreen(platform::Scene& scene, const std::vector<CanvasDraw>& canvases, int width, int height);
 
  private:
-  struct Vertex {
-    glm::vec3 position;
-    glm::vec2 uv;
-    glm::vec4 colour;
-    glm::vec4 shape;  // see the shaders
-  };
-  // Quads in a row that take the same shader.
-  struct Run {
-    bool glyph;
-    std::size_t first;
-    std::size_t count;
-  };
-
-  // `alpha` is what the fades above the object leave of its colours.
-  void AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw, float alpha);
+  // `alpha` is what the fades above the object leave of its colours; `outerFade` the nearest fading element above.
+  void AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw, float alpha,
+                   const platform::GameObject* outerFade);
   glm::vec4 ButtonShade(platform::Scene& scene, const platform::GameObject& object, const platform::Rect& rect,
                         const CanvasDraw& draw) const;
   // `scale` turns the image's canvas units into the rectangle's.
@@ -65,7 +56,7 @@ class UiPass {
                 const glm::vec4& colour, float scale);
   void AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
                const glm::vec4& colour, const glm::vec4& shape, bool glyph);
-  void Flush(const glm::mat4& projection);
+  void Flush(UiQuads& drawn, const glm::mat4& projection);
 
   const FontAtlas& font;
   std::unique_ptr<ShaderProgram> glyphShader;
@@ -73,8 +64,9 @@ class UiPass {
   unsigned atlas = 0;
   unsigned vertexArray = 0;
   unsigned buffer = 0;
-  std::vector<Vertex> vertices;
-  std::vector<Run> runs;
+  UiQuads quads;
+  UiQuads afterimageQuads;
+  Afterimages afterimages;
   std::vector<FontAtlas::Quad> glyphs;
 };
 
