@@ -46,6 +46,8 @@ void BuildScroll(platform::Scene& scene, GameObject& panel, OnLevel& level) {
   GameObject& scroll =
       Widgets::Box(scene, "pnlLevelInformation", &panel, Anchoring::At({0.5f, 0.5f}, {0.0f, 60.0f}, {920.0f, 800.0f}),
                    ScreenColours::SCROLL);
+  // A little to the left on a turned nearly square screen, where its closing cross would reach the reset button.
+  Widgets::InNearlySquareLandscape(scroll, Anchoring::At({0.5f, 0.5f}, {-50.0f, 60.0f}, {920.0f, 800.0f}));
   level.pnlLevelInformation = scroll;
   level.txtLevelTitle =
       InkLabel(scene, "txtLevelTitle", scroll, Anchoring::Fractions(0.06f, 0.8f, 0.86f, 0.95f), "", TypeScale::HEADING);
