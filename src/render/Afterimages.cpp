@@ -7,12 +7,11 @@ namespace render {
 
 void Afterimages::BeginFrame(float elapsed, int screenWidth, int screenHeight) {
   std::swap(last, current);
-  lastCount = currentCount;
-  currentCount = 0;
+  current.clear();
   if (screenWidth != width || screenHeight != height) {
     width = screenWidth;
     height = screenHeight;
-    lastCount = 0;
+    last.clear();
     fading.clear();
   }
   for (Afterimage& afterimage : fading) afterimage.age += elapsed;
@@ -21,31 +20,25 @@ void Afterimages::BeginFrame(float elapsed, int screenWidth, int screenHeight) {
                fading.end());
 }
 
-void Afterimages::Drawn(Element element, Element outer, float duration, const UiQuads& frame, std::size_t first,
-                        std::size_t end) {
-  if (currentCount == current.size()) current.emplace_back();
-  Drawing& drawing = current[currentCount++];
-  drawing.element = element;
-  drawing.outer = outer;
-  drawing.duration = duration;
-  drawing.quads.Clear();
-  drawing.quads.Append(frame, first, end, 1.0f);
+void Afterimages::Drawn(Element element, Element outer, float duration, std::size_t first, std::size_t end) {
+  current.push_back({element, outer, duration, first, end});
 }
 
 void Afterimages::EndFrame() {
-  fading.erase(
-      std::remove_if(fading.begin(), fading.end(),
-                     [&](const Afterimage& afterimage) { return Holds(current, currentCount, afterimage.element); }),
-      fading.end());
-  auto gone = [&](Element element) {
-    return Holds(last, lastCount, element) && !Holds(current, currentCount, element);
-  };
-  for (std::size_t i = 0; i < lastCount; ++i) {
-    Drawing& drawing = last[i];
+  fading.erase(std::remove_if(fading.begin(), fading.end(),
+                              [&](const Afterimage& afterimage) { return Holds(current, afterimage.element); }),
+               fading.end());
+  auto gone = [&](Element element) { return Holds(last, element) && !Holds(current, element); };
+  for (const Drawing& drawing : last) {
     if (drawing.duration <= 0.0f || !gone(drawing.element) || (drawing.outer && gone(drawing.outer))) continue;
     fading.push_back({drawing.element, drawing.duration, 0.0f, {}});
-    std::swap(fading.back().quads, drawing.quads);
+    fading.back().quads.Append(lastFrame, drawing.first, drawing.end, 1.0f);
   }
+}
+
+void Afterimages::Keep(UiQuads& frame) {
+  std::swap(lastFrame, frame);
+  frame.Clear();
 }
 
 void Afterimages::AddTo(UiQuads& out) const {
@@ -59,8 +52,8 @@ float Afterimages::Alpha(Element element) const {
   return 0.0f;
 }
 
-bool Afterimages::Holds(const std::vector<Drawing>& drawings, std::size_t count, Element element) {
-  return std::any_of(drawings.begin(), drawings.begin() + static_cast<std::ptrdiff_t>(count),
+bool Afterimages::Holds(const std::vector<Drawing>& drawings, Element element) {
+  return std::any_of(drawings.begin(), drawings.end(),
                      [&](const Drawing& drawing) { return drawing.element == element; });
 }
 

@@ -136,6 +136,7 @@ void UiPass::DrawWorld(platform::Scene& scene, std::vector<CanvasDraw>& canvases
   // Over every mesh, nearest last: a health bar or a number is never hidden behind the heads of the units in front.
   glDisable(GL_DEPTH_TEST);
   Flush(quads, viewProjection);
+  quads.Clear();
 }
 
 void UiPass::DrawScreen(platform::Scene& scene, const std::vector<CanvasDraw>& canvases, int width, int height) {
@@ -147,7 +148,9 @@ void UiPass::DrawScreen(platform::Scene& scene, const std::vector<CanvasDraw>& c
   const glm::mat4 projection =
       glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
   Flush(afterimageQuads, projection);
+  afterimageQuads.Clear();
   Flush(quads, projection);
+  afterimages.Keep(quads);
 }
 
 void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw,
@@ -181,7 +184,7 @@ void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& obj
   for (const auto& child : object.Children())
     if (!child->GetComponent<platform::Canvas>()) AddElements(scene, *child, draw, alpha, fade ? &object : outerFade);
   if (fade && draw.canvas->renderMode == platform::CanvasRenderMode::SCREEN_SPACE)
-    afterimages.Drawn(&object, outerFade, fade->duration, quads, first, quads.vertices.size());
+    afterimages.Drawn(&object, outerFade, fade->duration, first, quads.vertices.size());
 }
 
 glm::vec4 UiPass::ButtonShade(platform::Scene& scene, const platform::GameObject& object, const platform::Rect& rect,
@@ -232,7 +235,7 @@ void UiPass::AddQuad(const glm::mat4& world, const platform::Rect& place, glm::v
             glyph);
 }
 
-void UiPass::Flush(UiQuads& drawn, const glm::mat4& projection) {
+void UiPass::Flush(const UiQuads& drawn, const glm::mat4& projection) {
   if (drawn.vertices.empty()) return;
   glEnable(GL_BLEND);
   // The picture's alpha stays opaque, so screenshots and the window show what was blended.
@@ -254,7 +257,6 @@ void UiPass::Flush(UiQuads& drawn, const glm::mat4& projection) {
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
   }
   glDisable(GL_BLEND);
-  drawn.Clear();
 }
 
 }  // namespace render

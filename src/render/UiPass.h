@@ -56,7 +56,7 @@ class UiPass {
                 const glm::vec4& colour, float scale);
   void AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
                const glm::vec4& colour, const glm::vec4& shape, bool glyph);
-  void Flush(UiQuads& drawn, const glm::mat4& projection);
+  void Flush(const UiQuads& drawn, const glm::mat4& projection);
 
   const FontAtlas& font;
   std::unique_ptr<ShaderProgram> glyphShader;

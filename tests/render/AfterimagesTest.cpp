@@ -30,9 +30,10 @@ class Frames {
     // Outer elements end after those inside them, as a walk of the hierarchy does.
     for (std::size_t i = shown.size(); i-- > 0;) {
       const std::size_t end = Extent(shown, i);
-      afterimages.Drawn(shown[i], shown[i]->outer, 0.2f, frame, i * 6, end * 6);
+      afterimages.Drawn(shown[i], shown[i]->outer, 0.2f, i * 6, end * 6);
     }
     afterimages.EndFrame();
+    afterimages.Keep(frame);
   }
 
   // The quads the afterimages draw, and with what alpha.
