@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Renders every screen of the game at phone sizes upright and turned into build/gallery/SCREEN-WxH.png, for a look
-# at the layout as a player sees it.   tests/gallery.sh [BUILD_DIR]
+# Renders every screen of the game at phone and tablet sizes upright and turned into build/gallery/SCREEN-WxH.png, for a
+# look at the layout as a player sees it.   tests/gallery.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build=${1:-build}
@@ -9,7 +9,7 @@ scripts=tests/gallery
 mkdir -p "$out"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-for size in 1080x1920 1920x1080 720x1280 960x540; do
+for size in 1080x1920 1920x1080 720x1280 960x540 768x1024 1024x768; do
   for script in "$scripts"/*.script; do
     screen=$(basename "$script" .script)
     rm -rf "$data"/*

@@ -21,6 +21,8 @@ BattlePace& BattlePaceScreen::Build(platform::Scene& scene, platform::GameObject
       Widgets::Element(scene, "pnlBattlePace", &panel, Anchoring::At({0.5f, 1.0f}, {0.0f, -264.0f}, {400.0f, 144.0f}));
   // Turned, at the top between the two sides' gold.
   Widgets::InLandscape(controls, Anchoring::At({0.5f, 1.0f}, {0.0f, -96.0f}, {400.0f, 144.0f}));
+  // On a nearly square screen upright, beside the sliders, where the start stood before the battle.
+  Widgets::InNearlySquare(controls, Anchoring::At({1.0f, 0.0f}, {-224.0f, 174.0f}, {400.0f, 144.0f}));
   pace.pnlBattlePace = controls;
   platform::Button& speed =
       Widgets::TextButton(scene, "btSpeed", &controls, Anchoring::Fractions(0.0f, 0.0f, 0.48f, 1.0f),

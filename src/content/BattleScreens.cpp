@@ -61,6 +61,13 @@ const KindRow kKindRows[] = {
      "txtCavalryBlueGold"},
 };
 
+// A turned nearly square screen leaves the panel little width between the gold displays: its pairs of buttons take
+// more of it, so their captions fit.
+void WiderWhenNearlySquareAndTurned(platform::Button& button, bool right, float bottom, float top) {
+  Widgets::InNearlySquareLandscape(*button.GetGameObject(), right ? Anchoring::Fractions(0.51f, bottom, 0.97f, top)
+                                                                  : Anchoring::Fractions(0.03f, bottom, 0.49f, top));
+}
+
 // The right part of a row: a blue coin and the amount beside it.
 Text& BlueGoldAmount(platform::Scene& scene, GameObject& row, const char* name) {
   Widgets::Coin(scene, &row, Anchoring::At({0.7f, 0.5f}, {28.0f, 0.0f}, {40.0f, 40.0f}), ScreenColours::BLUE_COIN);
@@ -74,8 +81,10 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   GameObject& header = Widgets::Element(scene, "Header", &victory, Anchoring::Fractions(0.05f, 0.735f, 0.95f, 0.79f));
   Widgets::Label(scene, "Kind", &header, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), "Survivors", TypeScale::CAPTION);
   Widgets::Label(scene, "Alive", &header, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "Alive", TypeScale::CAPTION);
-  Widgets::Label(scene, "BlueGold", &header, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f), "Blue gold",
-                 TypeScale::CAPTION);
+  GameObject& blueGold = *Widgets::Label(scene, "BlueGold", &header, Anchoring::Fractions(0.7f, 0.0f, 1.0f, 1.0f),
+                                         "Blue gold", TypeScale::CAPTION)
+                              .GetGameObject();
+  Widgets::InNearlySquareLandscape(blueGold, Anchoring::Fractions(0.62f, 0.0f, 1.0f, 1.0f));
   for (std::size_t i = 0; i < std::size(kKindRows); ++i) {
     const KindRow& kind = kKindRows[i];
     const float top = 0.73f - 0.065f * static_cast<float>(i);
@@ -102,10 +111,13 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   end.btNextLevel =
       Widgets::TextButton(scene, "btNextLevel", &victory, Anchoring::Fractions(0.52f, 0.21f, 0.95f, 0.375f),
                           ScreenColours::SECONDARY, "Next Level", TypeScale::BODY);
+  WiderWhenNearlySquareAndTurned(*end.btCollect, false, 0.21f, 0.375f);
+  WiderWhenNearlySquareAndTurned(*end.btNextLevel, true, 0.21f, 0.375f);
   // Shown instead of the next level once the story is over; it starts hidden.
   end.btNewRandomLevel =
       Widgets::TextButton(scene, "btNewRandomLevel", &victory, Anchoring::Fractions(0.52f, 0.21f, 0.95f, 0.375f),
                           ScreenColours::SECONDARY, "New Random Level", TypeScale::TEXT);
+  WiderWhenNearlySquareAndTurned(*end.btNewRandomLevel, true, 0.21f, 0.375f);
   end.btNewRandomLevel->GetGameObject()->SetActive(false);
 }
 
@@ -126,6 +138,10 @@ OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleS
   GameObject& box = Widgets::Box(scene, "pnlGameEnd", &panel,
                                  {{0.05f, 0.0f}, {0.95f, 0.0f}, {0.0f, 796.0f}, {0.0f, 1690.0f}}, ScreenColours::PANEL);
   Widgets::InLandscape(box, Anchoring::At({0.5f, 0.0f}, {0.0f, 540.0f}, {760.0f, 1032.0f}));
+  // A nearly square screen is shorter upright, so the panel comes down beside the start; turned, narrower between the
+  // gold displays.
+  Widgets::InNearlySquare(box, {{0.05f, 0.0f}, {0.95f, 0.0f}, {0.0f, 340.0f}, {0.0f, 1216.0f}});
+  Widgets::InNearlySquareLandscape(box, Anchoring::At({0.5f, 0.0f}, {0.0f, 540.0f}, {588.0f, 1032.0f}));
   end.pnlGameEnd = box;
   Text& title = Widgets::Label(scene, "txtTitle", &box, Anchoring::Fractions(0.05f, 0.87f, 0.95f, 0.98f), "",
                                TypeScale::HEADLINE);
@@ -140,6 +156,8 @@ OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleS
   end.btGoBlacksmith =
       Widgets::TextButton(scene, "btGoBlacksmith", &box, Anchoring::Fractions(0.52f, 0.025f, 0.95f, 0.19f),
                           ScreenColours::QUIET, "Blacksmith", TypeScale::BODY);
+  WiderWhenNearlySquareAndTurned(*end.btRetry, false, 0.025f, 0.19f);
+  WiderWhenNearlySquareAndTurned(*end.btGoBlacksmith, true, 0.025f, 0.19f);
   return end;
 }
 
@@ -163,6 +181,7 @@ void BuildSelectionBar(platform::Scene& scene, GameObject& panel, const BattleSc
   GameObject& bar = Widgets::Box(scene, "pnlSelectionBar", &panel,
                                  {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 348.0f}, {-24.0f, 608.0f}}, ScreenColours::PANEL);
   Widgets::InLandscape(bar, {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {564.0f, 640.0f}});
+  Widgets::InNearlySquareLandscape(bar, {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {424.0f, 640.0f}});
   GameObject& title = *Widgets::Label(scene, "txtTitle", &bar, Anchoring::Fractions(0.0f, 0.72f, 1.0f, 0.98f),
                                       "Show health bars of", TypeScale::CAPTION)
                            .GetGameObject();
@@ -225,11 +244,21 @@ BattleScreenParts BattleScreens::Build(platform::Scene& scene, GameObject& panel
                                               ROTATION_MAX, ROTATION_MAX * 0.5f, "Turn the board");
   Widgets::InLandscape(*game.sliderCameraRotation->GetGameObject(),
                        {{1.0f, 0.0f}, {1.0f, 0.0f}, {-564.0f, 208.0f}, {-24.0f, 352.0f}});
+  // A nearly square screen upright has no height to spare for the start above the sliders: it stands beside them.
+  // Turned, it has less width beside the board: the columns are narrower.
+  Widgets::InNearlySquare(*game.sliderCameraRotation->GetGameObject(),
+                          {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 24.0f}, {-448.0f, 168.0f}});
+  Widgets::InNearlySquareLandscape(*game.sliderCameraRotation->GetGameObject(),
+                                   {{1.0f, 0.0f}, {1.0f, 0.0f}, {-424.0f, 208.0f}, {-24.0f, 352.0f}});
   game.sliderCameraZoomer = Widgets::Slider(scene, "sliderCameraZoomer", &controls,
                                             {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 180.0f}, {-24.0f, 324.0f}}, ZOOM_MIN,
                                             ZOOM_MAX, CameraZoomer::DEFAULT_FIELD_OF_VIEW, "Zoom");
   Widgets::InLandscape(*game.sliderCameraZoomer->GetGameObject(),
                        {{1.0f, 0.0f}, {1.0f, 0.0f}, {-564.0f, 376.0f}, {-24.0f, 520.0f}});
+  Widgets::InNearlySquare(*game.sliderCameraZoomer->GetGameObject(),
+                          {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 180.0f}, {-448.0f, 324.0f}});
+  Widgets::InNearlySquareLandscape(*game.sliderCameraZoomer->GetGameObject(),
+                                   {{1.0f, 0.0f}, {1.0f, 0.0f}, {-424.0f, 376.0f}, {-24.0f, 520.0f}});
   game.txtAllyUnitCount = Counter(scene, panel, "AllyCount", "Elves", "txtAllyUnitCount", 0.0f, 24.0f, 324.0f);
   game.txtEnemyUnitCount = Counter(scene, panel, "EnemyCount", "Undead", "txtEnemyUnitCount", 1.0f, -324.0f, -24.0f);
   game.btLevelZone =
@@ -242,6 +271,10 @@ BattleScreenParts BattleScreens::Build(platform::Scene& scene, GameObject& panel
                                            ScreenColours::PRIMARY, "Start Battle", TypeScale::LARGE);
   Widgets::InLandscape(*game.btStartBattle->GetGameObject(),
                        {{1.0f, 0.0f}, {1.0f, 0.0f}, {-564.0f, 24.0f}, {-24.0f, 184.0f}});
+  Widgets::InNearlySquare(*game.btStartBattle->GetGameObject(),
+                          {{1.0f, 0.0f}, {1.0f, 0.0f}, {-424.0f, 24.0f}, {-24.0f, 324.0f}});
+  Widgets::InNearlySquareLandscape(*game.btStartBattle->GetGameObject(),
+                                   {{1.0f, 0.0f}, {1.0f, 0.0f}, {-424.0f, 24.0f}, {-24.0f, 184.0f}});
   wiring.canvas->AddComponent<UIGameManager>().btStartBattle = game.btStartBattle;
   BuildSelectionBar(scene, panel, wiring);
   BattlePaceScreen::Build(scene, panel, wiring);

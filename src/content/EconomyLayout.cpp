@@ -93,6 +93,7 @@ void BuildUnitPurchasePanel(platform::Scene& scene, GameObject& safeArea, UnitSe
                                    {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 348.0f}, {-24.0f, 588.0f}},
                                    ScreenColours::PANEL, GameLayers::UIX);
   Widgets::InLandscape(panel, {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {564.0f, 504.0f}});
+  Widgets::InNearlySquareLandscape(panel, {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {424.0f, 504.0f}});
   selection.pnlUnitSelection = panel;
   for (std::size_t i = 0; i < std::size(kUnitButtons); ++i) {
     const UnitButton& unit = kUnitButtons[i];
@@ -132,6 +133,9 @@ GameObject& BuildDestroyPanel(platform::Scene& scene, GameObject& safeArea) {
       Widgets::Box(scene, "pnlDummyUnitDestroy", &safeArea,
                    {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -380.0f}, {720.0f, -250.0f}}, ScreenColours::SELL);
   Widgets::InLandscape(panel, Anchoring::At({0.5f, 1.0f}, {0.0f, -96.0f}, {760.0f, 110.0f}));
+  // A nearly square screen has less room: upright just under the counts, turned narrower.
+  Widgets::InNearlySquare(panel, {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -340.0f}, {720.0f, -232.0f}});
+  Widgets::InNearlySquareLandscape(panel, Anchoring::At({0.5f, 1.0f}, {0.0f, -96.0f}, {540.0f, 110.0f}));
   panel.GetComponent<platform::Image>()->raycastTarget = false;
   Widgets::Label(scene, "txtSell", &panel, Widgets::STRETCH, "Drop off the board to sell", TypeScale::TEXT);
   panel.SetActive(false);
@@ -214,6 +218,9 @@ GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, O
                                                         "", TypeScale::HEADING))
                            ->GetGameObject();
   Widgets::InLandscape(title, Anchoring::At({0.5f, 1.0f}, {0.0f, -72.0f}, {900.0f, 100.0f}));
+  // A turned nearly square screen is narrower: the rows close in on the unit on display, so they and the title above
+  // them keep to a narrower right column.
+  Widgets::InNearlySquareLandscape(title, Anchoring::At({1.0f, 1.0f}, {-344.0f, -72.0f}, {640.0f, 100.0f}));
   // Upright the arrows stand at both sides of the unit on display; turned, side by side in the left column.
   panel.btPrevious =
       Widgets::TextButton(scene, "btPrevious", &root, Anchoring::At({0.0f, 1.0f}, {114.0f, -690.0f}, {180.0f, 144.0f}),
@@ -230,6 +237,7 @@ GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, O
   GameObject& dragArea = Widgets::Box(
       scene, "DragArea", &root, {{0.0f, 0.0f}, {1.0f, 1.0f}, {228.0f, 690.0f}, {-228.0f, -300.0f}}, Widgets::CLEAR);
   Widgets::InLandscape(dragArea, {{0.0f, 0.0f}, {1.0f, 1.0f}, {372.0f, 24.0f}, {-808.0f, -144.0f}});
+  Widgets::InNearlySquareLandscape(dragArea, {{0.0f, 0.0f}, {1.0f, 1.0f}, {372.0f, 24.0f}, {-688.0f, -144.0f}});
   dragArea.AddComponent<OnDragArea>().upgradeManager = upgrades;
 
   // Upright the rows stand two by two above the ways out, low enough to leave the unit on display in sight;
@@ -252,6 +260,14 @@ GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, O
     const float turnedBottom = 24.0f + static_cast<float>(std::size(kPropertyRows) - 1 - i) * kRowStep;
     Widgets::InLandscape(row,
                          {{1.0f, 0.0f}, {1.0f, 0.0f}, {-784.0f, turnedBottom}, {-24.0f, turnedBottom + kRowHeight}});
+    // Upright on a nearly square screen the unit on display stands lower: the rows come down to the foot, the ways out
+    // beside the last of them.
+    Widgets::InNearlySquare(row, {{left, 0.0f},
+                                  {left + 1.0f / kColumns, 0.0f},
+                                  {i % kColumns == 0 ? 24.0f : 12.0f, bottom - 168.0f},
+                                  {i % kColumns == 0 ? -12.0f : -24.0f, bottom - 168.0f + kRowHeight}});
+    Widgets::InNearlySquareLandscape(
+        row, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-664.0f, turnedBottom}, {-24.0f, turnedBottom + kRowHeight}});
     row.GetComponent<platform::Image>()->raycastTarget = false;
     Widgets::Label(scene, "Icon", &row, Anchoring::Fractions(0.0f, 0.0f, 0.1f, 1.0f), property.icon, TypeScale::LARGE)
         .color = property.iconColour;

@@ -21,7 +21,7 @@
 #include "economy/UIGold.h"
 #include "economy/WarningManager.h"
 #include "platform/Animator.h"
-#include "platform/FadeIn.h"
+#include "platform/PanelFade.h"
 #include "progression/LevelManager.h"
 #include "screens/CameraAnimation.h"
 #include "screens/OnGame.h"
@@ -73,7 +73,8 @@ void WireLevelMap(LevelManager& levels, const LevelMapParts& map, DeskManager& d
   levels.randomMapLSP = map.randomMapLSP;
 }
 
-// The panels that come and go as the player moves through the game: each fades in as it is shown.
+// The panels that come and go as the player moves through the game: each fades in as it is shown and out as it is
+// hidden.
 constexpr const char* kFadingPanels[] = {
     "onMenu",
     "onSettings",
@@ -152,7 +153,7 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   GameObject& warning = *interface.warningManager->pnlWarning;
   warning.SetParent(&canvas, false);
   warning.SetParent(&safeArea, false);
-  for (const char* path : kFadingPanels) safeArea.Find(path)->AddComponent<platform::FadeIn>();
+  for (const char* path : kFadingPanels) safeArea.Find(path)->AddComponent<platform::PanelFade>();
   canvas.SetActive(true);
   InterfaceSounds::Build(scene, *parts.battlefield.board.battleStateController);
 

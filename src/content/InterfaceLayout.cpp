@@ -84,6 +84,7 @@ void BuildWarning(platform::Scene& scene, GameObject& safeArea, WarningManager& 
                                  {{0.1f, 0.45f}, {0.9f, 0.55f}, {0.0f, 0.0f}, {0.0f, 0.0f}}, ScreenColours::NOTICE);
   // Between the controls at the sides of the board.
   Widgets::InLandscape(box, Anchoring::At({0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 160.0f}));
+  Widgets::InNearlySquareLandscape(box, Anchoring::At({0.5f, 0.5f}, {0.0f, 0.0f}, {540.0f, 160.0f}));
   warning.warnningMsgText = &Label(scene, "txtWarning", &box, "", TypeScale::TEXT);
   warning.pnlWarning = &box;
   box.SetActive(false);

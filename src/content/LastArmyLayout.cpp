@@ -16,6 +16,8 @@ LastArmyManager& LastArmyLayout::Build(platform::Scene& scene, platform::GameObj
                                                  {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -384.0f}, {-24.0f, -240.0f}},
                                                  ScreenColours::SECONDARY, "Last Army", TypeScale::BODY);
   Widgets::InLandscape(*button.GetGameObject(), {{1.0f, 1.0f}, {1.0f, 1.0f}, {-564.0f, -384.0f}, {-24.0f, -240.0f}});
+  Widgets::InNearlySquareLandscape(*button.GetGameObject(),
+                                   {{1.0f, 1.0f}, {1.0f, 1.0f}, {-424.0f, -384.0f}, {-24.0f, -240.0f}});
   button.GetGameObject()->SetActive(false);
 
   platform::GameObject& object = scene.CreateObject("LastArmy");

@@ -46,6 +46,9 @@ void BuildScroll(platform::Scene& scene, GameObject& panel, OnLevel& level) {
   GameObject& scroll =
       Widgets::Box(scene, "pnlLevelInformation", &panel, Anchoring::At({0.5f, 0.5f}, {0.0f, 60.0f}, {920.0f, 800.0f}),
                    ScreenColours::SCROLL);
+  // A turned nearly square screen is short and narrow: the scroll keeps between the gold display and the ways at the
+  // foot, a little to the left, where its closing cross would reach the reset button.
+  Widgets::InNearlySquareLandscape(scroll, Anchoring::At({0.5f, 0.5f}, {-50.0f, 24.0f}, {920.0f, 756.0f}));
   level.pnlLevelInformation = scroll;
   level.txtLevelTitle =
       InkLabel(scene, "txtLevelTitle", scroll, Anchoring::Fractions(0.06f, 0.8f, 0.86f, 0.95f), "", TypeScale::HEADING);
@@ -60,6 +63,9 @@ void BuildScroll(platform::Scene& scene, GameObject& panel, OnLevel& level) {
   level.btCloseScroll =
       Widgets::TextButton(scene, "btCloseScroll", &scroll, Anchoring::Fractions(0.82f, 0.80f, 0.98f, 0.98f),
                           ScreenColours::QUIET, "X", TypeScale::LARGE);
+  // There the cross keeps a thumb's size, which a share of the shorter scroll would not give.
+  Widgets::InNearlySquareLandscape(*level.btCloseScroll->GetGameObject(),
+                                   {{0.98f, 0.98f}, {0.98f, 0.98f}, {-144.0f, -144.0f}, {0.0f, 0.0f}});
   scroll.SetActive(false);
 }
 

@@ -50,8 +50,14 @@ GameObject& BuildMenu(platform::Scene& scene, const MenuScreenPanels& panels, On
       Widgets::Label(scene, "txtTitle", &panel, Anchoring::At({0.5f, 0.5f}, {0.0f, 380.0f}, {900.0f, 180.0f}),
                      "Elvenguard", TypeScale::DISPLAY);
   title.color = ScreenColours::TITLE;
-  Widgets::Label(scene, "txtMotto", &panel, Anchoring::At({0.5f, 0.5f}, {0.0f, 260.0f}, {900.0f, 70.0f}),
-                 "Hold the border against the undead", TypeScale::TEXT);
+  GameObject& motto =
+      *Widgets::Label(scene, "txtMotto", &panel, Anchoring::At({0.5f, 0.5f}, {0.0f, 260.0f}, {900.0f, 70.0f}),
+                      "Hold the border against the undead", TypeScale::TEXT)
+           .GetGameObject();
+  // A turned nearly square screen is narrower: the name comes down a little, clear of the gold display in the corner.
+  Widgets::InNearlySquareLandscape(*title.GetGameObject(),
+                                   Anchoring::At({0.5f, 0.5f}, {0.0f, 350.0f}, {900.0f, 150.0f}));
+  Widgets::InNearlySquareLandscape(motto, Anchoring::At({0.5f, 0.5f}, {0.0f, 232.0f}, {900.0f, 70.0f}));
   menu.btLevelZone = Widgets::TextButton(scene, "btLevelZone", &panel, MenuScreens::MenuButton(0),
                                          ScreenColours::PRIMARY, "Play", TypeScale::HEADING);
   menu.btBlacksmithZone = Widgets::TextButton(scene, "btBlacksmithZone", &panel, MenuScreens::MenuButton(1),
@@ -87,11 +93,16 @@ void AddBlacksmithWays(platform::Scene& scene, const MenuScreenPanels& panels, O
                           ScreenColours::QUIET, "Menu", TypeScale::BODY);
   Widgets::InLandscape(*blacksmith.btMenuZone->GetGameObject(),
                        {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {348.0f, 168.0f}});
+  // Upright on a nearly square screen, beside the last upgrade row, which comes down to the foot.
+  Widgets::InNearlySquare(*blacksmith.btMenuZone->GetGameObject(),
+                          {{0.5f, 0.0f}, {0.75f, 0.0f}, {12.0f, 24.0f}, {-6.0f, 174.0f}});
   blacksmith.btLevelZone =
       Widgets::TextButton(scene, "btLevelZone", &panel, {{0.5f, 0.0f}, {1.0f, 0.0f}, {12.0f, 24.0f}, {-24.0f, 168.0f}},
                           ScreenColours::SECONDARY, "Level Map", TypeScale::BODY);
   Widgets::InLandscape(*blacksmith.btLevelZone->GetGameObject(),
                        {{0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 192.0f}, {348.0f, 336.0f}});
+  Widgets::InNearlySquare(*blacksmith.btLevelZone->GetGameObject(),
+                          {{0.75f, 0.0f}, {1.0f, 0.0f}, {6.0f, 24.0f}, {-24.0f, 174.0f}});
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ OnSettings& SettingsScreen::Build(platform::Scene& scene, GameObject& canvas, Ga
   settings.sldVolume =
       Widgets::Slider(scene, "sldVolume", &box, Anchoring::Fractions(0.12f, 0.72f, 0.88f, 0.81f), 0.0f, 1.0f, 1.0f);
   Widgets::InLandscape(*settings.sldVolume->GetGameObject(), Anchoring::Fractions(0.06f, 0.38f, 0.46f, 0.58f));
+  // The panel is shorter on a nearly square screen: the slider keeps a thumb's height.
+  Widgets::InNearlySquare(*settings.sldVolume->GetGameObject(),
+                          {{0.12f, 0.772f}, {0.88f, 0.772f}, {0.0f, -72.0f}, {0.0f, 72.0f}});
   settings.txtMute = Switch(scene, "btMute", box, 0, settings.btMute);
   settings.txtDamageNumbers = Switch(scene, "btDamageNumbers", box, 1, settings.btDamageNumbers);
   settings.txtFrameRate = Switch(scene, "btFrameRate", box, 2, settings.btFrameRate);

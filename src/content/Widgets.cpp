@@ -9,9 +9,24 @@ namespace content {
 
 const Anchoring Widgets::STRETCH = Anchoring::Fractions(0.0f, 0.0f, 1.0f, 1.0f);
 
+namespace {
+
+platform::RectTransform::Placement PlacementOf(const Anchoring& at) {
+  return {at.anchorMin, at.anchorMax, at.offsetMin, at.offsetMax};
+}
+
+}  // namespace
+
 void Widgets::InLandscape(platform::GameObject& element, const Anchoring& at) {
-  element.GetComponent<platform::RectTransform>()->landscape =
-      platform::RectTransform::Placement{at.anchorMin, at.anchorMax, at.offsetMin, at.offsetMax};
+  element.GetComponent<platform::RectTransform>()->landscape = PlacementOf(at);
+}
+
+void Widgets::InNearlySquare(platform::GameObject& element, const Anchoring& at) {
+  element.GetComponent<platform::RectTransform>()->nearlySquare = PlacementOf(at);
+}
+
+void Widgets::InNearlySquareLandscape(platform::GameObject& element, const Anchoring& at) {
+  element.GetComponent<platform::RectTransform>()->nearlySquareLandscape = PlacementOf(at);
 }
 
 platform::GameObject& Widgets::Element(platform::Scene& scene, const char* name, platform::GameObject* parent,

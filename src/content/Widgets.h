@@ -49,6 +49,9 @@ class Widgets {
 
   // Where the element goes while the screen is wider than tall.
   static void InLandscape(platform::GameObject& element, const Anchoring& at);
+  // Where it goes instead on a nearly square screen, such as a tablet's, upright and turned.
+  static void InNearlySquare(platform::GameObject& element, const Anchoring& at);
+  static void InNearlySquareLandscape(platform::GameObject& element, const Anchoring& at);
 
   static platform::GameObject& Element(platform::Scene& scene, const char* name, platform::GameObject* parent,
                                        const Anchoring& at, int layer = platform::Layers::UI);

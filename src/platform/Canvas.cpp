@@ -27,6 +27,13 @@ bool Canvas::IsLandscape() const {
   return renderMode == CanvasRenderMode::SCREEN_SPACE && Screen::Width() > Screen::Height();
 }
 
+bool Canvas::IsNearlySquare() const {
+  const int width = Screen::Width(), height = Screen::Height();
+  return renderMode == CanvasRenderMode::SCREEN_SPACE &&
+         static_cast<float>(std::max(width, height)) <
+             NEARLY_SQUARE_ASPECT * static_cast<float>(std::min(width, height));
+}
+
 bool Canvas::ScreenToCanvasPoint(glm::vec2 screenPoint, glm::vec2& canvasPoint, float& distance) const {
   if (renderMode == CanvasRenderMode::SCREEN_SPACE) {
     canvasPoint = screenPoint;

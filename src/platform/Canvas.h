@@ -28,6 +28,10 @@ class Canvas final : public Component {
   float ScaleFactor() const;
   // A screen canvas on a screen wider than tall.
   bool IsLandscape() const;
+  // A screen canvas whose long side is under NEARLY_SQUARE_ASPECT times its short side, as on a tablet of 4:3: such
+  // a screen has much less room along its long side than a phone's.
+  static constexpr float NEARLY_SQUARE_ASPECT = 1.5f;
+  bool IsNearlySquare() const;
 
   // The whole screen for a screen canvas, else the centred world rectangle.
   Rect PixelRect() const;

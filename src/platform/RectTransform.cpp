@@ -17,11 +17,18 @@ Rect RectTransform::CanvasRect() const {
   const glm::vec2 size(parent.width, parent.height);
   const Canvas* canvas = GetCanvas();
   const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-  const Placement placement =
-      landscape && canvas && canvas->IsLandscape() ? *landscape : Placement{anchorMin, anchorMax, offsetMin, offsetMax};
+  const Placement placement = Current(canvas);
   const glm::vec2 min = parent.Min() + placement.anchorMin * size + placement.offsetMin * scale;
   const glm::vec2 max = parent.Min() + placement.anchorMax * size + placement.offsetMax * scale;
   return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+RectTransform::Placement RectTransform::Current(const Canvas* canvas) const {
+  const bool turned = canvas && canvas->IsLandscape();
+  if (canvas && canvas->IsNearlySquare())
+    if (const auto& square = turned ? nearlySquareLandscape : nearlySquare) return *square;
+  if (turned && landscape) return *landscape;
+  return {anchorMin, anchorMax, offsetMin, offsetMax};
 }
 
 Canvas* RectTransform::GetCanvas() const {

@@ -30,12 +30,18 @@ class RectTransform final : public Component {
   // Where the element goes instead while its screen canvas is wider than tall: a layout for an upright phone
   // seldom fits a turned one.
   std::optional<Placement> landscape;
+  // Where it goes instead on a nearly square screen (see Canvas), upright or turned; without one, where it goes on a
+  // phone the same way up.
+  std::optional<Placement> nearlySquare;
+  std::optional<Placement> nearlySquareLandscape;
 
   // In the units of its canvas. A canvas's own element is the canvas's rectangle; an element with no rectangle
   // above it anchors in an empty one at the origin.
   Rect CanvasRect() const;
   // The nearest canvas on this object or above it; null when it is on none.
   Canvas* GetCanvas() const;
+  // The placement that the canvas's screen chooses.
+  Placement Current(const Canvas* canvas) const;
 };
 
 }  // namespace platform

@@ -12,11 +12,11 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
-#include "platform/FadeIn.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/ModelPicture.h"
+#include "platform/PanelFade.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
@@ -130,6 +130,7 @@ UiPass::UiPass(const FontAtlas& atlasFont, ModelPictures& modelPictures)
   glGenBuffers(1, &buffer);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glEnableVertexAttribArray(0);
+  using Vertex = UiQuads::Vertex;
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
@@ -152,24 +153,35 @@ void UiPass::DrawWorld(platform::Scene& scene, std::vector<CanvasDraw>& canvases
   std::stable_sort(canvases.begin(), canvases.end(),
                    [&](const CanvasDraw& a, const CanvasDraw& b) { return distance(a) > distance(b); });
   for (const CanvasDraw& draw : canvases)
-    AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f, glm::vec4(1.0f));
+    AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f, glm::vec4(1.0f), nullptr);
   // Over every mesh, nearest last: a health bar or a number is never hidden behind the heads of the units in front.
   glDisable(GL_DEPTH_TEST);
-  Flush(viewProjection);
+  Flush(quads, viewProjection);
+  quads.Clear();
 }
 
 void UiPass::DrawScreen(platform::Scene& scene, const std::vector<CanvasDraw>& canvases, int width, int height) {
+  afterimages.BeginFrame(scene.Time().unscaledDeltaTime, width, height);
   for (const CanvasDraw& draw : canvases)
-    AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f, glm::vec4(1.0f));
+    AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f, glm::vec4(1.0f), nullptr);
+  afterimages.EndFrame();
+  afterimages.AddTo(afterimageQuads);
   glDisable(GL_DEPTH_TEST);
-  Flush(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+  const glm::mat4 projection =
+      glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+  Flush(afterimageQuads, projection);
+  afterimageQuads.Clear();
+  Flush(quads, projection);
+  afterimages.Keep(quads);
 }
 
 void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw,
-                         float alpha, const glm::vec4& enclosingShade) {
+                         float alpha, const glm::vec4& enclosingShade, const platform::GameObject* outerFade) {
   if (!object.ActiveSelf()) return;
-  if (const auto* fade = object.GetComponent<platform::FadeIn>(); fade && fade->IsActiveAndEnabled())
-    alpha *= fade->Alpha();
+  const auto* fade = object.GetComponent<platform::PanelFade>();
+  if (fade && !fade->IsActiveAndEnabled()) fade = nullptr;
+  if (fade) alpha *= fade->Alpha();
+  const std::size_t first = quads.vertices.size();
   const glm::vec4 faded(1.0f, 1.0f, 1.0f, alpha);
   glm::vec4 shade = enclosingShade;
   const auto* rectTransform = object.GetComponent<platform::RectTransform>();
@@ -191,13 +203,16 @@ void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& obj
         font.Layout(text->text, text->fontSize * draw.canvas->ScaleFactor(), rect, glyphs);
         const glm::vec4 outline(text->outlined ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f);
         for (const FontAtlas::Quad& glyph : glyphs)
-          AddQuad(world, glyph.place, glyph.uvBottomLeft, glyph.uvTopRight, text->color * faded, outline, Paint::GLYPH,
+          AddQuad(world, glyph.place, glyph.uvBottomLeft, glyph.uvTopRight, text->color * faded, outline, UiQuads::Paint::GLYPH,
                   atlas);
       }
     }
   }
   for (const auto& child : object.Children())
-    if (!child->GetComponent<platform::Canvas>()) AddElements(scene, *child, draw, alpha, shade);
+    if (!child->GetComponent<platform::Canvas>())
+      AddElements(scene, *child, draw, alpha, shade, fade ? &object : outerFade);
+  if (fade && draw.canvas->renderMode == platform::CanvasRenderMode::SCREEN_SPACE)
+    afterimages.Drawn(&object, outerFade, fade->duration, first, quads.vertices.size());
 }
 
 glm::vec4 UiPass::ButtonShade(platform::Scene& scene, const platform::GameObject& object, const platform::Rect& rect,
@@ -219,7 +234,7 @@ void UiPass::AddImage(const glm::mat4& world, const platform::Rect& rect, const 
                       const glm::vec4& colour, float scale) {
   if (colour.w <= 0.0f) return;
   if (image.cornerRadius <= 0.0f && !image.framed) {
-    AddQuad(world, rect, glm::vec2(0.0f), glm::vec2(0.0f), colour, glm::vec4(0.0f), Paint::SOLID);
+    AddQuad(world, rect, glm::vec2(0.0f), glm::vec2(0.0f), colour, glm::vec4(0.0f), UiQuads::Paint::SOLID);
     return;
   }
   const glm::vec2 half(rect.width * 0.5f, rect.height * 0.5f);
@@ -230,9 +245,9 @@ void UiPass::AddImage(const glm::mat4& world, const platform::Rect& rect, const 
     const platform::Rect shadow{rect.x - soft, rect.y - soft - kShadowDrop * scale, rect.width + 2.0f * soft,
                                 rect.height + 2.0f * soft};
     AddQuad(world, shadow, -half - soft, half + soft, glm::vec4(0.0f, 0.0f, 0.0f, kShadowAlpha * colour.w),
-            glm::vec4(half, radius, -soft), Paint::SOLID);
+            glm::vec4(half, radius, -soft), UiQuads::Paint::SOLID);
   }
-  AddQuad(world, rect, -half, half, colour, glm::vec4(half, radius, image.framed ? kRim * scale : 0.0f), Paint::SOLID);
+  AddQuad(world, rect, -half, half, colour, glm::vec4(half, radius, image.framed ? kRim * scale : 0.0f), UiQuads::Paint::SOLID);
 }
 
 void UiPass::AddPicture(const platform::Rect& rect, const platform::ModelPicture& picture, const glm::vec4& shade,
@@ -244,32 +259,27 @@ void UiPass::AddPicture(const platform::Rect& rect, const platform::ModelPicture
   if (picture.backdrop.w > 0.0f) {
     const glm::vec2 half(rect.width * 0.5f, rect.height * 0.5f);
     const float radius = std::min(picture.cornerRadius * scale, std::min(half.x, half.y));
-    AddQuad(glm::mat4(1.0f), rect, -half, half, picture.backdrop * shade, glm::vec4(half, radius, 0.0f), Paint::SOLID);
+    AddQuad(glm::mat4(1.0f), rect, -half, half, picture.backdrop * shade, glm::vec4(half, radius, 0.0f), UiQuads::Paint::SOLID);
   }
-  AddQuad(glm::mat4(1.0f), rect, glm::vec2(0.0f), glm::vec2(1.0f), colour, glm::vec4(0.0f), Paint::PICTURE,
+  AddQuad(glm::mat4(1.0f), rect, glm::vec2(0.0f), glm::vec2(1.0f), colour, glm::vec4(0.0f), UiQuads::Paint::PICTURE,
           pictures.Texture(*model, picture, width, height));
 }
 
 void UiPass::AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
-                     const glm::vec4& colour, const glm::vec4& shape, Paint paint, unsigned texture) {
+                     const glm::vec4& colour, const glm::vec4& shape, UiQuads::Paint paint, unsigned texture) {
   if (colour.w <= 0.0f) return;
-  if (runs.empty() || runs.back().paint != paint || runs.back().texture != texture)
-    runs.push_back({paint, texture, vertices.size(), 0});
-  runs.back().count += 6;
-  auto corner = [&](float x, float y, float u, float v) {
-    vertices.push_back({glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)), {u, v}, colour, shape});
+  auto corner = [&](float x, float y, float u, float v) -> UiQuads::Vertex {
+    return {glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)), {u, v}, colour, shape};
   };
   const float x0 = place.x, y0 = place.y, x1 = place.x + place.width, y1 = place.y + place.height;
-  corner(x0, y0, uvBottomLeft.x, uvBottomLeft.y);
-  corner(x1, y0, uvTopRight.x, uvBottomLeft.y);
-  corner(x1, y1, uvTopRight.x, uvTopRight.y);
-  corner(x0, y0, uvBottomLeft.x, uvBottomLeft.y);
-  corner(x1, y1, uvTopRight.x, uvTopRight.y);
-  corner(x0, y1, uvBottomLeft.x, uvTopRight.y);
+  quads.Add({corner(x0, y0, uvBottomLeft.x, uvBottomLeft.y), corner(x1, y0, uvTopRight.x, uvBottomLeft.y),
+             corner(x1, y1, uvTopRight.x, uvTopRight.y), corner(x0, y0, uvBottomLeft.x, uvBottomLeft.y),
+             corner(x1, y1, uvTopRight.x, uvTopRight.y), corner(x0, y1, uvBottomLeft.x, uvTopRight.y)},
+            paint, texture);
 }
 
-void UiPass::Flush(const glm::mat4& projection) {
-  if (vertices.empty()) return;
+void UiPass::Flush(const UiQuads& drawn, const glm::mat4& projection) {
+  if (drawn.vertices.empty()) return;
   glEnable(GL_BLEND);
   // The picture's alpha stays opaque, so screenshots and the window show what was blended.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -284,17 +294,15 @@ void UiPass::Flush(const glm::mat4& projection) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawn.vertices.size() * sizeof(UiQuads::Vertex)),
+               drawn.vertices.data(), GL_STREAM_DRAW);
   // In drawing order, a shader switch between runs of texts, of images and of pictures.
-  for (const Run& run : runs) {
-    (run.paint == Paint::GLYPH ? glyphShader : run.paint == Paint::SOLID ? solidShader : pictureShader)->Use();
-    if (run.paint != Paint::SOLID) glBindTexture(GL_TEXTURE_2D, run.texture);
+  for (const UiQuads::Run& run : drawn.runs) {
+    (run.paint == UiQuads::Paint::GLYPH ? glyphShader : run.paint == UiQuads::Paint::SOLID ? solidShader : pictureShader)->Use();
+    if (run.paint != UiQuads::Paint::SOLID) glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
   }
   glDisable(GL_BLEND);
-  vertices.clear();
-  runs.clear();
 }
 
 }  // namespace render

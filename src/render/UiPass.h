@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "platform/Rect.h"
+#include "render/Afterimages.h"
 #include "render/DrawList.h"
 #include "render/FontAtlas.h"
+#include "render/UiQuads.h"
 
 namespace platform {
 class GameObject;
@@ -43,28 +45,14 @@ class UiPass {
   // Far canvases first, so nearer ones blend over them.
   void DrawWorld(platform::Scene& scene, std::vector<CanvasDraw>& canvases, const glm::mat4& viewProjection,
                  const glm::vec3& cameraPosition);
+  // Once a frame: hidden panels fade out behind the live interface by the scene's real time.
   void DrawScreen(platform::Scene& scene, const std::vector<CanvasDraw>& canvases, int width, int height);
 
  private:
-  struct Vertex {
-    glm::vec3 position;
-    glm::vec2 uv;
-    glm::vec4 colour;
-    glm::vec4 shape;  // see the shaders
-  };
-  enum class Paint { SOLID, GLYPH, PICTURE };
-  // Quads in a row that take the same shader and texture.
-  struct Run {
-    Paint paint;
-    unsigned texture;
-    std::size_t first;
-    std::size_t count;
-  };
-
   // `alpha` is what the fades above the object leave of its colours; `enclosingShade` is the look of the button
-  // the object lies on, which its model pictures take.
+  // the object lies on, which its model pictures take; `outerFade` the nearest fading element above.
   void AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw, float alpha,
-                   const glm::vec4& enclosingShade);
+                   const glm::vec4& enclosingShade, const platform::GameObject* outerFade);
   glm::vec4 ButtonShade(platform::Scene& scene, const platform::GameObject& object, const platform::Rect& rect,
                         const CanvasDraw& draw) const;
   // `scale` turns the image's canvas units into the rectangle's.
@@ -74,8 +62,8 @@ class UiPass {
   void AddPicture(const platform::Rect& rect, const platform::ModelPicture& picture, const glm::vec4& shade,
                   float scale);
   void AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
-               const glm::vec4& colour, const glm::vec4& shape, Paint paint, unsigned texture = 0);
-  void Flush(const glm::mat4& projection);
+               const glm::vec4& colour, const glm::vec4& shape, UiQuads::Paint paint, unsigned texture = 0);
+  void Flush(const UiQuads& drawn, const glm::mat4& projection);
 
   const FontAtlas& font;
   ModelPictures& pictures;
@@ -85,8 +73,9 @@ class UiPass {
   unsigned atlas = 0;
   unsigned vertexArray = 0;
   unsigned buffer = 0;
-  std::vector<Vertex> vertices;
-  std::vector<Run> runs;
+  UiQuads quads;
+  UiQuads afterimageQuads;
+  Afterimages afterimages;
   std::vector<FontAtlas::Quad> glyphs;
 };
 

@@ -30,8 +30,9 @@ void Mirror(platform::GameObject& object) {
   if (!HoldsControls(object)) return;
   if (auto* rect = object.GetComponent<platform::RectTransform>()) {
     MirrorX(rect->anchorMin, rect->anchorMax, rect->offsetMin, rect->offsetMax);
-    if (auto& turned = rect->landscape)
-      MirrorX(turned->anchorMin, turned->anchorMax, turned->offsetMin, turned->offsetMax);
+    for (auto* other : {&rect->landscape, &rect->nearlySquare, &rect->nearlySquareLandscape})
+      if (auto& placement = *other)
+        MirrorX(placement->anchorMin, placement->anchorMax, placement->offsetMin, placement->offsetMax);
   }
   // A slider lays out its own fill and handle, and still rises from left to right.
   if (object.GetComponent<platform::Slider>()) return;

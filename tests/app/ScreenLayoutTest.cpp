@@ -29,7 +29,7 @@ struct ScreenSize {
   int width, height;
   Rect safeArea;  // empty: the whole screen
 };
-// Phones from the smallest to the largest, upright and turned; tablets of 4:3 are not laid out for yet.
+// Phones from the smallest to the largest and tablets of 4:3, upright and turned.
 const ScreenSize kSizes[] = {
     {480, 854, {}},
     {518, 921, {}},
@@ -41,6 +41,10 @@ const ScreenSize kSizes[] = {
     {1920, 1080, {}},
     {2560, 1440, {}},
     {2340, 1080, {132, 0, 2076, 1080}},  // the notch on the left of a turned phone
+    {768, 1024, {}},
+    {1024, 768, {}},
+    {1536, 2048, {}},
+    {2048, 1536, {}},
 };
 
 // A widget laid out on the screen, and whether the player presses it or only reads it.
@@ -177,6 +181,23 @@ TEST_F(ScreenLayoutTest, TheLeftHandedLayoutFitsAsWell) {
   ASSERT_TRUE(platform::PlayerSettings::Current().leftHanded);
   for (const ScreenSize& size : kSizes)
     if (size.width > size.height) Walk(size);
+}
+
+// A turned tablet's own placements are mirrored too: the start comes to the left, the unit buttons to the right.
+TEST_F(ScreenLayoutTest, TheLeftHandedLayoutMirrorsATurnedTabletsPlacements) {
+  Play(
+      "screen 1024 768\nstep\nclick Canvas/SafeArea/onMenu/btSettings\n"
+      "click Canvas/SafeArea/onSettings/pnlSettings/btLeftHanded\nclick Canvas/SafeArea/onSettings/btBack\n"
+      "click Canvas/SafeArea/onMenu/btLevelZone\nwait 1.3\nclick LevelGroup1/LevelMarker\n"
+      "click Canvas/SafeArea/onLevel/pnlLevelInformation/btGoBatte\nwait 1.3\n");
+  auto rect = [&](const char* path) {
+    return session.Parts()
+        .battlefield.interface.canvas->Find(path)
+        ->GetComponent<platform::RectTransform>()
+        ->CanvasRect();
+  };
+  EXPECT_LT(rect("SafeArea/onGame/btStartBattle").x, 512.0f);
+  EXPECT_GT(rect("SafeArea/pnlUnitSelection").x, 512.0f);
 }
 
 }  // namespace

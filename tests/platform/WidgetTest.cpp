@@ -40,6 +40,39 @@ TEST(RectTransform, AnchorsAreFractionsOfTheParentAndOffsetsArePixels) {
   platform::Screen::Reset();
 }
 
+// A phone's placement for its way up, unless the screen is nearly square and the element has one for that; an
+// element without a placement for the way up keeps its upright one.
+TEST(RectTransform, TheScreensShapeChoosesThePlacement) {
+  Scene scene;
+  GameObject& element = scene.CreateObject("element", &ScreenCanvas(scene));
+  auto& rect = element.AddComponent<platform::RectTransform>();
+  rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+  auto at = [](float x) {
+    return platform::RectTransform::Placement{{0.0f, 0.0f}, {0.0f, 0.0f}, {x, 0.0f}, {x, 0.0f}};
+  };
+  rect.offsetMin = rect.offsetMax = {1.0f, 0.0f};
+  rect.nearlySquare = at(3.0f);
+  struct Case {
+    int width, height;
+    bool withLandscape;
+    float x;  // which placement
+  };
+  const Case cases[] = {
+      {1080, 1920, true, 1.0f}, {1920, 1080, true, 2.0f}, {1920, 1080, false, 1.0f}, {768, 1024, true, 3.0f},
+      {1024, 768, true, 2.0f},  {1024, 768, false, 1.0f}, {1000, 1500, true, 1.0f},  {1500, 1000, true, 2.0f},
+  };
+  for (const Case& shape : cases) {
+    rect.landscape.reset();
+    if (shape.withLandscape) rect.landscape = at(2.0f);
+    platform::Screen::SetResolution(shape.width, shape.height);
+    EXPECT_EQ(rect.CanvasRect().x, shape.x) << shape.width << "x" << shape.height;
+  }
+  rect.nearlySquareLandscape = at(4.0f);
+  platform::Screen::SetResolution(2048, 1536);
+  EXPECT_EQ(rect.CanvasRect().x, 4.0f) << "turned, nearly square";
+  platform::Screen::Reset();
+}
+
 TEST(Slider, HoldsItsValueInTheRangeAndTellsListenersOnlyOfChanges) {
   Scene scene;
   auto& slider = scene.CreateObject("slider").AddComponent<platform::Slider>();

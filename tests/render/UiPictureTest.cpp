@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/PanelFade.h"
 #include "platform/RectTransform.h"
 #include "platform/Rotations.h"
 #include "platform/Text.h"
@@ -141,6 +142,46 @@ TEST(UiPictureTest, ButtonsShowPressesAndUnusableButtonsFade) {
   const glm::vec3 faded = glm::mix(glm::vec3(background), glm::vec3(colour) * render::UiPass::DISABLED_SHADE,
                                    render::UiPass::DISABLED_ALPHA);
   EXPECT_LT(glm::distance(glm::vec3(drawn()), faded), 0.02f) << "unusable";
+}
+
+// A hidden panel is gone for the game at once, but its picture fades out over the panel's fade under what is live;
+// shown again, or on a screen of another size, the picture is dropped.
+TEST(UiPictureTest, HiddenPanelsFadeOutUnlessShownAgainOrTheScreenChanges) {
+  platform::Scene scene;
+  platform::GameObject& panel = Element(scene, ScreenCanvas(scene), {100.0f, 100.0f}, {300.0f, 200.0f});
+  const glm::vec4 colour(0.9f, 0.5f, 0.1f, 1.0f);
+  panel.AddComponent<platform::Image>().color = colour;
+  panel.AddComponent<platform::PanelFade>().duration = 0.2f;
+  // A frame of `seconds` real time, drawn: the colour at the panel's centre.
+  auto frame = [&](float seconds, int width = 400) {
+    scene.RunFrame(0.0f, seconds);
+    return testing_support::MeanAround(PictureHarness::Shared().Render(scene, width, 300), {200, 150});
+  };
+  auto near = [](const glm::vec4& a, const glm::vec4& b) { return glm::distance(glm::vec3(a), glm::vec3(b)) < 0.03f; };
+  auto showFully = [&] {
+    panel.SetActive(true);
+    frame(0.3f);
+  };
+  frame(0.3f);
+  const glm::vec4 background = testing_support::MeanAround(PictureHarness::Shared().Render(scene, 400, 300), {20, 20});
+  EXPECT_TRUE(near(frame(0.0f), colour)) << "shown";
+
+  panel.SetActive(false);
+  EXPECT_TRUE(near(frame(0.0f), colour)) << "the frame it is hidden in";
+  EXPECT_TRUE(near(frame(0.1f), glm::mix(background, colour, 0.5f))) << "half through its fade";
+  EXPECT_TRUE(near(frame(0.1f), background)) << "the fade over";
+
+  showFully();
+  panel.SetActive(false);
+  frame(0.05f);
+  EXPECT_TRUE(near(frame(0.05f), glm::mix(background, colour, 0.75f))) << "a quarter through its fade";
+  panel.SetActive(true);
+  EXPECT_TRUE(near(frame(0.0f), background)) << "shown again, it fades in from nothing and leaves no afterimage";
+
+  showFully();
+  panel.SetActive(false);
+  EXPECT_TRUE(near(frame(0.0f), colour)) << "hidden";
+  EXPECT_TRUE(near(frame(0.0f, 500), background)) << "on a wider screen";
 }
 
 // A unit's health bar stands above it facing the camera, filled from the camera's left in the gradient's colour.

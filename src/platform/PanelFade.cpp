@@ -1,4 +1,4 @@
-#include "platform/FadeIn.h"
+#include "platform/PanelFade.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 namespace platform {
 
-void FadeIn::OnUpdate() {
+void PanelFade::OnUpdate() {
   alpha = duration > 0.0f ? std::min(1.0f, alpha + GetScene().Time().unscaledDeltaTime / duration) : 1.0f;
 }
 

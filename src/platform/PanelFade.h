@@ -1,13 +1,14 @@
-// Fades an interface element and everything inside it in each time it is shown, so panels do not pop up.
+// Fades an interface element and everything inside it in each time it is shown, and out when it is hidden, so panels
+// neither pop up nor vanish. Hiding stays instant for the game: the renderer fades out its last picture by itself.
 #pragma once
 
 #include "platform/Component.h"
 
 namespace platform {
 
-class FadeIn final : public Component {
+class PanelFade final : public Component {
  public:
-  // Real seconds, so a panel shown during a pause still fades in.
+  // Real seconds each way, so a panel shown during a pause still fades in.
   float duration = 0.2f;
 
   // What the element's colours are multiplied by: from 0 when shown up to 1 after `duration`.

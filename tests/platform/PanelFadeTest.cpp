@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "platform/FadeIn.h"
+#include "platform/PanelFade.h"
 #include "platform/Scene.h"
 
 namespace {
 
 // Real time drives it: a paused game (no game time) still fades its panels in.
-TEST(FadeIn, RisesFromNothingOverItsDurationEachTimeItIsShown) {
+TEST(PanelFade, RisesFromNothingOverItsDurationEachTimeItIsShown) {
   platform::Scene scene;
   platform::GameObject& panel = scene.CreateObject("panel");
-  auto& fade = panel.AddComponent<platform::FadeIn>();
+  auto& fade = panel.AddComponent<platform::PanelFade>();
   fade.duration = 0.2f;
   EXPECT_FLOAT_EQ(fade.Alpha(), 0.0f);
   scene.RunFrame(0.0f, 0.05f);
