@@ -203,8 +203,8 @@ void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& obj
         font.Layout(text->text, text->fontSize * draw.canvas->ScaleFactor(), rect, glyphs);
         const glm::vec4 outline(text->outlined ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f);
         for (const FontAtlas::Quad& glyph : glyphs)
-          AddQuad(world, glyph.place, glyph.uvBottomLeft, glyph.uvTopRight, text->color * faded, outline, UiQuads::Paint::GLYPH,
-                  atlas);
+          AddQuad(world, glyph.place, glyph.uvBottomLeft, glyph.uvTopRight, text->color * faded, outline,
+                  UiQuads::Paint::GLYPH, atlas);
       }
     }
   }
@@ -247,7 +247,8 @@ void UiPass::AddImage(const glm::mat4& world, const platform::Rect& rect, const 
     AddQuad(world, shadow, -half - soft, half + soft, glm::vec4(0.0f, 0.0f, 0.0f, kShadowAlpha * colour.w),
             glm::vec4(half, radius, -soft), UiQuads::Paint::SOLID);
   }
-  AddQuad(world, rect, -half, half, colour, glm::vec4(half, radius, image.framed ? kRim * scale : 0.0f), UiQuads::Paint::SOLID);
+  AddQuad(world, rect, -half, half, colour, glm::vec4(half, radius, image.framed ? kRim * scale : 0.0f),
+          UiQuads::Paint::SOLID);
 }
 
 void UiPass::AddPicture(const platform::Rect& rect, const platform::ModelPicture& picture, const glm::vec4& shade,
@@ -259,7 +260,8 @@ void UiPass::AddPicture(const platform::Rect& rect, const platform::ModelPicture
   if (picture.backdrop.w > 0.0f) {
     const glm::vec2 half(rect.width * 0.5f, rect.height * 0.5f);
     const float radius = std::min(picture.cornerRadius * scale, std::min(half.x, half.y));
-    AddQuad(glm::mat4(1.0f), rect, -half, half, picture.backdrop * shade, glm::vec4(half, radius, 0.0f), UiQuads::Paint::SOLID);
+    AddQuad(glm::mat4(1.0f), rect, -half, half, picture.backdrop * shade, glm::vec4(half, radius, 0.0f),
+            UiQuads::Paint::SOLID);
   }
   AddQuad(glm::mat4(1.0f), rect, glm::vec2(0.0f), glm::vec2(1.0f), colour, glm::vec4(0.0f), UiQuads::Paint::PICTURE,
           pictures.Texture(*model, picture, width, height));
@@ -298,7 +300,10 @@ void UiPass::Flush(const UiQuads& drawn, const glm::mat4& projection) {
                drawn.vertices.data(), GL_STREAM_DRAW);
   // In drawing order, a shader switch between runs of texts, of images and of pictures.
   for (const UiQuads::Run& run : drawn.runs) {
-    (run.paint == UiQuads::Paint::GLYPH ? glyphShader : run.paint == UiQuads::Paint::SOLID ? solidShader : pictureShader)->Use();
+    (run.paint == UiQuads::Paint::GLYPH   ? glyphShader
+     : run.paint == UiQuads::Paint::SOLID ? solidShader
+                                          : pictureShader)
+        ->Use();
     if (run.paint != UiQuads::Paint::SOLID) glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
   }
