@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <utility>
 
 #include "platform/BoxCollider.h"
 #include "platform/Screen.h"
@@ -14,6 +15,30 @@ namespace {
 
 // Smooth at both ends, as the flights that carry the camera in and out are.
 float Ease(float t) { return t * t * (3.0f - 2.0f * t); }
+
+// The lowest and the highest of each coordinate.
+std::pair<glm::vec2, glm::vec2> Extent(const std::vector<glm::vec2>& directions) {
+  glm::vec2 low(INFINITY), high(-INFINITY);
+  for (const glm::vec2& direction : directions) {
+    low = glm::min(low, direction);
+    high = glm::max(high, direction);
+  }
+  return {low, high};
+}
+
+// Whether a plain lens of the default field of view shows every direction on the safe area and under no control.
+bool Shows(const std::vector<glm::vec2>& directions, glm::vec2 screen, const platform::Rect& safeArea,
+           const std::vector<platform::Rect>& controls) {
+  const float tanHalf = std::tan(glm::radians(platform::Camera::DEFAULT_FIELD_OF_VIEW) * 0.5f);
+  const glm::vec2 half(tanHalf * screen.x / screen.y, tanHalf);
+  return std::all_of(directions.begin(), directions.end(), [&](glm::vec2 direction) {
+    const glm::vec2 point = (direction / half + 1.0f) * 0.5f * screen;
+    return safeArea.Contains(point) && std::none_of(controls.begin(), controls.end(), [&](const platform::Rect& rect) {
+             return point.x > rect.x && point.x < rect.x + rect.width && point.y > rect.y &&
+                    point.y < rect.y + rect.height;
+           });
+  });
+}
 
 }  // namespace
 
@@ -24,20 +49,36 @@ void BoardFraming::OnLateUpdate() {
   lens->frame.shift = framed.shift * presence;
 }
 
-platform::Camera::Frame BoardFraming::Framed() const {
-  const int width = platform::Screen::Width();
-  const int height = platform::Screen::Height();
-  if (width <= height) return {};
-  std::vector<platform::Rect> rects;
-  for (const auto& control : controls)
-    if (control) rects.push_back(control->CanvasRect());
-  const platform::Rect free = FreeArea(platform::Screen::SafeArea(), rects);
-  return Fit(BoardDirections(), {static_cast<float>(width), static_cast<float>(height)}, free, lens->fieldOfView,
-             platform::Camera::DEFAULT_FIELD_OF_VIEW);
+platform::Camera::Frame BoardFraming::Framed() {
+  FindBoardDirections();
+  if (directions.empty()) return {};
+  const auto [low, high] = Extent(directions);
+  const glm::vec2 screen(static_cast<float>(platform::Screen::Width()), static_cast<float>(platform::Screen::Height()));
+  const bool upright = screen.y >= screen.x;
+  rects.clear();
+  const auto add = [this](const std::vector<platform::Ref<platform::RectTransform>>& list) {
+    for (const auto& control : list)
+      if (control) rects.push_back(control->CanvasRect());
+  };
+  add(controls);
+  if (!upright) add(turnedControls);
+  const platform::Rect safeArea = platform::Screen::SafeArea();
+  // Upright, the view made for upright phones stays wherever it shows the board clear of the controls.
+  if (upright && Shows(directions, screen, safeArea, rects)) return {};
+  const glm::vec2 shape = high - low;
+  FreeAreaQuery& last = lastFreeArea;
+  if (!(last.safeArea == safeArea && last.controls == rects && last.shape == shape)) {
+    last.found = FreeArea(safeArea, rects, shape);
+    last.safeArea = safeArea;
+    last.controls = rects;
+    last.shape = shape;
+  }
+  return Fit(directions, screen, last.found, lens->fieldOfView, platform::Camera::DEFAULT_FIELD_OF_VIEW);
 }
 
-std::vector<glm::vec2> BoardFraming::BoardDirections() const {
-  if (!tiles || tiles->ChildCount() == 0) return {};
+void BoardFraming::FindBoardDirections() {
+  directions.clear();
+  if (!tiles || tiles->ChildCount() == 0) return;
   glm::vec3 low(INFINITY), high(-INFINITY);
   for (const auto& tile : tiles->Children()) {
     const auto* box = tile->GetComponent<platform::BoxCollider>();
@@ -54,45 +95,62 @@ std::vector<glm::vec2> BoardFraming::BoardDirections() const {
   std::sort(corners.begin(), corners.end(), [&eye](const glm::vec3& a, const glm::vec3& b) {
     return glm::distance(glm::vec2(a.x, a.z), eye) > glm::distance(glm::vec2(b.x, b.z), eye);
   });
-  std::vector<glm::vec3> points(corners.begin(), corners.end());
-  points.push_back(corners[0] + glm::vec3(0.0f, headroom, 0.0f));
-  points.push_back(corners[1] + glm::vec3(0.0f, headroom, 0.0f));
+  const glm::vec3 up(0.0f, headroom, 0.0f);
+  const std::array<glm::vec3, 6> points = {corners[0], corners[1],      corners[2],
+                                           corners[3], corners[0] + up, corners[1] + up};
   const glm::quat toCamera = glm::inverse(restRotation);
-  std::vector<glm::vec2> directions;
   for (const glm::vec3& point : points) {
     const glm::vec3 local = toCamera * (point - restPosition);
     if (local.z > 0.0f) directions.emplace_back(local.x / local.z, local.y / local.z);
   }
-  return directions;
 }
 
-platform::Rect BoardFraming::FreeArea(const platform::Rect& safeArea, const std::vector<platform::Rect>& controls) {
-  const glm::vec2 middle = safeArea.Center();
-  float left = safeArea.x, right = safeArea.x + safeArea.width;
-  float bottom = safeArea.y, top = safeArea.y + safeArea.height;
+platform::Rect BoardFraming::FreeArea(const platform::Rect& safeArea, const std::vector<platform::Rect>& controls,
+                                      glm::vec2 shape) {
+  // A largest free rectangle has each side on the safe area's border or on a control's edge.
+  std::vector<float> xs{safeArea.x, safeArea.x + safeArea.width}, ys{safeArea.y, safeArea.y + safeArea.height};
   for (const platform::Rect& rect : controls) {
-    const float rectRight = rect.x + rect.width;
-    if (rectRight <= middle.x)
-      left = std::max(left, rectRight);
-    else if (rect.x >= middle.x)
-      right = std::min(right, rect.x);
-    else if (rect.Center().y >= middle.y)
-      top = std::min(top, rect.y);
-    else
-      bottom = std::max(bottom, rect.y + rect.height);
+    xs.insert(xs.end(), {rect.x, rect.x + rect.width});
+    ys.insert(ys.end(), {rect.y, rect.y + rect.height});
   }
-  return {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
+  const auto within = [](std::vector<float>& edges, float from, float to) {
+    edges.erase(std::remove_if(edges.begin(), edges.end(), [&](float e) { return e < from || e > to; }), edges.end());
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  };
+  within(xs, safeArea.x, safeArea.x + safeArea.width);
+  within(ys, safeArea.y, safeArea.y + safeArea.height);
+  const auto overlapsAControl = [&controls](float left, float bottom, float right, float top) {
+    return std::any_of(controls.begin(), controls.end(), [&](const platform::Rect& rect) {
+      return rect.x < right && rect.x + rect.width > left && rect.y < top && rect.y + rect.height > bottom;
+    });
+  };
+  platform::Rect best;
+  float bestSize = 0.0f;
+  for (std::size_t l = 0; l < xs.size(); ++l)
+    for (std::size_t r = l + 1; r < xs.size(); ++r)
+      for (std::size_t b = 0; b < ys.size(); ++b)
+        // Tallest first: once one is free, every lower one on the same foot is smaller.
+        for (std::size_t t = ys.size() - 1; t > b; --t) {
+          if (overlapsAControl(xs[l], ys[b], xs[r], ys[t])) continue;
+          const platform::Rect rect{xs[l], ys[b], xs[r] - xs[l], ys[t] - ys[b]};
+          const float size = std::min(rect.width / std::max(shape.x, 1e-6f), rect.height / std::max(shape.y, 1e-6f));
+          // Of two that hold the same box, the larger leaves the more room round it.
+          const bool asLarge = size > bestSize * (1.0f - 1e-4f);
+          if (size > bestSize * (1.0f + 1e-4f) || (asLarge && rect.width * rect.height > best.width * best.height)) {
+            bestSize = std::max(size, bestSize);
+            best = rect;
+          }
+          break;
+        }
+  return best;
 }
 
 platform::Camera::Frame BoardFraming::Fit(const std::vector<glm::vec2>& directions, glm::vec2 screenSize,
                                           const platform::Rect& freeArea, float fieldOfView,
                                           float referenceFieldOfView) {
   if (directions.empty() || freeArea.width <= 0.0f || freeArea.height <= 0.0f) return {};
-  glm::vec2 low(INFINITY), high(-INFINITY);
-  for (const glm::vec2& direction : directions) {
-    low = glm::min(low, direction);
-    high = glm::max(high, direction);
-  }
+  const auto [low, high] = Extent(directions);
   // The free area in the screen's -1..1 coordinates.
   const glm::vec2 freeLow = 2.0f * freeArea.Min() / screenSize - 1.0f;
   const glm::vec2 freeSize = 2.0f * glm::vec2(freeArea.width, freeArea.height) / screenSize;

@@ -1,8 +1,9 @@
-// Fits the game zone's view to the screen's shape. Upright, the camera's place and the zoom already show the board
-// across the short side; turned, the same vertical angle leaves it small between the columns of controls. There the
-// lens is scaled and shifted (never the camera moved, which the flights, the turn slider and the drag own) until the
-// board and the health bars over its far row fill the space the zone's controls leave free beside and above it. The
-// zoom slider's field of view still sets the lens, and the fit scales it, so the zoom means the same both ways up.
+// Fits the game zone's view to the screen's shape. On an upright phone the camera's place and the zoom already show
+// the board across the short side, and the view is left as it is; turned, the same vertical angle leaves the board
+// small between the columns of controls, and on a squarer upright screen the controls cover its ends. There the lens
+// is scaled and shifted (never the camera moved, which the flights, the turn slider and the drag own) until the board
+// and the health bars over its far row fill the largest space the zone's controls leave free. The zoom slider's field
+// of view still sets the lens and the fit scales it, so the zoom means the same both ways up.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
@@ -29,6 +30,8 @@ class BoardFraming final : public platform::Component {
   // The zone's controls and read-outs round the board, shown or not: the board keeps one place through planning and
   // battle.
   std::vector<platform::Ref<platform::RectTransform>> controls;
+  // Kept clear of only while the screen is wider than tall: upright they stand over the air above the far row.
+  std::vector<platform::Ref<platform::RectTransform>> turnedControls;
   // Where the camera stands once it has landed in the zone.
   glm::vec3 restPosition{0.0f};
   glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -37,18 +40,31 @@ class BoardFraming final : public platform::Component {
 
   void OnLateUpdate() override;
 
-  // The screen's rectangle between the controls: those wholly on one side of the safe area's middle narrow it from
-  // that side; those across the middle, from above or below.
-  static platform::Rect FreeArea(const platform::Rect& safeArea, const std::vector<platform::Rect>& controls);
+  // The rectangle of the safe area, overlapping no control, that holds the largest box of `shape`'s proportions.
+  static platform::Rect FreeArea(const platform::Rect& safeArea, const std::vector<platform::Rect>& controls,
+                                 glm::vec2 shape);
   // The frame that puts the directions (x/z and y/z of points before a camera) inside `freeArea` of a screen of
   // `screenSize`, filling FILL of it where the lens has `referenceFieldOfView`, and centred in it at `fieldOfView`.
   static platform::Camera::Frame Fit(const std::vector<glm::vec2>& directions, glm::vec2 screenSize,
                                      const platform::Rect& freeArea, float fieldOfView, float referenceFieldOfView);
 
-  void VisitReferences(platform::RefVisitor& visit) override { visit(lens)(flights)(tiles)(controls); }
+  void VisitReferences(platform::RefVisitor& visit) override { visit(lens)(flights)(tiles)(controls)(turnedControls); }
 
  private:
   // The board's corners at the tiles' tops, and its far corners raised by the headroom, as seen from the rest.
-  std::vector<glm::vec2> BoardDirections() const;
-  platform::Camera::Frame Framed() const;
+  void FindBoardDirections();
+  platform::Camera::Frame Framed();
+
+  // Filled anew each frame; kept so that a frame allocates nothing.
+  std::vector<glm::vec2> directions;
+  std::vector<platform::Rect> rects;
+
+  // The last free area and what it was found for: the controls seldom move, and the search is not free.
+  struct FreeAreaQuery {
+    platform::Rect safeArea;
+    std::vector<platform::Rect> controls;
+    glm::vec2 shape{0.0f};
+    platform::Rect found;
+  };
+  FreeAreaQuery lastFreeArea;
 };
