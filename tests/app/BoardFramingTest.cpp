@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenSize.h"
 #include "ScriptedGameTest.h"
 #include "board/ButtonDragManager.h"
 #include "board/DeskManager.h"
@@ -31,10 +32,7 @@ namespace {
 using platform::GameObject;
 using platform::Rect;
 
-struct ScreenSize {
-  int width, height;
-  Rect safeArea;  // empty: the whole screen
-};
+using testing_support::ScreenSize;
 const ScreenSize kSizes[] = {
     {480, 854, {}},   {720, 1280, {}},
     {1080, 1920, {}}, {768, 1024, {}},
