@@ -20,6 +20,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/PlayerSettings.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 #include "platform/Slider.h"
@@ -66,7 +67,10 @@ bool Inside(const Rect& rect, glm::vec2 point) {
 
 class BoardFramingTest : public testing_support::ScriptedGameTest {
  protected:
-  void TearDown() override { platform::Screen::Reset(); }
+  void TearDown() override {
+    platform::Screen::Reset();
+    platform::PlayerSettings::Current().leftHanded = false;
+  }
 
   void Turn(const ScreenSize& size) {
     Play("screen " + std::to_string(size.width) + " " + std::to_string(size.height) + "\nstep\n");
@@ -209,6 +213,23 @@ TEST_F(BoardFramingTest, TheFramingHoldsWhileTheArmiesFight) {
       EXPECT_NEAR(fought[i].y, planned[i].y, 0.01f);
     }
     ExpectInView();
+    Play("call Canvas RestartSceneNow\nstep 2\n");
+  }
+}
+
+// Mirrored for the left hand, the columns change sides and the board keeps clear of them as well.
+TEST_F(BoardFramingTest, TheLeftHandedLayoutFramesTheBoardAsWell) {
+  Play(
+      "step\nclick Canvas/SafeArea/onMenu/btSettings\nclick Canvas/SafeArea/onSettings/pnlSettings/btLeftHanded\n"
+      "click Canvas/SafeArea/onSettings/btBack\n");
+  ASSERT_TRUE(platform::PlayerSettings::Current().leftHanded);
+  for (const ScreenSize& size : {ScreenSize{1920, 1080, {}}, ScreenSize{2340, 1080, {132, 0, 2076, 1080}}}) {
+    SCOPED_TRACE(Name(size));
+    Turn(size);
+    Play("level 1\nstep\n");
+    PlaceTwoInfantry();
+    ExpectInView();
+    ExpectLarge();
     Play("call Canvas RestartSceneNow\nstep 2\n");
   }
 }
