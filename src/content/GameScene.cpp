@@ -4,6 +4,7 @@
 #include "board/UnitSelection.h"
 #include "content/BattleScreens.h"
 #include "content/CameraFlights.h"
+#include "content/CameraFraming.h"
 #include "content/InterfaceSounds.h"
 #include "content/LastArmyLayout.h"
 #include "content/LevelScreen.h"
@@ -154,6 +155,7 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   warning.SetParent(&canvas, false);
   warning.SetParent(&safeArea, false);
   for (const char* path : kFadingPanels) safeArea.Find(path)->AddComponent<platform::PanelFade>();
+  CameraFraming::Build(*interface.mainCamera, safeArea, desk, *parts.screens.cameraAnimation);
   canvas.SetActive(true);
   InterfaceSounds::Build(scene, *parts.battlefield.board.battleStateController);
 

@@ -286,6 +286,10 @@ GameObject& BuildUnit(platform::Scene& scene, const UnitStatistics& stats, GameO
 
 }  // namespace
 
+float UnitTemplates::HighestHealthBar() {
+  return kHealthBarAboveFeet + SeatHeight(UnitTypes::CAVALRY) + kHealthBarSize.y * 0.5f;
+}
+
 UnitTemplateSet UnitTemplates::Build(platform::Scene& scene, const std::vector<UnitStatistics>& statistics) {
   UnitTemplateSet set;
   set.arrow = &BuildArrow(scene);

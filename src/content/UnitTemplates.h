@@ -25,6 +25,8 @@ class UnitTemplates {
  public:
   UnitTemplates() = delete;
   static UnitTemplateSet Build(platform::Scene& scene, const std::vector<UnitStatistics>& statistics);
+  // How far above the ground a unit stands on the top of its health bar reaches; a rider's is the highest.
+  static float HighestHealthBar();
 };
 
 }  // namespace content

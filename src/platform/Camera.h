@@ -17,6 +17,15 @@ class Camera final : public Component {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
 
+  // How the view is fitted to the screen, over what the field of view gives: its extents are multiplied by scale
+  // (below 1 a closer look), and its centre moves by shift, in halves of the screen's width and height, as a lens
+  // shifted across the sensor moves the picture without turning the camera.
+  struct Frame {
+    float scale = 1.0f;
+    glm::vec2 shift{0.0f};
+  };
+  Frame frame;
+
   // The camera of the first active scene object tagged "MainCamera"; null when there is none.
   static Camera* Main(const Scene& scene);
 

@@ -1,5 +1,7 @@
 #include "screens/CameraAnimation.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/Rotations.h"
 
@@ -53,11 +55,19 @@ void CameraAnimation::Go(CameraAnimationStates zone, ArrivalAction onComplete) {
   const std::string_view flight = FlightName(state, zone);
   if (flight.empty()) return;
   animator->Play(flight);
+  departure = state;
   state = zone;
   // A flight asked for meanwhile replaces the one in the air, and its arrival with it.
   StopAllRoutines();
   flying = true;
   StartRoutine(CheckAnimationCompleted(std::move(onComplete)));
+}
+
+float CameraAnimation::Presence(CameraAnimationStates zone) const {
+  if (!flying) return state == zone ? 1.0f : 0.0f;
+  const float flown = std::clamp(animator->CurrentStateNormalizedTime(), 0.0f, 1.0f);
+  if (state == zone) return flown;
+  return departure == zone ? 1.0f - flown : 0.0f;
 }
 
 platform::Routine CameraAnimation::CheckAnimationCompleted(ArrivalAction onComplete) {

@@ -34,6 +34,9 @@ class CameraAnimation final : public platform::Component {
   static std::string_view FlightName(CameraAnimationStates from, CameraAnimationStates to);
   // From an accepted request until its arrival action has run.
   bool IsFlying() const { return flying; }
+  // How far the camera is in the zone: 1 landed there, 0 anywhere else, and on a flight into or out of it the
+  // share of the flight's time behind or ahead.
+  float Presence(CameraAnimationStates zone) const;
 
   void VisitReferences(platform::RefVisitor& visit) override { visit(animator); }
 
@@ -42,4 +45,5 @@ class CameraAnimation final : public platform::Component {
   platform::Routine CheckAnimationCompleted(ArrivalAction onComplete);
 
   bool flying = false;
+  CameraAnimationStates departure = CameraAnimationStates::MENU;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenSize.h"
 #include "ScriptedGameTest.h"
 #include "battle/BattleStateController.h"
 #include "battle/BattleStateEndSubject.h"
@@ -25,10 +26,7 @@ namespace {
 using platform::GameObject;
 using platform::Rect;
 
-struct ScreenSize {
-  int width, height;
-  Rect safeArea;  // empty: the whole screen
-};
+using testing_support::ScreenSize;
 // Phones from the smallest to the largest and tablets of 4:3, upright and turned.
 const ScreenSize kSizes[] = {
     {480, 854, {}},

@@ -82,4 +82,32 @@ TEST(Camera, RaysThroughScreenPointsAndScreenPointsOfWorldPointsAgree) {
   EXPECT_EQ(Camera::Main(scene), nullptr);
 }
 
+// A framed lens moves the picture by the shift and narrows it by the scale; its rays and its screen points still agree.
+TEST(Camera, AFrameScalesAndShiftsThePictureAndTheRaysWithIt) {
+  platform::Screen::Reset();
+  Scene scene;
+  GameObject& object = scene.CreateObject("camera");
+  object.localPosition = {-2, 5, 1};
+  object.localRotation = Rotations::Euler({40, 200, 0});
+  Camera& camera = object.AddComponent<Camera>();
+  camera.frame.scale = 0.5f;
+  camera.frame.shift = {0.3f, -0.2f};
+
+  // The forward lands where the shift puts the view's centre: 0.3 and -0.2 of the half screen from the middle.
+  const glm::vec3 ahead = camera.WorldToScreenPoint(object.Position() + object.Forward() * 10.0f);
+  EXPECT_NEAR(ahead.x, 540.0f * 1.3f, 1e-2f);
+  EXPECT_NEAR(ahead.y, 960.0f * 0.8f, 1e-2f);
+  // Half the field of view above the forward lies a whole half screen higher at half the scale: off the top, twice
+  // as far from the view's centre as the plain lens puts it.
+  const glm::vec3 up = Rotations::Euler({10, 200, 0}) * glm::vec3(0, 0, 1);
+  EXPECT_NEAR(camera.WorldToScreenPoint(object.Position() + up * 10.0f).y, 960.0f * (0.8f + 2.0f), 1e-1f);
+
+  const glm::vec2 points[] = {{0, 0}, {1080, 1920}, {200, 1500}, {900, 100}};
+  for (const glm::vec2& point : points) {
+    const glm::vec3 screen = camera.WorldToScreenPoint(camera.ScreenPointToRay(point).At(42.0f));
+    EXPECT_NEAR(screen.x, point.x, 1e-2f);
+    EXPECT_NEAR(screen.y, point.y, 1e-2f);
+  }
+}
+
 }  // namespace

@@ -212,3 +212,34 @@ TEST(CameraAnimation, TheCameraStartsAtTheMenuPlacement) {
 }
 
 }  // namespace
+
+// How far the camera is in the game zone follows the flights in and out of it, and no other.
+TEST(CameraAnimation, ThePresenceInAZoneRisesOnTheFlightInAndFallsOnTheFlightOut) {
+  Camera camera;
+  camera.flights->state = Zone::LEVEL;
+  int arrivals = 0;
+  EXPECT_EQ(camera.flights->Presence(Zone::GAME), 0.0f);
+  EXPECT_EQ(camera.flights->Presence(Zone::LEVEL), 1.0f);
+  camera.Go(Zone::GAME, arrivals);
+  const int half = Camera::FramesWithin(LengthOf("toGameZoneFromLevel") * 0.5f);
+  camera.Frames(half);
+  const float inbound = camera.flights->Presence(Zone::GAME);
+  EXPECT_GT(inbound, 0.4f);
+  EXPECT_LT(inbound, 0.5f);
+  EXPECT_NEAR(camera.flights->Presence(Zone::LEVEL), 1.0f - inbound, 1e-6f);
+  EXPECT_EQ(camera.flights->Presence(Zone::MENU), 0.0f);
+  camera.Frames(60);
+  ASSERT_EQ(arrivals, 1);
+  EXPECT_EQ(camera.flights->Presence(Zone::GAME), 1.0f);
+  EXPECT_EQ(camera.flights->Presence(Zone::LEVEL), 0.0f);
+
+  camera.Go(Zone::BLACKSMITH, arrivals);
+  camera.Frames(Camera::FramesWithin(LengthOf("toBlacksmithFromGameArea") * 0.5f));
+  const float outbound = camera.flights->Presence(Zone::GAME);
+  EXPECT_GT(outbound, 0.5f);
+  EXPECT_LT(outbound, 0.6f);
+  EXPECT_EQ(camera.flights->Presence(Zone::LEVEL), 0.0f);
+  camera.Frames(60);
+  EXPECT_EQ(camera.flights->Presence(Zone::GAME), 0.0f);
+  EXPECT_EQ(camera.flights->Presence(Zone::BLACKSMITH), 1.0f);
+}
