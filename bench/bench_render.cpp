@@ -1,6 +1,7 @@
 // The window's costs on the machine at hand (on Mesa's software rasterizer where there is no card): a frame of
-// the full 28-against-28 battle at 1280x720, its update and its drawing; the unit portraits of the purchase panel
-// at 1080x1920, drawn afresh and kept; and the cold start of the shipped executable to its first presented frame.
+// the full 28-against-28 battle at 1280x720 and 1080x1920, its update and its drawing; the unit portraits of the
+// purchase panel at 1080x1920, drawn afresh and kept; and the cold start of the shipped executable to its first
+// presented frame.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -81,10 +82,13 @@ Drawing& SharedDrawing() {
   return drawing;
 }
 
-// One frame as the window runs it: the scene's update, then the drawing, waited for until it is done.
+// One frame as the window runs it, at a screen of range(0) x range(1) pixels: the scene's update, then the drawing,
+// waited for until it is done.
 void BM_BattleFrame(benchmark::State& state) {
-  render::Window& window = SharedDrawing().window;
   render::Renderer& renderer = SharedDrawing().renderer;
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  platform::Screen::SetResolution(width, height);
+  const render::OffscreenTarget target(width, height);
   platform::Random::Seed(1);
   platform::Scene scene;
   const content::BattlefieldParts parts =
@@ -103,8 +107,8 @@ void BM_BattleFrame(benchmark::State& state) {
     const Clock::time_point start = Clock::now();
     scene.RunFrame(kFrame);
     const Clock::time_point updated = Clock::now();
-    window.BindFramebuffer();
-    renderer.Render(scene, window.DrawableWidth(), window.DrawableHeight());
+    target.Bind();
+    renderer.Render(scene, width, height);
     glFinish();
     const Clock::time_point drawn = Clock::now();
     updates.push_back(Milliseconds(updated - start));
@@ -117,7 +121,12 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["units_left"] = static_cast<double>(desk.allyUnits->ChildCount() + desk.enemyUnits->ChildCount());
 }
 // Ten seconds of the battle after the armies met, fought afresh for every repetition.
-BENCHMARK(BM_BattleFrame)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)
+    ->Args({kWidth, kHeight})
+    ->Args({1080, 1920})
+    ->Iterations(600)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
 
 // The purchase panel's four unit buttons as a 1080x1920 screen shows them, each with its portrait.
 constexpr int kPhoneWidth = 1080;
