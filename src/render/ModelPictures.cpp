@@ -93,11 +93,10 @@ bool ModelPictures::Fits(const Kept& entry, const platform::GameObject& model, c
 
 void ModelPictures::EndFrame() {
   ++frame;
+  // A gone model's picture is kept as long as an unseen one: the afterimage of a panel that fades out may still
+  // show it.
   kept.erase(std::remove_if(kept.begin(), kept.end(),
-                            [&](const Kept& entry) {
-                              const auto model = entry.alive.lock();
-                              return !model || !model->IsAlive() || frame - entry.lastShown > UNSEEN_FRAMES;
-                            }),
+                            [&](const Kept& entry) { return frame - entry.lastShown > UNSEEN_FRAMES; }),
              kept.end());
 }
 

@@ -37,7 +37,7 @@ class ModelPictures {
   // The texture of the picture of `model` as it shows at `width` × `height` pixels, drawn first when none fits.
   // The bound framebuffer and the viewport are as they were after.
   unsigned Texture(const platform::GameObject& model, const platform::ModelPicture& picture, int width, int height);
-  // Lets go of the pictures unseen for long and of those whose model is gone.
+  // Lets go of the pictures unseen for long, those of models that are gone among them.
   void EndFrame();
   // How many pictures are drawn and kept.
   std::size_t Count() const { return kept.size(); }

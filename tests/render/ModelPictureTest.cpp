@@ -113,7 +113,7 @@ TEST(ModelPictureTest, APressOnThePortraitReachesTheButton) {
 }
 
 // A picture is drawn once and reused while its size stays near; a size far off, another model or another turn draw
-// anew, and pictures unseen for long or of models that are gone let go of their textures.
+// anew, and pictures unseen for long, those of models that are gone among them, let go of their textures.
 TEST(ModelPictureTest, PicturesAreDrawnOnceAndKeptWhileTheyAreShown) {
   PictureHarness::Shared();  // a current context
   render::MeshLibrary meshes;
