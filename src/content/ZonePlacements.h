@@ -25,11 +25,11 @@ class ZonePlacements {
   static constexpr float GROUND_TOP = -0.3f;
 
   // The game zone: the camera stands behind the player's half of the board, on the circle the rotation slider turns
-  // it on, looking at the point below the circle's centre that the camera controls keep it turned to. The centre
-  // lies a little on the player's side of the board's middle, so that the board stands clear of the controls at
-  // the foot of the screen.
-  static constexpr glm::vec3 CAMERA_PIVOT{0.0f, 0.0f, 2.4f};
-  static constexpr ZonePlacement GAME{{0.0f, 12.0f, 10.9f}, {0.0f, -0.8f, 2.4f}};
+  // it on, looking at the point below the circle's centre that the camera controls keep it turned to. The centre is
+  // the middle of the story board, so a turned board stays where it was on the screen; the lens's framing, not the
+  // camera, lifts it clear of the controls at the foot of the screen.
+  static constexpr glm::vec3 CAMERA_PIVOT{0.0f, 0.0f, 0.4f};
+  static constexpr ZonePlacement GAME{{0.0f, 12.0f, 8.9f}, {0.0f, -0.8f, 0.4f}};
 
   // The menu: the elven keep on its hill, seen from the meadow before it.
   static constexpr glm::vec3 KEEP{-24.0f, 0.0f, 18.0f};

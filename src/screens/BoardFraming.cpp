@@ -26,20 +26,6 @@ std::pair<glm::vec2, glm::vec2> Extent(const std::vector<glm::vec2>& directions)
   return {low, high};
 }
 
-// Whether a plain lens of the default field of view shows every direction on the safe area and under no control.
-bool Shows(const std::vector<glm::vec2>& directions, glm::vec2 screen, const platform::Rect& safeArea,
-           const std::vector<platform::Rect>& controls) {
-  const float tanHalf = std::tan(glm::radians(platform::Camera::DEFAULT_FIELD_OF_VIEW) * 0.5f);
-  const glm::vec2 half(tanHalf * screen.x / screen.y, tanHalf);
-  return std::all_of(directions.begin(), directions.end(), [&](glm::vec2 direction) {
-    const glm::vec2 point = (direction / half + 1.0f) * 0.5f * screen;
-    return safeArea.Contains(point) && std::none_of(controls.begin(), controls.end(), [&](const platform::Rect& rect) {
-             return point.x > rect.x && point.x < rect.x + rect.width && point.y > rect.y &&
-                    point.y < rect.y + rect.height;
-           });
-  });
-}
-
 }  // namespace
 
 void BoardFraming::OnLateUpdate() {
@@ -63,8 +49,6 @@ platform::Camera::Frame BoardFraming::Framed() {
   add(controls);
   if (!upright) add(turnedControls);
   const platform::Rect safeArea = platform::Screen::SafeArea();
-  // Upright, the view made for upright phones stays wherever it shows the board clear of the controls.
-  if (upright && Shows(directions, screen, safeArea, rects)) return {};
   const glm::vec2 shape = high - low;
   FreeAreaQuery& last = lastFreeArea;
   if (!(last.safeArea == safeArea && last.controls == rects && last.shape == shape)) {

@@ -1,9 +1,9 @@
-// Fits the game zone's view to the screen's shape. On an upright phone the camera's place and the zoom already show
-// the board across the short side, and the view is left as it is; turned, the same vertical angle leaves the board
-// small between the columns of controls, and on a squarer upright screen the controls cover its ends. There the lens
-// is scaled and shifted (never the camera moved, which the flights, the turn slider and the drag own) until the board
-// and the health bars over its far row fill the largest space the zone's controls leave free. The zoom slider's field
-// of view still sets the lens and the fit scales it, so the zoom means the same both ways up.
+// Fits the game zone's view to the screen and its controls. The camera looks at the board's middle from behind the
+// player's half; whatever the screen's shape, the lens is scaled and shifted (never the camera moved, which the
+// flights, the turn slider and the drag own) until the board and the health bars over its far row fill the largest
+// space the zone's controls leave free: upright above the controls at the foot, turned between the columns at the
+// sides. The fit is made for the camera at rest, so turning the board turns it in place. The zoom slider's field of
+// view still sets the lens and the fit scales it, so the zoom means the same both ways up.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>

@@ -250,6 +250,33 @@ TEST_F(BoardFramingTest, TurningThePhoneInTheGameZoneFramesTheBoardAnew) {
   }
 }
 
+// Turning the board with its slider turns it in place: its middle stays on the same point of the screen and a quarter
+// turn leaves every corner of it on the screen.
+TEST_F(BoardFramingTest, TurningTheBoardKeepsItWhereItIs) {
+  for (const ScreenSize& size : {ScreenSize{1080, 1920, {}}, ScreenSize{1920, 1080, {}}}) {
+    SCOPED_TRACE(Name(size));
+    Turn(size);
+    Play("level 1\nstep\n");
+    const std::array<glm::vec3, 4> corners = Corners();
+    const glm::vec3 middle = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+    const glm::vec2 atRest = OnScreen(middle);
+    platform::Slider& turn = *session.Parts().screens.onGame->sliderCameraRotation;
+    for (const float value : {450.0f, 270.0f, 540.0f}) {
+      SCOPED_TRACE(value);
+      turn.SetValue(value);
+      Play("step\n");
+      const glm::vec2 turned = OnScreen(middle);
+      EXPECT_NEAR(turned.x, atRest.x, 0.02f * static_cast<float>(size.width)) << Describe(turned);
+      EXPECT_NEAR(turned.y, atRest.y, 0.02f * static_cast<float>(size.height)) << Describe(turned);
+      if (value == 540.0f) continue;  // half a turn: the enemy's half is nearest, and larger on the screen
+      const Rect safe = platform::Screen::SafeArea();
+      for (const glm::vec3& corner : Corners())
+        EXPECT_TRUE(safe.Contains(OnScreen(corner))) << Describe(OnScreen(corner));
+    }
+    Play("call Canvas RestartSceneNow\nstep 2\n");
+  }
+}
+
 // Turned, the zoom slider still brings the board closer and takes it farther, and zoomed out it stays clear.
 TEST_F(BoardFramingTest, TheZoomSliderScalesTheTurnedFraming) {
   Turn({1920, 1080, {}});
