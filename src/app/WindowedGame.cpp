@@ -5,6 +5,7 @@
 #include "app/GameSetup.h"
 #include "content/SaveFaultNotice.h"
 #include "core/GameDataStatics.h"
+#include "core/SettingsFile.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -96,7 +97,11 @@ bool WindowedGame::Frame(float frameTime) {
   platform::PlayerSettings& settings = platform::PlayerSettings::Current();
   const render::WindowEvents events = window.PumpEvents(session.GetScene().System<platform::Input>());
   if (events.closed) return false;
-  if (events.muteToggled) settings.muted = !settings.muted;
+  if (events.muteToggled) {
+    settings.muted = !settings.muted;
+    // Kept as the settings panel's sound switch keeps it: the key and the switch are one setting.
+    SettingsFile::Save();
+  }
   if (audio) {
     audio->SetMuted(settings.muted);
     audio->SetVolume(settings.volume);
