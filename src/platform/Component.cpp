@@ -1,14 +1,13 @@
 #include "platform/Component.h"
 
-#include <cassert>
-
+#include "platform/Contract.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
 namespace platform {
 
 Scene& Component::GetScene() const {
-  assert(gameObject && "a component has a scene only once it is added to an object");
+  PLATFORM_EXPECT(gameObject, "a component has a scene only once it is added to an object");
   return gameObject->GetScene();
 }
 

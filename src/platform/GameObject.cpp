@@ -1,8 +1,8 @@
 #include "platform/GameObject.h"
 
-#include <cassert>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/Contract.h"
 #include "platform/Scene.h"
 
 namespace platform {
@@ -46,11 +46,9 @@ GameObject* GameObject::Find(std::string_view path) const {
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
   if (newParent == parent) return;
-  assert((!newParent || &newParent->GetScene() == scene) && "a parent belongs to the object's own scene");
-#ifndef NDEBUG
+  PLATFORM_EXPECT(!newParent || &newParent->GetScene() == scene, "a parent belongs to the object's own scene");
   for (const GameObject* above = newParent; above; above = above->parent)
-    assert(above != this && "an object cannot be put under itself or its own children");
-#endif
+    PLATFORM_EXPECT(above != this, "an object is never put under itself or its own children");
   const glm::vec3 position = Position();
   const glm::quat rotation = Rotation();
   const bool wasActive = ActiveInHierarchy();

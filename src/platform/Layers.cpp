@@ -1,7 +1,8 @@
 #include "platform/Layers.h"
 
+#include "platform/Contract.h"
+
 #include <array>
-#include <cassert>
 
 namespace platform {
 
@@ -17,8 +18,8 @@ std::array<std::string, Layers::COUNT>& Names() {
 }  // namespace
 
 void Layers::SetName(int layer, std::string_view name) {
-  assert(layer >= ENGINE_LAYERS && layer < COUNT && "the engine's layers keep their names");
-  if (layer >= ENGINE_LAYERS && layer < COUNT) Names()[static_cast<std::size_t>(layer)] = name;
+  PLATFORM_EXPECT(layer >= ENGINE_LAYERS && layer < COUNT, "the engine's layers keep their names");
+  Names()[static_cast<std::size_t>(layer)] = name;
 }
 
 int Layers::NameToLayer(std::string_view name) {

@@ -31,13 +31,11 @@ class RefBase {
   RefBase() = default;
   explicit RefBase(std::shared_ptr<Object> target) : strong(std::move(target)) {}
 
-  // Reading through a reference that points at nothing is a missing wiring: in builds with checks it stops the
-  // program, naming the target type and, when a scene holds it, the object, component and field.
+  // Reading through a reference that points at nothing is a missing wiring: it stops the program, naming the
+  // target type and, when a scene holds it, the object, component and field.
   template <class T>
   T* Checked(T* record) const {
-#ifndef NDEBUG
     if (!record) FailEmpty(typeid(T));
-#endif
     return record;
   }
   [[noreturn]] void FailEmpty(const std::type_info& target) const;

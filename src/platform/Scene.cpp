@@ -1,9 +1,9 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
-#include <cassert>
 #include <optional>
 
+#include "platform/Contract.h"
 #include "platform/TimeControl.h"
 #include "platform/TypeName.h"
 
@@ -79,8 +79,8 @@ GameObject* FindActiveInTree(GameObject& object, const Visit& visit) {
 Scene::Scene() { LiveScenes().push_back(this); }
 
 Scene::~Scene() {
-  while (!roots.empty()) DestroyObjectNow(*roots.back());
-  while (!templates.empty()) DestroyObjectNow(*templates.back());
+  DestroyAll(roots);
+  DestroyAll(templates);
   pendingDestruction.clear();
   std::erase(LiveScenes(), this);
 }
@@ -129,8 +129,8 @@ GameObject& Scene::Instantiate(const GameObject& original, const glm::vec3& posi
 }
 
 GameObject& Scene::Clone(const GameObject& original, GameObject* parent, const Placement* placement) {
-  assert(&original.GetScene() == this && "a scene clones only its own objects and templates");
-  assert((!parent || &parent->GetScene() == this) && "a clone is parented in its own scene");
+  PLATFORM_EXPECT(&original.GetScene() == this, "a scene clones only its own objects and templates");
+  PLATFORM_EXPECT(!parent || &parent->GetScene() == this, "a clone is parented in its own scene");
   std::vector<std::pair<const Object*, std::shared_ptr<Object>>> clones;
   auto clone = CloneTree(original, parent ? parent->IsInScene() : true, clones);
   RemapVisitor remap(clones);
@@ -177,7 +177,18 @@ std::shared_ptr<GameObject> Scene::CloneTree(const GameObject& original, bool in
   return clone;
 }
 
+void Scene::DestroyAll(std::vector<std::shared_ptr<GameObject>>& list) {
+  while (!list.empty()) {
+    const std::size_t before = list.size();
+    DestroyObjectNow(*list.back());
+    // A tree the destruction cannot find in its own list would be destroyed for ever.
+    PLATFORM_EXPECT(list.size() < before, "every object lies in the list of the world it belongs to");
+  }
+}
+
 void Scene::Adopt(std::shared_ptr<GameObject> object, GameObject* parent) {
+  PLATFORM_EXPECT(object->inScene == (parent ? parent->inScene : true),
+                  "live objects hang under live parents or at the scene's roots, template parts under templates");
   object->parent = parent;
   if (parent)
     parent->children.push_back(std::move(object));
@@ -188,11 +199,9 @@ void Scene::Adopt(std::shared_ptr<GameObject> object, GameObject* parent) {
 std::shared_ptr<GameObject> Scene::Release(GameObject& object) {
   auto& siblings = object.parent ? object.parent->children : (object.inScene ? roots : templates);
   auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
-  std::shared_ptr<GameObject> owned;
-  if (found != siblings.end()) {
-    owned = std::move(*found);
-    siblings.erase(found);
-  }
+  PLATFORM_EXPECT(found != siblings.end(), "an object lies among its parent's children or in its world's list");
+  std::shared_ptr<GameObject> owned = std::move(*found);
+  siblings.erase(found);
   object.parent = nullptr;
   return owned;
 }

@@ -48,6 +48,7 @@ class Scene {
   GameObject* FindWithTag(std::string_view tag) const;
   void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
   const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots; }
+  const std::vector<std::shared_ptr<GameObject>>& Templates() const { return templates; }
   // Which field of which component of which object of a living scene is `ref`, e.g.
   // "field 2 of OnGameEnd on 'Canvas'"; empty when no scene holds it.
   static std::string DescribeHolder(const RefBase& ref);
@@ -93,6 +94,7 @@ class Scene {
   std::shared_ptr<GameObject> CloneTree(const GameObject& original, bool inScene,
                                         std::vector<std::pair<const Object*, std::shared_ptr<Object>>>& clones);
   void Adopt(std::shared_ptr<GameObject> object, GameObject* parent);
+  void DestroyAll(std::vector<std::shared_ptr<GameObject>>& list);
   // The index of tagged objects in the scene, which lets a lookup of a tag that one object carries skip the walk.
   void RememberTag(GameObject& object);
   void ForgetTag(GameObject& object);
