@@ -5,11 +5,8 @@
 
 #include "board/DeskManager.h"
 #include "content/ZoneArrivals.h"
-#include "core/BlueGoldSum.h"
-#include "core/GameDataController.h"
-#include "economy/EffectManageer.h"
-#include "economy/GoldManager.h"
 #include "progression/LevelManager.h"
+#include "screens/OnGameEnd.h"
 
 namespace app {
 
@@ -25,10 +22,10 @@ void ScriptShortcuts::Level(const content::GameSceneParts& parts, int number, st
 }
 
 void ScriptShortcuts::Collect(const content::GameSceneParts& parts, int blueGold) {
-  parts.economy.effectManageer->ShowCollectEffect(blueGold);
-  const GoldManager& wallet = *parts.economy.goldManager;
-  wallet.gameData->blueGold = BlueGoldSum::Add(wallet.gameData->blueGold, blueGold);
-  wallet.gameDataController->SaveGameData();
+  // The one way a reward is paid, as if a victory had left this much to collect.
+  OnGameEnd& end = *parts.screens.onGameEnd;
+  end.rewardDue = blueGold;
+  end.CollectReward();
 }
 
 void ScriptShortcuts::Blacksmith(const content::GameSceneParts& parts) { content::ZoneArrivals::Blacksmith(parts); }

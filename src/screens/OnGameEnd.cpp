@@ -161,6 +161,7 @@ void OnGameEnd::ShowVictory() {
   ZoneScreen::Show(pnlVictory, true);
   ZoneScreen::Show(pnlGameEnd, true);
   totalBlueGold = survivorsBlueGold + level.blueGold;
+  rewardDue = totalBlueGold;
 
   // A story level that was complete before this battle pays no reward, also when it is fought again after the
   // story is over; random levels always pay.
@@ -169,13 +170,17 @@ void OnGameEnd::ShowVictory() {
   const std::string& levelId = levelManager->tables[static_cast<std::size_t>(index)]->levelState->levelId;
   for (const auto& state : gameData->levelStates)
     if (state->levelId == levelId) {
-      if (state->isCompleted) ZoneScreen::Show(btCollect, false);
+      if (state->isCompleted) {
+        rewardDue = 0;
+        ZoneScreen::Show(btCollect, false);
+      }
       break;
     }
 }
 
 void OnGameEnd::ShowDefeat() {
   txtTitle->text = "Defeat";
+  rewardDue = 0;
   txtLevelTitle->text = deskManager->tableData->title;
   // Whatever panel the scene puts them on, a defeat offers neither a reward nor the next level.
   ZoneScreen::Show(btCollect, false);
@@ -188,8 +193,15 @@ void OnGameEnd::ShowDefeat() {
 
 void OnGameEnd::OnClickCollect() {
   ZoneScreen::Show(btCollect, false);
-  if (auto* effect = GetComponent<EffectManageer>()) effect->ShowCollectEffect(totalBlueGold);
-  gameData->blueGold = BlueGoldSum::Add(gameData->blueGold, totalBlueGold);
+  CollectReward();
+}
+
+void OnGameEnd::CollectReward() {
+  const int paid = rewardDue;
+  rewardDue = 0;
+  if (paid <= 0) return;
+  if (auto* effect = GetComponent<EffectManageer>()) effect->ShowCollectEffect(paid);
+  gameData->blueGold = BlueGoldSum::Add(gameData->blueGold, paid);
   gameDataController->saveSubject->NotifyObservers();
 }
 

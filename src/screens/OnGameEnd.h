@@ -44,6 +44,9 @@ class OnGameEnd final : public platform::Component,
   platform::Ref<DeskManager> deskManager;
   platform::Ref<OnGame> onGame;
   int totalBlueGold = 0;
+  // What collecting pays: the reward of a victory that earns one, until it is collected. A level won before, a
+  // defeat and a collect that was made leave none, whatever the buttons show.
+  int rewardDue = 0;
   std::shared_ptr<VoGameData::GameData> gameData;
 
   void OnCreate() override;
@@ -58,6 +61,8 @@ class OnGameEnd final : public platform::Component,
   void ShowVictory();
   void ShowDefeat();
   void OnClickCollect();
+  // Pays the reward due into the wallet and the save, with its coins, and leaves none due.
+  void CollectReward();
   void OnClickNextLevel();
   void OnClickNewRandomLevel();
   void OnClickRetry();

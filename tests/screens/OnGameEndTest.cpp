@@ -161,6 +161,11 @@ TEST(OnGameEnd, AReplayOfACompletedLevelPaysNothing) {
   EXPECT_TRUE(ground.gameEnd->pnlVictory->ActiveSelf());
   EXPECT_FALSE(Shown(ground.gameEnd->btCollect));
   EXPECT_TRUE(Shown(ground.gameEnd->btNextLevel));
+  // The rule lies in the reward, not in the hidden button: a collect reached another way pays nothing either.
+  const int32_t before = ground.Progress()->blueGold;
+  ground.gameEnd->OnClickCollect();
+  EXPECT_EQ(ground.Progress()->blueGold, before);
+  EXPECT_EQ(ground.Coins(), 0u);
 }
 
 TEST(OnGameEnd, ADefeatOffersNoRewardNoNextLevelAndSavesNothing) {
