@@ -1,14 +1,12 @@
 #include "battle/BattleStateController.h"
 
-#include "board/DeskManager.h"
-
 namespace BattleState {
 
 void BattleStateController::OnCreate() {
   battleStateStartSubject = GetComponent<Subjects::BattleStateStartSubject>();
   battleStateEndSubject = GetComponent<Subjects::BattleStateEndSubject>();
-  allyUnits = deskManager->allyUnits;
-  enemyUnits = deskManager->enemyUnits;
+  allyUnits = deskManager->AllyArmy();
+  enemyUnits = deskManager->EnemyArmy();
 }
 
 void BattleStateController::OnUpdate() {

@@ -4,11 +4,10 @@
 #include "battle/BattleStateEndSubject.h"
 #include "battle/BattleStateStartSubject.h"
 #include "battle/BattleStates.h"
+#include "battle/IArmyContainers.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/MotionSource.h"
-
-class DeskManager;
 
 namespace BattleState {
 
@@ -17,7 +16,7 @@ class BattleStateController final : public platform::Component, public platform:
   platform::Ref<Subjects::BattleStateStartSubject> battleStateStartSubject;
   platform::Ref<Subjects::BattleStateEndSubject> battleStateEndSubject;
   BattleStates battleState = BattleStates::PLANNING;
-  platform::Ref<DeskManager> deskManager;
+  platform::Ref<IArmyContainers> deskManager;
   platform::Ref<platform::GameObject> allyUnits;
   platform::Ref<platform::GameObject> enemyUnits;
 

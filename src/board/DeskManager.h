@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/IArmyContainers.h"
 #include "core/TableData.h"
 #include "core/UnitUpgrade.h"
 #include "platform/Component.h"
@@ -15,7 +16,7 @@ class UnitTile;
 class UpgradeManager;
 class WarningManager;
 
-class DeskManager final : public platform::Component {
+class DeskManager final : public IArmyContainers {
  public:
   platform::Ref<UpgradeManager> upgradeManager;
   platform::Ref<platform::GameObject> allyUnits;
@@ -39,6 +40,8 @@ class DeskManager final : public platform::Component {
   int redGoldForLevel = 0;
 
   void CreateLevel(std::shared_ptr<TableData> data);
+  platform::Ref<platform::GameObject> AllyArmy() const override { return allyUnits; }
+  platform::Ref<platform::GameObject> EnemyArmy() const override { return enemyUnits; }
   void ClearLevel();
   void ClearUnitsFromEditor();
   void ClearTilesFromEditor();

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "battle/IBattleStart.h"
+#include "board/IGoNextLevel.h"
 #include "core/UnitKinds.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
-#include "screens/IGoNextLevel.h"
 
 class DeskManager;
 class UnitTile;

@@ -7,7 +7,6 @@
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
-#include "screens/OnLevel.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void LevelObject::SetLevel(std::shared_ptr<TableData> data, const std::shared_pt
   xSign = Copy(scene, _xSign, marker);
   levelSign = Copy(scene, _levelSign, marker);
   const platform::GameObject* canvas = scene.FindWithTag(Tags::CANVAS);
-  onLevel = canvas ? canvas->GetComponent<OnLevel>() : nullptr;
+  onLevel = canvas ? canvas->GetComponent<ILevelInformation>() : nullptr;
   const platform::GameObject* board = scene.FindWithTag(Tags::DESK_MANAGER);
   deskManager = board ? board->GetComponent<DeskManager>() : nullptr;
   leveldata = std::move(data);

@@ -8,16 +8,16 @@
 #include "core/TableData.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "progression/ILevelInformation.h"
 
 class DeskManager;
-class OnLevel;
 
 class LevelObject final : public platform::Component {
  public:
   platform::Ref<platform::GameObject> xSign;
   platform::Ref<platform::GameObject> levelSign;
   std::shared_ptr<TableData> leveldata;
-  platform::Ref<OnLevel> onLevel;
+  platform::Ref<ILevelInformation> onLevel;
   platform::Ref<DeskManager> deskManager;
 
   void SetLevel(std::shared_ptr<TableData> data, const std::shared_ptr<LevelState>& currentLevel,

@@ -13,6 +13,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
+#include "progression/ILevelInformation.h"
 #include "screens/CameraAnimation.h"
 
 class DeskManager;
@@ -21,10 +22,7 @@ namespace VoGameData {
 class GameDataController;
 }
 
-// What the screen runs on arrival in the game zone for the level shown, when it was given one.
-using DCreateDestEvent = std::function<void()>;
-
-class OnLevel final : public platform::Component, public VoGameData::Interfaces::ILoadData {
+class OnLevel final : public ILevelInformation, public VoGameData::Interfaces::ILoadData {
  public:
   platform::Ref<VoGameData::GameDataController> gameDataController;
   platform::Ref<LevelManager> levelManager;
@@ -56,7 +54,7 @@ class OnLevel final : public platform::Component, public VoGameData::Interfaces:
   void OnUpdate() override;
   void OnLoadData(std::shared_ptr<VoGameData::GameData> gd) override;
 
-  void ShowLevelInformations(std::shared_ptr<TableData> leveldata, DCreateDestEvent createEvent);
+  void ShowLevelInformations(std::shared_ptr<TableData> leveldata, DCreateDestEvent createEvent) override;
   void ShowLevelInformationsForRandom(std::shared_ptr<TableData> leveldata, DCreateDestEvent createEvent);
   void OnClickGoBattle();
   void OnCloseScroll();
@@ -66,7 +64,7 @@ class OnLevel final : public platform::Component, public VoGameData::Interfaces:
   void OnClickResetLevels();
 
   // The level map is on screen and the camera stands still over it.
-  bool AcceptsLevelPress() const;
+  bool AcceptsLevelPress() const override;
   // A completed story level, the current one, or a random level once the story is over.
   bool MayPlay(const TableData& level) const;
 

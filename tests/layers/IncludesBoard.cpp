@@ -1,0 +1,2 @@
+// A layer below the board must fail to compile this.
+#include "board/DeskManager.h"

@@ -1,0 +1,2 @@
+// A layer below the economy must fail to compile this.
+#include "economy/GoldManager.h"
