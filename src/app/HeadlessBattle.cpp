@@ -41,8 +41,10 @@ void CountSurvivors(const platform::GameObject& container, std::map<UnitTypes, i
 // Heard from the battle-end channel for the length of one fight.
 class EndWatch final : public BattleState::Interfaces::IBattleEnd {
  public:
-  EndWatch() { BattleState::Subjects::BattleStateEndSubject::onEndBattle.Join(Callback()); }
-  ~EndWatch() override { BattleState::Subjects::BattleStateEndSubject::onEndBattle.Leave(Callback()); }
+  explicit EndWatch(platform::Scene& scene) : scene(scene) {
+    BattleState::Subjects::BattleStateEndSubject::onEndBattle(scene).Join(Callback());
+  }
+  ~EndWatch() override { BattleState::Subjects::BattleStateEndSubject::onEndBattle(scene).Leave(Callback()); }
   EndWatch(const EndWatch&) = delete;
   EndWatch& operator=(const EndWatch&) = delete;
   void OnBattleEnd(bool isVictory) override {
@@ -54,6 +56,7 @@ class EndWatch final : public BattleState::Interfaces::IBattleEnd {
 
  private:
   BattleState::OnEndBattle Callback() { return {this, &IBattleEnd::OnBattleEnd}; }
+  platform::Scene& scene;
 };
 
 // Health left in a unit container, as units count it (a unit below 0 has none).
@@ -136,7 +139,7 @@ void HeadlessBattle::StartBattle(platform::Scene& scene, BattleState::BattleStat
 BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::BattlefieldParts& parts, std::uint64_t seed,
                                     float maxSeconds) {
   const DeskManager& desk = *parts.board.deskManager;
-  EndWatch watch;
+  EndWatch watch(scene);
   StartBattle(scene, *parts.board.battleStateController);
   const int allyStart = HealthIn(*desk.allyUnits);
   const int enemyStart = HealthIn(*desk.enemyUnits);

@@ -3,15 +3,16 @@
 
 #include "battle/BattleDelegates.h"
 #include "core/Subject.h"
+#include "platform/Scene.h"
 
 namespace BattleState::Subjects {
 
 class BattleStateEndSubject final : public Subject {
  public:
-  static inline Channel<OnEndBattle> onEndBattle;
+  static Channel<OnEndBattle>& onEndBattle(platform::Scene& scene) { return scene.System<Channel<OnEndBattle>>(); }
   bool isVictory = false;  // the payload of the next notification
 
-  void NotifyObservers() override { onEndBattle.Notify(isVictory); }
+  void NotifyObservers() override { onEndBattle(GetScene()).Notify(isVictory); }
   void EndBattle(bool victory) {
     isVictory = victory;
     NotifyObservers();

@@ -8,11 +8,11 @@ using BattleState::Subjects::BattleStateStartSubject;
 void UnitBattleStartObserver::OnCreate() { unitManager = GetComponent<UnitManager>(); }
 
 void UnitBattleStartObserver::OnEnable() {
-  BattleStateStartSubject::onStartBattle.Join({this, &IBattleStart::OnBattleStart});
+  BattleStateStartSubject::onStartBattle(GetScene()).Join({this, &IBattleStart::OnBattleStart});
 }
 
 void UnitBattleStartObserver::OnDisable() {
-  BattleStateStartSubject::onStartBattle.Leave({this, &IBattleStart::OnBattleStart});
+  BattleStateStartSubject::onStartBattle(GetScene()).Leave({this, &IBattleStart::OnBattleStart});
 }
 
 void UnitBattleStartObserver::OnBattleStart() {

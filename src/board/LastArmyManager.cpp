@@ -18,10 +18,12 @@ void LastArmyManager::OnCreate() {
   });
 }
 
-void LastArmyManager::OnEnable() { BattleStateStartSubject::onStartBattle.Join({this, &IBattleStart::OnBattleStart}); }
+void LastArmyManager::OnEnable() {
+  BattleStateStartSubject::onStartBattle(GetScene()).Join({this, &IBattleStart::OnBattleStart});
+}
 
 void LastArmyManager::OnDisable() {
-  BattleStateStartSubject::onStartBattle.Leave({this, &IBattleStart::OnBattleStart});
+  BattleStateStartSubject::onStartBattle(GetScene()).Leave({this, &IBattleStart::OnBattleStart});
 }
 
 void LastArmyManager::OnLateUpdate() {

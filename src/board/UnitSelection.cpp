@@ -14,9 +14,13 @@ void UnitSelection::OnCreate() {
   for (const UnitKind& kind : kUnitKinds) (this->*kSelectionPriceTexts[kind.slot])->text = std::to_string(kind.price);
 }
 
-void UnitSelection::OnEnable() { BattleStateStartSubject::onStartBattle.Join({this, &IBattleStart::OnBattleStart}); }
+void UnitSelection::OnEnable() {
+  BattleStateStartSubject::onStartBattle(GetScene()).Join({this, &IBattleStart::OnBattleStart});
+}
 
-void UnitSelection::OnDisable() { BattleStateStartSubject::onStartBattle.Leave({this, &IBattleStart::OnBattleStart}); }
+void UnitSelection::OnDisable() {
+  BattleStateStartSubject::onStartBattle(GetScene()).Leave({this, &IBattleStart::OnBattleStart});
+}
 
 void UnitSelection::OnBattleStart() { pnlUnitSelection->SetActive(false); }
 

@@ -38,9 +38,13 @@ void UnitTile::OnCreate() {
   unitInfoCard = card ? card->GetComponent<UnitInfoCard>() : nullptr;
 }
 
-void UnitTile::OnEnable() { BattleStateStartSubject::onStartBattle.Join({this, &IBattleStart::OnBattleStart}); }
+void UnitTile::OnEnable() {
+  BattleStateStartSubject::onStartBattle(GetScene()).Join({this, &IBattleStart::OnBattleStart});
+}
 
-void UnitTile::OnDisable() { BattleStateStartSubject::onStartBattle.Leave({this, &IBattleStart::OnBattleStart}); }
+void UnitTile::OnDisable() {
+  BattleStateStartSubject::onStartBattle(GetScene()).Leave({this, &IBattleStart::OnBattleStart});
+}
 
 void UnitTile::OnBattleStart() {
   if (type == TileTypes::NORMAL && unitSelection) unitSelection->pnlUnitSelection->SetActive(false);

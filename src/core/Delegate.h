@@ -1,8 +1,14 @@
-// Callbacks of the event channels: a target bound to one of its operations, and the class-wide lists of them.
+// Callbacks of the event channels: a target bound to one of its operations, and the lists of them that a scene keeps.
 #pragma once
 
 #include <algorithm>
 #include <vector>
+
+#include "platform/SceneSystem.h"
+
+namespace platform {
+class Scene;
+}
 
 template <class Interface, class... Args>
 struct Delegate {
@@ -15,9 +21,11 @@ struct Delegate {
   }
 };
 
+// A scene keeps one channel of each kind of callback: observers of another scene never hear it.
 template <class Callback>
-class Channel {
+class Channel final : public platform::SceneSystem {
  public:
+  explicit Channel(platform::Scene&) {}
   void Join(const Callback& callback) { callbacks.push_back(callback); }
   // Removes the entry added last with the same target and operation, if any.
   void Leave(const Callback& callback) {

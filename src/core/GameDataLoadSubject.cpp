@@ -14,7 +14,7 @@ void GameDataLoadSubject::NotifyObservers() {
   const std::string path = GameDataStatics::PATH_NAME();
   // A save that could not be read leaves the run on the record the reset made.
   if (!GameDataStatics::READ_FAULT.empty() && GameDataStatics::GAME_DATA) {
-    onLoadData.Notify(GameDataStatics::GAME_DATA);
+    onLoadData(GetScene()).Notify(GameDataStatics::GAME_DATA);
     return;
   }
   try {
@@ -29,7 +29,7 @@ void GameDataLoadSubject::NotifyObservers() {
     platform::Log::Error("Could not load the progress from " + path + ": " + error.what());
     GameDataStatics::GAME_DATA = GameData::CreateDefault();
   }
-  onLoadData.Notify(GameDataStatics::GAME_DATA);
+  onLoadData(GetScene()).Notify(GameDataStatics::GAME_DATA);
 }
 
 }  // namespace VoGameData::Subjects

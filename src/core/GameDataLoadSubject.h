@@ -3,12 +3,15 @@
 
 #include "core/GameDataDelegates.h"
 #include "core/Subject.h"
+#include "platform/Scene.h"
 
 namespace VoGameData::Subjects {
 
 class GameDataLoadSubject final : public Subject {
  public:
-  static inline Channel<Delegates::OnLoadData> onLoadData;
+  static Channel<Delegates::OnLoadData>& onLoadData(platform::Scene& scene) {
+    return scene.System<Channel<Delegates::OnLoadData>>();
+  }
 
   void NotifyObservers() override;
 };

@@ -6,7 +6,7 @@ namespace VoGameData::Subjects {
 
 void GameDataResetSubject::NotifyObservers() {
   ResetGameData();
-  onResetData.Notify();
+  onResetData(GetScene()).Notify();
 }
 
 void GameDataResetSubject::ResetGameData() { GameDataStatics::GAME_DATA = GameData::CreateDefault(); }

@@ -3,12 +3,15 @@
 
 #include "core/GameDataDelegates.h"
 #include "core/Subject.h"
+#include "platform/Scene.h"
 
 namespace VoGameData::Subjects {
 
 class GameDataResetSubject final : public Subject {
  public:
-  static inline Channel<Delegates::OnResetData> onResetData;
+  static Channel<Delegates::OnResetData>& onResetData(platform::Scene& scene) {
+    return scene.System<Channel<Delegates::OnResetData>>();
+  }
 
   void NotifyObservers() override;
   // The default progress, without telling anybody.

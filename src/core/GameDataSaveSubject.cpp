@@ -18,17 +18,17 @@ void GameDataSaveSubject::NotifyObservers() {
       platform::Log::Error(std::string("Could not save the progress: ") + error.what());
     }
   }
-  onSaveData.Notify();
+  onSaveData(GetScene()).Notify();
 }
 
 void GameDataSaveSubject::OnResetData() { NotifyObservers(); }
 
 void GameDataSaveSubject::OnEnable() {
-  GameDataResetSubject::onResetData.Join({this, &Interfaces::IResetData::OnResetData});
+  GameDataResetSubject::onResetData(GetScene()).Join({this, &Interfaces::IResetData::OnResetData});
 }
 
 void GameDataSaveSubject::OnDisable() {
-  GameDataResetSubject::onResetData.Leave({this, &Interfaces::IResetData::OnResetData});
+  GameDataResetSubject::onResetData(GetScene()).Leave({this, &Interfaces::IResetData::OnResetData});
 }
 
 }  // namespace VoGameData::Subjects

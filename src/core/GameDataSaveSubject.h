@@ -4,12 +4,15 @@
 #include "core/GameDataDelegates.h"
 #include "core/IResetData.h"
 #include "core/Subject.h"
+#include "platform/Scene.h"
 
 namespace VoGameData::Subjects {
 
 class GameDataSaveSubject final : public Subject, public Interfaces::IResetData {
  public:
-  static inline Channel<Delegates::OnSaveData> onSaveData;
+  static Channel<Delegates::OnSaveData>& onSaveData(platform::Scene& scene) {
+    return scene.System<Channel<Delegates::OnSaveData>>();
+  }
 
   void NotifyObservers() override;
   void OnResetData() override;

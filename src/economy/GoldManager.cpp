@@ -9,9 +9,9 @@
 
 using VoGameData::Subjects::GameDataLoadSubject;
 
-void GoldManager::OnEnable() { GameDataLoadSubject::onLoadData.Join({this, &ILoadData::OnLoadData}); }
+void GoldManager::OnEnable() { GameDataLoadSubject::onLoadData(GetScene()).Join({this, &ILoadData::OnLoadData}); }
 
-void GoldManager::OnDisable() { GameDataLoadSubject::onLoadData.Leave({this, &ILoadData::OnLoadData}); }
+void GoldManager::OnDisable() { GameDataLoadSubject::onLoadData(GetScene()).Leave({this, &ILoadData::OnLoadData}); }
 
 void GoldManager::OnLoadData(std::shared_ptr<VoGameData::GameData> gd) {
   gameData = std::move(gd);

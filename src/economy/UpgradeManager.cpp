@@ -37,9 +37,9 @@ UpgradeManager::UpgradeManager() {
   AnswerEvent("ClearUnitForUpgrade", &UpgradeManager::ClearUnitForUpgrade);
 }
 
-void UpgradeManager::OnEnable() { GameDataLoadSubject::onLoadData.Join({this, &ILoadData::OnLoadData}); }
+void UpgradeManager::OnEnable() { GameDataLoadSubject::onLoadData(GetScene()).Join({this, &ILoadData::OnLoadData}); }
 
-void UpgradeManager::OnDisable() { GameDataLoadSubject::onLoadData.Leave({this, &ILoadData::OnLoadData}); }
+void UpgradeManager::OnDisable() { GameDataLoadSubject::onLoadData(GetScene()).Leave({this, &ILoadData::OnLoadData}); }
 
 void UpgradeManager::OnLoadData(std::shared_ptr<VoGameData::GameData> gd) {
   gameData = std::move(gd);

@@ -26,9 +26,9 @@ int Between(int low, int high) { return platform::Random::Range(low, high + 1); 
 
 void LevelManager::OnCreate() { tables = GenerateTableData(isAutoLevel ? autoLevels : levels); }
 
-void LevelManager::OnEnable() { GameDataLoadSubject::onLoadData.Join({this, &ILoadData::OnLoadData}); }
+void LevelManager::OnEnable() { GameDataLoadSubject::onLoadData(GetScene()).Join({this, &ILoadData::OnLoadData}); }
 
-void LevelManager::OnDisable() { GameDataLoadSubject::onLoadData.Leave({this, &ILoadData::OnLoadData}); }
+void LevelManager::OnDisable() { GameDataLoadSubject::onLoadData(GetScene()).Leave({this, &ILoadData::OnLoadData}); }
 
 void LevelManager::OnLoadData(std::shared_ptr<VoGameData::GameData> gd) {
   gameData = std::move(gd);

@@ -22,14 +22,14 @@ void BattlePace::OnCreate() {
 }
 
 void BattlePace::OnEnable() {
-  BattleStateStartSubject::onStartBattle.Join({this, &IBattleStart::OnBattleStart});
-  BattleStateEndSubject::onEndBattle.Join({this, &IBattleEnd::OnBattleEnd});
+  BattleStateStartSubject::onStartBattle(GetScene()).Join({this, &IBattleStart::OnBattleStart});
+  BattleStateEndSubject::onEndBattle(GetScene()).Join({this, &IBattleEnd::OnBattleEnd});
   platform::AppFocus::Join(*this);
 }
 
 void BattlePace::OnDisable() {
-  BattleStateStartSubject::onStartBattle.Leave({this, &IBattleStart::OnBattleStart});
-  BattleStateEndSubject::onEndBattle.Leave({this, &IBattleEnd::OnBattleEnd});
+  BattleStateStartSubject::onStartBattle(GetScene()).Leave({this, &IBattleStart::OnBattleStart});
+  BattleStateEndSubject::onEndBattle(GetScene()).Leave({this, &IBattleEnd::OnBattleEnd});
   platform::AppFocus::Leave(*this);
 }
 

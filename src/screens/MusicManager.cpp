@@ -8,9 +8,11 @@
 using BattleState::Interfaces::IBattleEnd;
 using BattleState::Subjects::BattleStateEndSubject;
 
-void MusicManager::OnEnable() { BattleStateEndSubject::onEndBattle.Join({this, &IBattleEnd::OnBattleEnd}); }
+void MusicManager::OnEnable() { BattleStateEndSubject::onEndBattle(GetScene()).Join({this, &IBattleEnd::OnBattleEnd}); }
 
-void MusicManager::OnDisable() { BattleStateEndSubject::onEndBattle.Leave({this, &IBattleEnd::OnBattleEnd}); }
+void MusicManager::OnDisable() {
+  BattleStateEndSubject::onEndBattle(GetScene()).Leave({this, &IBattleEnd::OnBattleEnd});
+}
 
 void MusicManager::OnUpdate() {
   const bool fighting = battleStateController && battleStateController->battleState == BattleState::BattleStates::PLAY;

@@ -31,13 +31,13 @@ void OnGame::OnCreate() {
 }
 
 void OnGame::OnEnable() {
-  BattleStateStartSubject::onStartBattle.Join({this, &IBattleStart::OnBattleStart});
-  BattleStateEndSubject::onEndBattle.Join({this, &IBattleEnd::OnBattleEnd});
+  BattleStateStartSubject::onStartBattle(GetScene()).Join({this, &IBattleStart::OnBattleStart});
+  BattleStateEndSubject::onEndBattle(GetScene()).Join({this, &IBattleEnd::OnBattleEnd});
 }
 
 void OnGame::OnDisable() {
-  BattleStateStartSubject::onStartBattle.Leave({this, &IBattleStart::OnBattleStart});
-  BattleStateEndSubject::onEndBattle.Leave({this, &IBattleEnd::OnBattleEnd});
+  BattleStateStartSubject::onStartBattle(GetScene()).Leave({this, &IBattleStart::OnBattleStart});
+  BattleStateEndSubject::onEndBattle(GetScene()).Leave({this, &IBattleEnd::OnBattleEnd});
 }
 
 void OnGame::OnLateUpdate() {

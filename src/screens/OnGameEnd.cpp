@@ -57,13 +57,13 @@ void OnGameEnd::OnStart() {
 }
 
 void OnGameEnd::OnEnable() {
-  GameDataLoadSubject::onLoadData.Join({this, &ILoadData::OnLoadData});
-  BattleStateEndSubject::onEndBattle.Join({this, &IBattleEnd::OnBattleEnd});
+  GameDataLoadSubject::onLoadData(GetScene()).Join({this, &ILoadData::OnLoadData});
+  BattleStateEndSubject::onEndBattle(GetScene()).Join({this, &IBattleEnd::OnBattleEnd});
 }
 
 void OnGameEnd::OnDisable() {
-  GameDataLoadSubject::onLoadData.Leave({this, &ILoadData::OnLoadData});
-  BattleStateEndSubject::onEndBattle.Leave({this, &IBattleEnd::OnBattleEnd});
+  GameDataLoadSubject::onLoadData(GetScene()).Leave({this, &ILoadData::OnLoadData});
+  BattleStateEndSubject::onEndBattle(GetScene()).Leave({this, &IBattleEnd::OnBattleEnd});
 }
 
 void OnGameEnd::OnUpdate() {

@@ -33,10 +33,10 @@ void OnLevel::OnCreate() {
   ZoneScreen::Show(onLevel, false);
 }
 
-void OnLevel::OnEnable() { GameDataLoadSubject::onLoadData.Join({this, &ILoadData::OnLoadData}); }
+void OnLevel::OnEnable() { GameDataLoadSubject::onLoadData(GetScene()).Join({this, &ILoadData::OnLoadData}); }
 
 void OnLevel::OnDisable() {
-  GameDataLoadSubject::onLoadData.Leave({this, &ILoadData::OnLoadData});
+  GameDataLoadSubject::onLoadData(GetScene()).Leave({this, &ILoadData::OnLoadData});
   // At teardown the level manager may be gone already; it places nothing before the first load either.
   if (levelManager) levelManager->SetLevelSelectionPosition();
 }

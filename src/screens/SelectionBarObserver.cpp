@@ -10,13 +10,13 @@ using BattleState::Subjects::BattleStateStartSubject;
 void SelectionBarObserver::OnCreate() { ZoneScreen::Show(pnlSelectionBar, false); }
 
 void SelectionBarObserver::OnEnable() {
-  BattleStateStartSubject::onStartBattle.Join({this, &IBattleStart::OnBattleStart});
-  BattleStateEndSubject::onEndBattle.Join({this, &IBattleEnd::OnBattleEnd});
+  BattleStateStartSubject::onStartBattle(GetScene()).Join({this, &IBattleStart::OnBattleStart});
+  BattleStateEndSubject::onEndBattle(GetScene()).Join({this, &IBattleEnd::OnBattleEnd});
 }
 
 void SelectionBarObserver::OnDisable() {
-  BattleStateStartSubject::onStartBattle.Leave({this, &IBattleStart::OnBattleStart});
-  BattleStateEndSubject::onEndBattle.Leave({this, &IBattleEnd::OnBattleEnd});
+  BattleStateStartSubject::onStartBattle(GetScene()).Leave({this, &IBattleStart::OnBattleStart});
+  BattleStateEndSubject::onEndBattle(GetScene()).Leave({this, &IBattleEnd::OnBattleEnd});
 }
 
 void SelectionBarObserver::OnBattleStart() { ZoneScreen::Show(pnlSelectionBar, true); }

@@ -39,9 +39,11 @@ struct Result {
 
 class EndWatch final : public BattleState::Interfaces::IBattleEnd {
  public:
-  EndWatch() { BattleState::Subjects::BattleStateEndSubject::onEndBattle.Join({this, &IBattleEnd::OnBattleEnd}); }
+  explicit EndWatch(platform::Scene& scene) : scene(scene) {
+    BattleState::Subjects::BattleStateEndSubject::onEndBattle(scene).Join({this, &IBattleEnd::OnBattleEnd});
+  }
   ~EndWatch() override {
-    BattleState::Subjects::BattleStateEndSubject::onEndBattle.Leave({this, &IBattleEnd::OnBattleEnd});
+    BattleState::Subjects::BattleStateEndSubject::onEndBattle(scene).Leave({this, &IBattleEnd::OnBattleEnd});
   }
   EndWatch(const EndWatch&) = delete;
   EndWatch& operator=(const EndWatch&) = delete;
@@ -51,6 +53,9 @@ class EndWatch final : public BattleState::Interfaces::IBattleEnd {
   }
   bool ended = false;
   bool victory = false;
+
+ private:
+  platform::Scene& scene;
 };
 
 std::map<UnitTypes, int> Survivors(const platform::GameObject& container) {
@@ -91,7 +96,7 @@ Result Fight(int level, int speedPresses) {
   app::HeadlessBattle::PlaceArmy(desk, MixedArmy(desk, 6), *VoGameData::GameData::CreateDefault(), "army");
   session.RunFrame(kFrame);
 
-  EndWatch watch;
+  EndWatch watch(session.GetScene());
   session.Parts().screens.onGame->btStartBattle->onClick.Invoke();
   const auto& pace = *session.GetScene().FindWithTag("Canvas")->GetComponent<BattlePace>();
   for (int i = 0; i < speedPresses; ++i) PaceButton(pace, pace.btSpeed).onClick.Invoke();

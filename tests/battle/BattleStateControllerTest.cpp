@@ -24,13 +24,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Hears both battle channels while it lives.
 class Listener final : public BattleState::Interfaces::IBattleStart, public BattleState::Interfaces::IBattleEnd {
  public:
-  Listener() {
-    BattleStateStartSubject::onStartBattle.Join(Start());
-    BattleStateEndSubject::onEndBattle.Join(End());
+  explicit Listener(platform::Scene& scene) : scene(scene) {
+    BattleStateStartSubject::onStartBattle(scene).Join(Start());
+    BattleStateEndSubject::onEndBattle(scene).Join(End());
   }
   ~Listener() override {
-    BattleStateStartSubject::onStartBattle.Leave(Start());
-    BattleStateEndSubject::onEndBattle.Leave(End());
+    BattleStateStartSubject::onStartBattle(scene).Leave(Start());
+    BattleStateEndSubject::onEndBattle(scene).Leave(End());
   }
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;
@@ -44,6 +44,7 @@ class Listener final : public BattleState::Interfaces::IBattleStart, public Batt
  private:
   BattleState::OnStartBattle Start() { return {this, &IBattleStart::OnBattleStart}; }
   BattleState::OnEndBattle End() { return {this, &IBattleEnd::OnBattleEnd}; }
+  platform::Scene& scene;
 };
 
 // The controller watching two unit containers that hold bare objects: it counts children, whatever they are.
@@ -53,7 +54,7 @@ struct Battle {
   GameObject& allies = scene.CreateObject("AllyUnits", &board);
   GameObject& enemies = scene.CreateObject("EnemyUnits", &board);
   BattleStateController* controller = nullptr;
-  Listener listener;
+  Listener listener{scene};
 
   Battle(int allyCount, int enemyCount) {
     auto& desk = board.AddComponent<DeskManager>();

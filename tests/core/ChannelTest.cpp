@@ -24,12 +24,12 @@ class Listener : public platform::Component,
   std::function<void()> onStart;
 
   void OnEnable() override {
-    BattleStateStartSubject::onStartBattle.Join({this, &IBattleStart::OnBattleStart});
-    BattleStateEndSubject::onEndBattle.Join({this, &IBattleEnd::OnBattleEnd});
+    BattleStateStartSubject::onStartBattle(GetScene()).Join({this, &IBattleStart::OnBattleStart});
+    BattleStateEndSubject::onEndBattle(GetScene()).Join({this, &IBattleEnd::OnBattleEnd});
   }
   void OnDisable() override {
-    BattleStateStartSubject::onStartBattle.Leave({this, &IBattleStart::OnBattleStart});
-    BattleStateEndSubject::onEndBattle.Leave({this, &IBattleEnd::OnBattleEnd});
+    BattleStateStartSubject::onStartBattle(GetScene()).Leave({this, &IBattleStart::OnBattleStart});
+    BattleStateEndSubject::onEndBattle(GetScene()).Leave({this, &IBattleEnd::OnBattleEnd});
   }
   void OnBattleStart() override {
     heard->push_back(name + " start");
@@ -83,7 +83,7 @@ TEST_F(ChannelTest, LeavingRemovesTheEntryAddedLastAndIgnoresStrangers) {
   Listener& a = AddListener("a");
   AddListener("b");
   using Callback = BattleState::OnStartBattle;
-  auto& channel = BattleStateStartSubject::onStartBattle;
+  auto& channel = BattleStateStartSubject::onStartBattle(scene);
   channel.Join(Callback{&a, &BattleState::Interfaces::IBattleStart::OnBattleStart});  // a, b, a
   channel.Leave(Callback{&a, &BattleState::Interfaces::IBattleStart::OnBattleStart});
   Listener stranger(&heard, "stranger");
@@ -100,15 +100,25 @@ TEST_F(ChannelTest, AFailingObserverStopsTheNotificationAndTheNotifierHearsOfIt)
   EXPECT_THAT(heard, ElementsAre("a start"));
 }
 
-TEST(Channel, ObserversLeaveWhenTheirSceneGoes) {
+TEST_F(ChannelTest, ObserversLeaveWhenTheyGo) {
+  Listener& a = AddListener("a");
+  ASSERT_EQ(BattleStateEndSubject::onEndBattle(scene).Count(), 1u);
+  scene.DestroyImmediate(*a.GetGameObject());
+  EXPECT_TRUE(BattleStateStartSubject::onStartBattle(scene).Empty());
+  EXPECT_TRUE(BattleStateEndSubject::onEndBattle(scene).Empty());
+}
+
+// The channels belong to their scene, so two scenes side by side (a tool's battles on threads, a scene and the
+// one that replaces it) never hear each other.
+TEST(Channel, TwoScenesNeverHearEachOther) {
   std::vector<std::string> heard;
-  {
-    platform::Scene scene;
-    scene.CreateObject("a").AddComponent<Listener>(&heard, "a");
-    ASSERT_EQ(BattleStateEndSubject::onEndBattle.Count(), 1u);
-  }
-  EXPECT_TRUE(BattleStateStartSubject::onStartBattle.Empty());
-  EXPECT_TRUE(BattleStateEndSubject::onEndBattle.Empty());
+  platform::Scene first;
+  platform::Scene second;
+  auto& firstEnd = first.CreateObject("BattleState").AddComponent<BattleStateEndSubject>();
+  first.CreateObject("a").AddComponent<Listener>(&heard, "a");
+  second.CreateObject("b").AddComponent<Listener>(&heard, "b");
+  firstEnd.EndBattle(true);
+  EXPECT_THAT(heard, ElementsAre("a won"));
 }
 
 }  // namespace

@@ -27,12 +27,12 @@ class ProgressListener : public platform::Component, public Interfaces::ILoadDat
   std::vector<std::shared_ptr<GameData>> loads;
   int resets = 0;
   void OnEnable() override {
-    Subjects::GameDataLoadSubject::onLoadData.Join({this, &ILoadData::OnLoadData});
-    Subjects::GameDataResetSubject::onResetData.Join({this, &IResetData::OnResetData});
+    Subjects::GameDataLoadSubject::onLoadData(GetScene()).Join({this, &ILoadData::OnLoadData});
+    Subjects::GameDataResetSubject::onResetData(GetScene()).Join({this, &IResetData::OnResetData});
   }
   void OnDisable() override {
-    Subjects::GameDataLoadSubject::onLoadData.Leave({this, &ILoadData::OnLoadData});
-    Subjects::GameDataResetSubject::onResetData.Leave({this, &IResetData::OnResetData});
+    Subjects::GameDataLoadSubject::onLoadData(GetScene()).Leave({this, &ILoadData::OnLoadData});
+    Subjects::GameDataResetSubject::onResetData(GetScene()).Leave({this, &IResetData::OnResetData});
   }
   void OnLoadData(std::shared_ptr<GameData> gd) override { loads.push_back(std::move(gd)); }
   void OnResetData() override { ++resets; }
@@ -128,9 +128,9 @@ TEST_F(GameDataControllerTest, AnUnusableSaveIsMovedAsideUnchangedAndANewGameBeg
     for (const auto& entry : std::filesystem::directory_iterator(data.path)) std::filesystem::remove(entry.path());
     Files::WriteAllText(SaveFile(), text);
     log.Clear();
-    listener.loads.clear();
 
     platform::Scene startUp;
+    const ProgressListener& heard = startUp.CreateObject("listener").AddComponent<ProgressListener>();
     StartUpIn(startUp);
 
     std::vector<std::string> aside;
@@ -142,8 +142,8 @@ TEST_F(GameDataControllerTest, AnUnusableSaveIsMovedAsideUnchangedAndANewGameBeg
     EXPECT_EQ(log.Lines()[0].level, platform::LogLevel::ERROR);
     EXPECT_THAT(log.Lines()[0].text, HasSubstr(SaveFile()));
     EXPECT_THAT(log.Lines()[0].text, HasSubstr(aside[0]));
-    ASSERT_EQ(listener.loads.size(), 1u);
-    EXPECT_EQ(SaveText::Write(*listener.loads[0]), SaveText::Write(*GameData::CreateDefault()));
+    ASSERT_EQ(heard.loads.size(), 1u);
+    EXPECT_EQ(SaveText::Write(*heard.loads[0]), SaveText::Write(*GameData::CreateDefault()));
     EXPECT_EQ(Files::ReadAllText(SaveFile()), SaveText::Write(*GameData::CreateDefault()));
   }
 }
@@ -168,10 +168,10 @@ TEST_F(GameDataControllerTest, ASaveThatCannotBeReadIsLeftWhereItIsAndNeverWritt
     GameDataStatics::READ_FAULT.clear();
     ASSERT_TRUE(c.make(SaveFile()));
     log.Clear();
-    listener.loads.clear();
 
     EXPECT_THAT(GameDataController::ReadFault(SaveFile()), HasSubstr(SaveFile()));
     platform::Scene startUp;
+    const ProgressListener& heard = startUp.CreateObject("listener").AddComponent<ProgressListener>();
     GameDataController& controller = StartUpIn(startUp);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, platform::LogLevel::ERROR);
@@ -179,17 +179,18 @@ TEST_F(GameDataControllerTest, ASaveThatCannotBeReadIsLeftWhereItIsAndNeverWritt
     EXPECT_THAT(log.Lines()[0].text, HasSubstr("cannot be read"));
     EXPECT_FALSE(GameDataStatics::READ_FAULT.empty());
     // The run plays on a new progress in memory only.
-    ASSERT_EQ(listener.loads.size(), 1u);
-    EXPECT_EQ(SaveText::Write(*listener.loads[0]), SaveText::Write(*GameData::CreateDefault()));
+    ASSERT_EQ(heard.loads.size(), 1u);
+    EXPECT_EQ(SaveText::Write(*heard.loads[0]), SaveText::Write(*GameData::CreateDefault()));
 
     GameDataStatics::GAME_DATA->blueGold = 30;
     controller.SaveGameData();
     {
       // A scene built anew in the same run goes on with what was played.
       platform::Scene rebuilt;
+      const ProgressListener& heardAgain = rebuilt.CreateObject("listener").AddComponent<ProgressListener>();
       StartUpIn(rebuilt);
-      ASSERT_EQ(listener.loads.size(), 2u);
-      EXPECT_EQ(listener.loads[1]->blueGold, 30);
+      ASSERT_EQ(heardAgain.loads.size(), 1u);
+      EXPECT_EQ(heardAgain.loads[0]->blueGold, 30);
     }
     controller.ResetGameData();
     EXPECT_TRUE(c.still(SaveFile()));

@@ -65,7 +65,7 @@ TEST(OnGameEnd, TheFirstWinOfTheCurrentLevelPaysItsSurvivorsCompletesItAndMovesO
   for (UnitTypes type : {UnitTypes::ARCHER, UnitTypes::ARCHER, UnitTypes::INFANTRY, UnitTypes::CAVALRY, UnitTypes::MAGE,
                          UnitTypes::HERO})
     ground.Ally(type);
-  SaveCounter counter;
+  SaveCounter counter(ground.scene);
   ground.EndBattle(true);
 
   const OnGameEnd& end = *ground.gameEnd;
@@ -142,7 +142,7 @@ TEST(OnGameEnd, AVictoryOnALevelOtherThanTheCurrentOneMarksAndSavesNothing) {
     Play(ground, 3, c.board);
     const auto current = ground.Progress()->currentLevel;
     const glm::vec3 selection = ground.levelSelection->Position();
-    SaveCounter counter;
+    SaveCounter counter(ground.scene);
     ground.EndBattle(true);
     EXPECT_TRUE(ground.gameEnd->pnlVictory->ActiveSelf());
     EXPECT_THAT(CompletedLevels(ground), ElementsAreArray(FirstLevels(3)));
@@ -174,7 +174,7 @@ TEST(OnGameEnd, ADefeatOffersNoRewardNoNextLevelAndSavesNothing) {
   const OnGameEnd& end = *ground.gameEnd;
   for (const auto* button : {&end.btCollect, &end.btNextLevel, &end.btNewRandomLevel})
     (*button)->GetGameObject()->SetActive(true);
-  SaveCounter counter;
+  SaveCounter counter(ground.scene);
   ground.EndBattle(false);
   EXPECT_EQ(end.txtTitle->text, "Defeat");
   EXPECT_EQ(end.txtLevelTitle->text, ground.Table(3)->title);
@@ -225,7 +225,7 @@ TEST(OnGameEnd, WinningTheLastStoryLevelEndsTheStoryAndLeavesTheVictoryOnScreen)
   ground.Click(*ground.gameEnd->btNextLevel);
   ASSERT_EQ(ground.Progress()->currentLevel, ground.Progress()->levelStates.back());
   ground.Ally(UnitTypes::ARCHER);
-  SaveCounter counter;
+  SaveCounter counter(ground.scene);
   ground.log.Clear();
   ground.EndBattle(true);
   EXPECT_THAT(ground.log.Texts(), ElementsAre("Oyun bitti", "last level end"));
@@ -285,7 +285,7 @@ TEST(OnGameEnd, TheRandomMapAppearsOnceTheVictoryOverTheLastLevelIsLeft) {
 TEST(OnGameEnd, OnceTheStoryIsOverEveryVictoryPaysAndNoneIsSavedBeforeCollecting) {
   ScreenGround ground(ScreenGround::Progress(kStory));
   Play(ground, kStory, -1);
-  SaveCounter counter;
+  SaveCounter counter(ground.scene);
   ground.EndBattle(true);
   EXPECT_TRUE(Shown(ground.gameEnd->btCollect));
   EXPECT_EQ(counter.saves, 0);

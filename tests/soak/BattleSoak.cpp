@@ -68,8 +68,8 @@ struct Census {
     census.routines = scene.Routines().Count();
     census.agents = scene.System<platform::Navigation>().ActiveAgentCount();
     census.colliders = scene.System<platform::Physics>().ColliderCount();
-    census.observers = BattleState::Subjects::BattleStateStartSubject::onStartBattle.Count() +
-                       BattleState::Subjects::BattleStateEndSubject::onEndBattle.Count();
+    census.observers = BattleState::Subjects::BattleStateStartSubject::onStartBattle(scene).Count() +
+                       BattleState::Subjects::BattleStateEndSubject::onEndBattle(scene).Count();
     std::erase_if(unitRecords, [](const auto& record) { return record.expired(); });
     census.unitRecords = unitRecords.size();
     return census;

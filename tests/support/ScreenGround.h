@@ -55,8 +55,10 @@ namespace testing_support {
 // Hears the save-data channel.
 class SaveCounter final : public VoGameData::Interfaces::ISaveData {
  public:
-  SaveCounter() { VoGameData::Subjects::GameDataSaveSubject::onSaveData.Join(Callback()); }
-  ~SaveCounter() override { VoGameData::Subjects::GameDataSaveSubject::onSaveData.Leave(Callback()); }
+  explicit SaveCounter(platform::Scene& scene) : scene(scene) {
+    VoGameData::Subjects::GameDataSaveSubject::onSaveData(scene).Join(Callback());
+  }
+  ~SaveCounter() override { VoGameData::Subjects::GameDataSaveSubject::onSaveData(scene).Leave(Callback()); }
   SaveCounter(const SaveCounter&) = delete;
   SaveCounter& operator=(const SaveCounter&) = delete;
 
@@ -65,6 +67,7 @@ class SaveCounter final : public VoGameData::Interfaces::ISaveData {
 
  private:
   VoGameData::Delegates::OnSaveData Callback() { return {this, &ISaveData::OnSaveData}; }
+  platform::Scene& scene;
 };
 
 class ScreenGround {
