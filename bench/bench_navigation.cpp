@@ -40,7 +40,7 @@ struct March {
       agent.radius = 0.3f;
       agent.speed = 2.0f;
       agent.updateRotation = false;
-      agent.SetDestination(goals.back());
+      if (!agent.SetDestination(goals.back())) throw std::runtime_error("an agent of the march is off the mesh");
       agents.push_back(&agent);
     }
     for (int frame = 0; frame < 10; ++frame) scene.RunFrame(kFrame);  // paths planned, everyone under way
@@ -51,7 +51,7 @@ struct March {
     for (std::size_t i = 0; i < agents.size(); ++i)
       if (!agents[i]->HasPath()) {
         std::swap(starts[i], goals[i]);
-        agents[i]->SetDestination(goals[i]);
+        static_cast<void>(agents[i]->SetDestination(goals[i]));  // its start was on the mesh, so is its goal
       }
   }
 };

@@ -10,7 +10,7 @@ namespace app {
 GameSession::GameSession(content::GameContent gameContent, platform::AudioBackend* backend)
     : content(std::move(gameContent)), audio(backend) {
   // A request left over from an earlier session is not this one's.
-  platform::Screen::TakeSceneReloadRequest();
+  static_cast<void>(platform::Screen::TakeSceneReloadRequest());
   Compose();
 }
 

@@ -120,7 +120,8 @@ void UnitManager::UpdateRun(float) {
   if (glm::length(velocity) > kStillVelocity)
     GetGameObject()->SetRotation(platform::Rotations::LookRotation(glm::normalize(velocity)));
   const glm::vec3 targetPosition = target->GetGameObject()->Position();
-  agent->SetDestination(targetPosition);
+  // Off the mesh it cannot walk there; the pursuit asks again every frame.
+  static_cast<void>(agent->SetDestination(targetPosition));
   const float d = CalculateDistance(targetPosition);
   if (!isTargetAttacking && d > releaseRange) {
     StopAgent();
@@ -234,7 +235,8 @@ float UnitManager::CalculateDistance(const glm::vec3& point) const { return glm:
 
 void UnitManager::SetMovementDestination(const glm::vec3& destination) {
   if (target) return;
-  agent->SetDestination(destination);
+  // A unit off the mesh stands where it is until it senses an enemy, as one with no command does.
+  static_cast<void>(agent->SetDestination(destination));
   unitState = UnitActionStates::RUN;
 }
 
@@ -251,7 +253,10 @@ void UnitManager::TellAttackingToAlly(const glm::vec3& point) {
   }
 }
 
-void UnitManager::SetDestination(const glm::vec3& point) { agent->SetDestination(point); }
+void UnitManager::SetDestination(const glm::vec3& point) {
+  // Off the mesh the unit stands; its own pursuit moves it once it is back on.
+  static_cast<void>(agent->SetDestination(point));
+}
 
 glm::vec3 UnitManager::GetAgentDestinationPoint() const { return agent->Destination(); }
 

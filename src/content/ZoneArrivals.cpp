@@ -5,6 +5,7 @@
 #include "economy/OnUpgrade.h"
 #include "economy/UIGold.h"
 #include "economy/UpgradeManager.h"
+#include "platform/Contract.h"
 #include "platform/Rotations.h"
 #include "screens/CameraAnimation.h"
 #include "screens/OnGame.h"
@@ -45,8 +46,9 @@ void ZoneArrivals::Blacksmith(const GameSceneParts& parts) {
   Land(parts, CameraAnimationStates::BLACKSMITH, flights.blacksmithPosition, flights.blacksmithRotation);
   // Holds the camera where the flight there ends.
   flights.animator->SetEnabled(true);
-  flights.animator->Play(CameraAnimation::FlightName(CameraAnimationStates::MENU, CameraAnimationStates::BLACKSMITH),
-                         1.0f);
+  const bool held = flights.animator->Play(
+      CameraAnimation::FlightName(CameraAnimationStates::MENU, CameraAnimationStates::BLACKSMITH), 1.0f);
+  PLATFORM_EXPECT(held, "the camera's animations hold the flight to the blacksmith");
   parts.economy.onBlacksmith->SetActive(true);
   parts.economy.onUpgrade->upgradeManager->CreateUnitForUpgrade();
 }

@@ -30,7 +30,7 @@ class Animator final : public Component {
 
   // Starts the state at `normalizedTime` (its beginning by default), also when it is the current one;
   // false for a name that is no state.
-  bool Play(std::string_view stateName, float normalizedTime = 0.0f);
+  [[nodiscard]] bool Play(std::string_view stateName, float normalizedTime = 0.0f);
   // Empty before a controller is set.
   std::string_view CurrentStateName() const;
   // Seconds the current state takes at its present speed; its clip's length while it stands still.

@@ -37,9 +37,9 @@ class Canvas final : public Component {
   Rect PixelRect() const;
   // Where the screen point lies on the canvas: false when it misses the canvas's plane (or no main camera sees
   // it); `distance` is how far along the main camera's ray the point lies, 0 on a screen canvas.
-  bool ScreenToCanvasPoint(glm::vec2 screenPoint, glm::vec2& canvasPoint, float& distance) const;
+  [[nodiscard]] bool ScreenToCanvasPoint(glm::vec2 screenPoint, glm::vec2& canvasPoint, float& distance) const;
   // False for a world canvas that no main camera sees.
-  bool CanvasToScreenPoint(glm::vec2 canvasPoint, glm::vec2& screenPoint) const;
+  [[nodiscard]] bool CanvasToScreenPoint(glm::vec2 canvasPoint, glm::vec2& screenPoint) const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -13,6 +13,7 @@
 
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/NavigationAgent.h"
 #include "platform/NavigationMesh.h"
 #include "platform/Physics.h"
@@ -155,6 +156,7 @@ NavigationBuild Navigation::Build(const std::vector<NavigationBox>& ground,
 
   RecastLog context;
   Heightfield solid(rcAllocHeightfield());
+  if (!solid) return {"no memory for the height field"};
   if (!rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
                            config.ch))
     return context.Failed("the height field could not be made");
@@ -170,6 +172,7 @@ NavigationBuild Navigation::Build(const std::vector<NavigationBox>& ground,
   rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
 
   CompactHeightfield compact(rcAllocCompactHeightfield());
+  if (!compact) return {"no memory for the compact height field"};
   if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact))
     return context.Failed("the compact height field could not be made");
   solid.reset();
@@ -193,12 +196,15 @@ NavigationBuild Navigation::Build(const std::vector<NavigationBox>& ground,
     return context.Failed("the regions could not be built");
 
   ContourSet contours(rcAllocContourSet());
+  if (!contours) return {"no memory for the contours"};
   if (!rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours))
     return context.Failed("the contours could not be built");
   PolyMesh polygons(rcAllocPolyMesh());
+  if (!polygons) return {"no memory for the polygons"};
   if (!rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons))
     return context.Failed("the polygons could not be built");
   PolyMeshDetail detail(rcAllocPolyMeshDetail());
+  if (!detail) return {"no memory for the detail mesh"};
   if (!rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist, config.detailSampleMaxError,
                              *detail))
     return context.Failed("the detail mesh could not be built");
@@ -233,16 +239,23 @@ NavigationBuild Navigation::Build(const std::vector<NavigationBox>& ground,
 
   auto built = std::make_unique<Mesh>();
   built->navMesh.reset(dtAllocNavMesh());
+  if (!built->navMesh) {
+    dtFree(data);
+    return {"no memory for the mesh"};
+  }
   // From here the mesh owns the data and frees it with itself.
   if (dtStatusFailed(built->navMesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
     dtFree(data);
     return {"the mesh could not be set up"};
   }
   built->query.reset(dtAllocNavMeshQuery());
+  if (!built->query) return {"no memory for the mesh query"};
   if (dtStatusFailed(built->query->init(built->navMesh.get(), kMaxSearchNodes)))
     return {"the mesh query could not be set up"};
   mesh = std::move(built);
-  EnsureCapacity();
+  // Whether a crowd was made anew does not matter here: either way every agent that can stand on the mesh is in one.
+  static_cast<void>(EnsureCapacity());
+  if (!mesh->crowd) return {"no crowd could be set up for the agents"};
   return {};
 }
 
@@ -264,7 +277,8 @@ std::size_t Navigation::ActiveAgentCount() const {
 void Navigation::Add(NavigationAgent& agent) {
   agent.link.navigation = this;
   agents.push_back(&agent);
-  if (mesh && !EnsureCapacity()) Join(agent);
+  // An agent that cannot join now (off the mesh, or no crowd) joins at the first step that finds it on the mesh.
+  if (mesh && !EnsureCapacity()) static_cast<void>(Join(agent));
 }
 
 void Navigation::Remove(NavigationAgent& agent) {
@@ -280,7 +294,13 @@ bool Navigation::EnsureCapacity() {
   while (capacity < static_cast<int>(agents.size())) capacity *= 2;
   for (NavigationAgent* agent : agents) agent->link.crowdIndex = -1;
   mesh->crowd.reset(dtAllocCrowd());
-  mesh->crowd->init(capacity, settings.maxAgentRadius, mesh->navMesh.get());
+  if (!mesh->crowd || !mesh->crowd->init(capacity, settings.maxAgentRadius, mesh->navMesh.get())) {
+    // The agents stand still rather than walk on a crowd that is not there.
+    Log::Error("The crowd of " + std::to_string(capacity) + " agents could not be set up");
+    mesh->crowd.reset();
+    mesh->capacity = 0;
+    return true;
+  }
   mesh->capacity = capacity;
   // Medium-quality adaptive sampling: good enough for units, affordable for a thousand of them.
   dtObstacleAvoidanceParams avoidance = *mesh->crowd->getObstacleAvoidanceParams(0);
@@ -288,11 +308,13 @@ bool Navigation::EnsureCapacity() {
   avoidance.adaptiveRings = 2;
   avoidance.adaptiveDepth = 2;
   mesh->crowd->setObstacleAvoidanceParams(0, &avoidance);
-  for (NavigationAgent* agent : agents) Join(*agent);
+  // Those off the mesh join at the first step that finds them on it.
+  for (NavigationAgent* agent : agents) static_cast<void>(Join(*agent));
   return true;
 }
 
 bool Navigation::Join(NavigationAgent& agent) {
+  if (!mesh->crowd) return false;
   glm::vec3 position;
   if (!SamplePosition(agent.GetGameObject()->Position(), position)) return false;
   dtCrowdAgentParams params{};
@@ -313,7 +335,8 @@ bool Navigation::Join(NavigationAgent& agent) {
   link.appliedRadius = agent.radius;
   link.appliedHeight = agent.height;
   link.appliedWalking = agent.walking;
-  if (agent.walking) agent.SetDestination(agent.destination);
+  // A destination no longer on the mesh leaves it standing, as it would have on its own.
+  if (agent.walking) static_cast<void>(agent.SetDestination(agent.destination));
   return true;
 }
 
@@ -323,7 +346,7 @@ void Navigation::Leave(NavigationAgent& agent) {
 }
 
 void Navigation::OnBeforeUpdate(const GameTime& time) {
-  if (!mesh || agents.empty()) return;
+  if (!mesh || !mesh->crowd || agents.empty()) return;
   Step(time.deltaTime);
   // The crowd moved objects after the fixed steps: queries this frame must see them where they are now.
   scene.System<Physics>().SyncTransforms();
@@ -335,7 +358,8 @@ void Navigation::Step(float deltaTime) {
     auto& link = agent->link;
     const glm::vec3 position = agent->GetGameObject()->Position();
     if (link.crowdIndex < 0) {
-      Join(*agent);
+      // Still off the mesh: tried again at the next step.
+      static_cast<void>(Join(*agent));
       continue;
     }
     if (glm::length(position - link.placed) > kTeleport) {

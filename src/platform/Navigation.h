@@ -37,7 +37,7 @@ class Navigation final : public SceneSystem {
   void Clear();
   bool HasMesh() const { return mesh != nullptr; }
   // The point of the mesh nearest to `point` within `settings.sampleExtents`.
-  bool SamplePosition(const glm::vec3& point, glm::vec3& onMesh) const;
+  [[nodiscard]] bool SamplePosition(const glm::vec3& point, glm::vec3& onMesh) const;
   // Enabled agents that stand on the mesh.
   std::size_t ActiveAgentCount() const;
 
@@ -51,10 +51,10 @@ class Navigation final : public SceneSystem {
   void Add(NavigationAgent& agent);
   void Remove(NavigationAgent& agent);
   // Puts the agent into the crowd at its object's position; false when that is off the mesh.
-  bool Join(NavigationAgent& agent);
+  [[nodiscard]] bool Join(NavigationAgent& agent);
   void Leave(NavigationAgent& agent);
   // True when it made a new crowd, which all enabled agents have joined.
-  bool EnsureCapacity();
+  [[nodiscard]] bool EnsureCapacity();
   void Step(float deltaTime);
 
   Scene& scene;

@@ -21,7 +21,7 @@ class NavigationAgent final : public Component {
   bool updateRotation = true;
 
   // Plans a path to the point of the mesh nearest to `target`; false when the agent or the point is off the mesh.
-  bool SetDestination(const glm::vec3& target);
+  [[nodiscard]] bool SetDestination(const glm::vec3& target);
   glm::vec3 Destination() const { return destination; }
   // Drops the path; the agent slows down with its acceleration and stands.
   void ResetPath();
@@ -34,7 +34,7 @@ class NavigationAgent final : public Component {
   void SetVelocity(const glm::vec3& velocity);
   bool IsOnNavMesh() const { return link.crowdIndex >= 0; }
   // Puts the agent at the point of the mesh nearest to `position`, keeping its destination.
-  bool Warp(const glm::vec3& position);
+  [[nodiscard]] bool Warp(const glm::vec3& position);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -41,8 +41,9 @@ class Physics final : public SceneSystem {
   ~Physics() override;
 
   // Nearest hit; by default unlimited and against every layer but "Ignore Raycast".
-  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity(),
-               LayerMask mask = Layers::DEFAULT_RAYCAST);
+  [[nodiscard]] bool Raycast(const Ray& ray, RaycastHit& hit,
+                             float maxDistance = std::numeric_limits<float>::infinity(),
+                             LayerMask mask = Layers::DEFAULT_RAYCAST);
   // Hits nearest first into the caller's buffer, without allocating; the count written.
   int RaycastNonAlloc(const Ray& ray, RaycastHit* results, int capacity, float maxDistance, LayerMask mask);
   // Appends every collider overlapping the sphere (touching counts), in an order fixed by the scene's history.

@@ -41,7 +41,7 @@ class Screen {
   // The game asks; the loop that owns the scene destroys it and composes it again between two frames.
   static void RequestSceneReload();
   // True once per request.
-  static bool TakeSceneReloadRequest();
+  [[nodiscard]] static bool TakeSceneReloadRequest();
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Contract.h"
 #include "platform/GameObject.h"
 #include "platform/Rotations.h"
 
@@ -54,7 +55,9 @@ void CameraAnimation::GoGameZone(ArrivalAction onComplete) { Go(Zone::GAME, std:
 void CameraAnimation::Go(CameraAnimationStates zone, ArrivalAction onComplete) {
   const std::string_view flight = FlightName(state, zone);
   if (flight.empty()) return;
-  animator->Play(flight);
+  // A flight the camera's animations lack would leave the player between zones with no panel shown.
+  const bool played = animator->Play(flight);
+  PLATFORM_EXPECT(played, "the camera's animations hold every flight between zones");
   departure = state;
   state = zone;
   // A flight asked for meanwhile replaces the one in the air, and its arrival with it.

@@ -11,6 +11,7 @@
 #include "economy/UIGold.h"
 #include "platform/BoxCollider.h"
 #include "platform/LogCapture.h"
+#include "platform/Navigation.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 
@@ -206,6 +207,31 @@ TEST(DeskManager, PlacingTheArmyWithoutTilesLogsTheErrorAndCreatesNothing) {
   EXPECT_THAT(log.Texts(), ElementsAre("Generate tile before creating units !!!"));
   EXPECT_EQ(board.desk.enemyUnits->ChildCount(), 0u);
   EXPECT_EQ(board.desk.tableData, level);
+}
+
+// Units walk on the mesh built from the board: a board without one must say so, or its battle stands still unseen.
+TEST(DeskManager, ABoardItsUnitsCannotWalkOnSaysSo) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> columns;
+    bool walkable;
+  };
+  const Case cases[] = {{"open ground", {"...", "---"}, true}, {"obstacles only", {"###", "###"}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board board;
+    board.desk.zSize = 3;
+    platform::LogCapture log;
+    board.desk.CreateLevel(SketchLevel(c.columns));
+    EXPECT_EQ(board.scene.System<platform::Navigation>().HasMesh(), c.walkable);
+    if (c.walkable) {
+      EXPECT_THAT(log.Texts(), testing::IsEmpty());
+    } else {
+      ASSERT_EQ(log.Lines().size(), 1u);
+      EXPECT_EQ(log.Lines()[0].level, platform::LogLevel::WARNING);
+      EXPECT_THAT(log.Lines()[0].text, HasSubstr("The board has no navigation mesh: nothing is walkable"));
+    }
+  }
 }
 
 TEST(DeskManager, WithoutWillCreateBuildingOnlyClearsTheBoard) {

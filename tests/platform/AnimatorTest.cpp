@@ -175,7 +175,7 @@ TEST(Animator, AHandlerThatChangesTheStateOrSwitchesTheAnimatorOffEndsTheEventsO
 
    private:
     void Replay() {
-      if (replays++ == 0) GetComponent<Animator>()->Play("Attack", 0.3f);
+      if (replays++ == 0) EXPECT_TRUE(GetComponent<Animator>()->Play("Attack", 0.3f));
     }
     void SwitchOff() { GetComponent<Animator>()->SetEnabled(false); }
   };

@@ -119,11 +119,11 @@ TEST(Navigation, TurnsTheObjectTowardItsTravelOnlyWhenAskedTo) {
   NavigationAgent& turning = board.AddAgent(Board::Tile(0, 0));
   NavigationAgent& fixed = board.AddAgent(Board::Tile(7, 0));
   fixed.updateRotation = false;
-  turning.SetDestination(Board::Tile(0, 6));
-  fixed.SetDestination(Board::Tile(7, 6));
+  ASSERT_TRUE(turning.SetDestination(Board::Tile(0, 6)));
+  ASSERT_TRUE(fixed.SetDestination(Board::Tile(7, 6)));
   for (int frame = 0; frame < 60; ++frame) board.scene.RunFrame(kFrame);
   EXPECT_GT(glm::dot(turning.GetGameObject()->Forward(), glm::vec3(0, 0, 1)), 0.99f);
-  turning.SetDestination(Board::Tile(2, 6));
+  ASSERT_TRUE(turning.SetDestination(Board::Tile(2, 6)));
   for (int frame = 0; frame < 20; ++frame) board.scene.RunFrame(kFrame);
   EXPECT_GT(glm::dot(turning.GetGameObject()->Forward(), glm::normalize(turning.Velocity())), 0.99f);
   EXPECT_EQ(fixed.GetGameObject()->Rotation(), glm::quat(1, 0, 0, 0));
@@ -145,7 +145,7 @@ TEST(Navigation, RemovingAnAgentOrItsObjectRemovesItFromTheCrowd) {
   Board board;
   NavigationAgent& first = board.AddAgent(Board::Tile(0, 0));
   NavigationAgent& second = board.AddAgent(Board::Tile(0, 1));
-  first.SetDestination(Board::Tile(0, 6));
+  ASSERT_TRUE(first.SetDestination(Board::Tile(0, 6)));
   ASSERT_EQ(board.navigation.ActiveAgentCount(), 2u);
 
   board.scene.Destroy(first);

@@ -33,7 +33,7 @@ TEST(CanvasTester, WritesNumberedLinesUnderTheParentAtItsPlace) {
 TEST(RestartScene, AsksForTheSceneToBeLoadedAgainAlsoWhenCalledByName) {
   platform::Scene scene;
   auto& restart = scene.CreateObject("restart").AddComponent<RestartScene>();
-  platform::Screen::TakeSceneReloadRequest();
+  static_cast<void>(platform::Screen::TakeSceneReloadRequest());  // none left over from another test
   restart.RestartSceneNow();
   EXPECT_TRUE(platform::Screen::TakeSceneReloadRequest());
   EXPECT_TRUE(restart.CallEvent("RestartSceneNow"));
