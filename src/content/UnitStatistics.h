@@ -25,7 +25,7 @@ struct UnitStatistics {
   float sensingRange = 0.0f;
   float releaseRange = 0.0f;
 
-  // Each of the eight templates exactly once, every value given and sensible; throws ContentError
+  // Each of the eight templates exactly once, every value given and inside its range; throws ContentError
   // naming the file and the entry at fault.
   static std::vector<UnitStatistics> Load(const std::string& assetsFolder);
   static std::vector<UnitStatistics> Parse(const std::string& text, const std::string& fileName);

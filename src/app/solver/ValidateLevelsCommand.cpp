@@ -99,7 +99,10 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
     row.enemy = LevelBoard::Describe(enemy);
     row.enemyPrice = board.EnemyPrice();
     const std::string proofPath = platform::Files::Join(proofs, row.file);
-    if (commandLine.search) {
+    const std::string nothingFits = board.WhyNoArmyFits();
+    if (commandLine.search && !nothingFits.empty()) {
+      row.problem = "no army fits: " + nothingFits;
+    } else if (commandLine.search) {
       const Clock::time_point searchStart = Clock::now();
       ArmyJudge judge(pool, levels[i], noUpgrades, seeds);
       const SearchResult found = ArmySearch(board, judge, GameSetup::DEFAULT_SEED + i).Run(budget);
