@@ -117,6 +117,23 @@ std::vector<UnitStatistics> UnitStatistics::Parse(const std::string& text, const
   return table;
 }
 
+std::string UnitStatistics::Write(const std::vector<UnitStatistics>& table) {
+  platform::Json entries = platform::Json::array();
+  for (const UnitStatistics& stats : table) {
+    platform::Json entry = platform::Json::object();
+    entry["template"] = stats.templateName;
+    entry["unitType"] = platform::ToJson(stats.unitType);
+    entry["raceType"] = platform::ToJson(stats.raceType);
+    entry["teamType"] = platform::ToJson(stats.teamType);
+    for (const auto& range : kWholeRanges) entry[range.key] = platform::ToJson(stats.*range.member);
+    for (const auto& range : kRanges) entry[range.key] = platform::ToJson(stats.*range.member);
+    entries.push_back(std::move(entry));
+  }
+  platform::Json json = platform::Json::object();
+  json["templates"] = std::move(entries);
+  return platform::WriteJson(json);
+}
+
 std::vector<UnitStatistics> UnitStatistics::Load(const std::string& assetsFolder) {
   const std::string path = platform::Files::Join(assetsFolder, "units.json");
   try {

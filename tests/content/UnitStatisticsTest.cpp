@@ -34,6 +34,19 @@ TEST(UnitStatistics, TheShippedTableHasEveryTemplateAndTheKindsPlayDifferently) 
   }
 }
 
+TEST(UnitStatistics, AWrittenTableReadsBackTheSame) {
+  const auto table = UnitStatistics::Load(kAssets);
+  const std::string written = UnitStatistics::Write(table);
+  const auto again = UnitStatistics::Parse(written, "written.json");
+  ASSERT_EQ(again.size(), table.size());
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(again[i].templateName, table[i].templateName);
+    EXPECT_EQ(again[i].attackSeconds, table[i].attackSeconds);
+    EXPECT_EQ(again[i].releaseRange, table[i].releaseRange);
+  }
+  EXPECT_EQ(UnitStatistics::Write(again), written);
+}
+
 TEST(UnitStatistics, FaultsNameTheFileAndTheEntry) {
   const platform::Json shipped = platform::ParseJson(platform::Files::ReadAllText(kAssets + "/units.json"));
   struct Case {
