@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/ContentError.h"
+#include "core/NamedTypes.h"
 #include "platform/Excerpt.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
@@ -56,11 +57,10 @@ void CheckRange(const Range<Value>& range, const UnitStatistics& stats) {
 }
 
 template <class Enumeration>
-void CheckNamed(const char* key, Enumeration value, Enumeration last) {
-  const auto number = static_cast<int32_t>(value);
-  if (number >= 0 && number <= static_cast<int32_t>(last)) return;
-  throw platform::JsonError(key, std::to_string(number) + " is none of the named values (0 to " +
-                                     std::to_string(static_cast<int32_t>(last)) + ")");
+void CheckNamed(const char* key, Enumeration value) {
+  if (IsNamed(value)) return;
+  throw platform::JsonError(key, std::to_string(static_cast<int32_t>(value)) + " is none of the named values (0 to " +
+                                     std::to_string(LastNamed<Enumeration>::value) + ")");
 }
 
 UnitStatistics ReadEntry(const platform::Json& entry) {
@@ -73,9 +73,9 @@ UnitStatistics ReadEntry(const platform::Json& entry) {
   platform::ReadRequiredField(entry, "teamType", stats.teamType);
   for (const auto& range : kWholeRanges) platform::ReadRequiredField(entry, range.key, stats.*range.member);
   for (const auto& range : kRanges) platform::ReadRequiredField(entry, range.key, stats.*range.member);
-  CheckNamed("unitType", stats.unitType, UnitTypes::NONE);
-  CheckNamed("raceType", stats.raceType, RaceTypes::UNDEAD);
-  CheckNamed("teamType", stats.teamType, TeamTypes::SEVEN);
+  CheckNamed("unitType", stats.unitType);
+  CheckNamed("raceType", stats.raceType);
+  CheckNamed("teamType", stats.teamType);
   for (const auto& range : kWholeRanges) CheckRange(range, stats);
   for (const auto& range : kRanges) CheckRange(range, stats);
   return stats;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/LevelTextError.h"
+#include "core/NamedTypes.h"
 
 namespace {
 
@@ -13,20 +14,19 @@ std::string ColumnPath(std::size_t column) { return "tableData[" + std::to_strin
 }
 
 template <class Enumeration>
-void CheckNamed(Enumeration value, int32_t last, const char* key, const char* what, std::size_t column,
-                std::size_t row) {
-  const auto number = static_cast<int32_t>(value);
-  if (number >= 0 && number <= last) return;
+void CheckNamed(Enumeration value, const char* key, const char* what, std::size_t column, std::size_t row) {
+  if (IsNamed(value)) return;
   Refuse(ColumnPath(column) + "[" + std::to_string(row) + "]." + key,
          "column " + std::to_string(column) + ", row " + std::to_string(row) + ": " + key + " " +
-             std::to_string(number) + " is no " + what + " (0 to " + std::to_string(last) + ")");
+             std::to_string(static_cast<int32_t>(value)) + " is no " + what + " (0 to " +
+             std::to_string(LastNamed<Enumeration>::value) + ")");
 }
 
 void CheckTile(const TileData& tile, std::size_t column, std::size_t row) {
-  CheckNamed(tile.tileType, static_cast<int32_t>(TileTypes::DAMAGE), "tileType", "tile type", column, row);
-  CheckNamed(tile.teamType, static_cast<int32_t>(TeamTypes::SEVEN), "teamType", "team", column, row);
-  CheckNamed(tile.raceType, static_cast<int32_t>(RaceTypes::UNDEAD), "raceType", "race", column, row);
-  CheckNamed(tile.unitType, static_cast<int32_t>(UnitTypes::NONE), "unitType", "unit type", column, row);
+  CheckNamed(tile.tileType, "tileType", "tile type", column, row);
+  CheckNamed(tile.teamType, "teamType", "team", column, row);
+  CheckNamed(tile.raceType, "raceType", "race", column, row);
+  CheckNamed(tile.unitType, "unitType", "unit type", column, row);
 }
 
 }  // namespace
