@@ -44,8 +44,6 @@ std::string Shown(std::string_view text, std::size_t at, std::size_t length) {
   if (length == 0) return Hex("\\x%02x", byte);
   if (length == 1) {
     switch (byte) {
-      case '\\':
-        return "\\\\";
       case '\n':
         return "\\n";
       case '\r':

@@ -35,7 +35,7 @@ TEST(Excerpt, LongTextsAreCutToSixtyCharactersEndingInAnEllipsis) {
   }
 }
 
-TEST(Excerpt, ControlCharactersBackslashesAndBrokenUtf8AreEscaped) {
+TEST(Excerpt, ControlCharactersAndBrokenUtf8AreEscaped) {
   using namespace std::string_literals;
   std::string fourteenNuls;
   for (int i = 0; i < 14; ++i) fourteenNuls += "\\x00";
@@ -46,7 +46,7 @@ TEST(Excerpt, ControlCharactersBackslashesAndBrokenUtf8AreEscaped) {
       {"a\0b"s, "a\\x00b"},
       {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
       {"tab\tline\nreturn\r\x7f", "tab\\tline\\nreturn\\r\\x7f"},
-      {"back\\slash", "back\\\\slash"},
+      {R"(back\slash "\u0041")", R"(back\slash "\u0041")"},  // quoted JSON reads as written
       {"\xff\xfe", "\\xff\\xfe"},
       {"cut \xc3", "cut \\xc3"},
       {"\xc0\x80", "\\xc0\\x80"},                    // overlong
