@@ -1,6 +1,7 @@
 #include "app/HeadlessBattle.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 
 #include "app/GameSetup.h"
@@ -59,15 +60,17 @@ class EndWatch final : public BattleState::Interfaces::IBattleEnd {
   platform::Scene& scene;
 };
 
-// Health left in a unit container, as units count it (a unit below 0 has none).
-int HealthIn(const platform::GameObject& container) {
-  int total = 0;
+// Health left in a unit container, as units count it (a unit below 0 has none); wide enough for any army's sum.
+std::int64_t HealthIn(const platform::GameObject& container) {
+  std::int64_t total = 0;
   for (const auto& unit : container.Children())
     if (const auto* manager = unit->GetComponent<UnitManager>()) total += std::max(manager->health, 0);
   return total;
 }
 
-float Share(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f; }
+float Share(std::int64_t part, std::int64_t whole) {
+  return whole > 0 ? static_cast<float>(static_cast<double>(part) / static_cast<double>(whole)) : 0.0f;
+}
 
 }  // namespace
 
@@ -141,8 +144,8 @@ BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::Battl
   const DeskManager& desk = *parts.board.deskManager;
   EndWatch watch(scene);
   StartBattle(scene, *parts.board.battleStateController);
-  const int allyStart = HealthIn(*desk.allyUnits);
-  const int enemyStart = HealthIn(*desk.enemyUnits);
+  const std::int64_t allyStart = HealthIn(*desk.allyUnits);
+  const std::int64_t enemyStart = HealthIn(*desk.enemyUnits);
 
   platform::Random::Seed(seed);
   BattleOutcome outcome;

@@ -1,5 +1,8 @@
 #include "battle/UnitManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -294,7 +297,10 @@ void UnitManager::ShowAndCreateArrowObject() {
 
 void UnitManager::OnTakeDamage(platform::Ref<UnitManager> wm) {
   isSelected = true;
-  health = health - wm->attackDamage;
+  // Held inside int32_t: a blow on a unit already below 0 must not wrap round to health again.
+  health = static_cast<int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(health) - wm->attackDamage,
+                                                         std::numeric_limits<int32_t>::min(),
+                                                         std::numeric_limits<int32_t>::max()));
   healthBar->SetHealth(health);
   if (!target) {
     SetTarget(wm);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "content/ContentError.h"
+#include "core/NamedTypes.h"
 #include "platform/Excerpt.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
@@ -15,8 +17,50 @@ namespace {
 constexpr std::array<const char*, 8> kTemplates = {"infantryElf",    "pikemanElf",    "archerElf",    "cavalryElf",
                                                    "infantryUndead", "pikemanUndead", "archerUndead", "cavalryUndead"};
 
-void RequirePositive(const char* key, float value) {
-  if (!(value > 0.0f)) throw platform::JsonError(key, "must be greater than 0");
+// What a template may give each statistic: wide enough for any unit a designer means, narrow enough that a battle
+// stays short and no sum of health or damage on the largest board can overflow.
+template <class Value>
+struct Range {
+  const char* key;
+  Value UnitStatistics::*member;
+  Value lowest, highest;
+};
+
+constexpr Range<int32_t> kWholeRanges[] = {
+    {"health", &UnitStatistics::health, 1, 100000},
+    {"attackDamage", &UnitStatistics::attackDamage, 0, 100000},
+};
+
+constexpr Range<float> kRanges[] = {
+    {"attackSpeed", &UnitStatistics::attackSpeed, 0.05f, 20.0f},
+    {"attackSeconds", &UnitStatistics::attackSeconds, 0.05f, 10.0f},
+    {"movementSpeed", &UnitStatistics::movementSpeed, 1.0f, 2000.0f},  // hundredths of a world unit a second
+    {"attackRange", &UnitStatistics::attackRange, 0.1f, 50.0f},
+    {"sensingRange", &UnitStatistics::sensingRange, 0.1f, 100.0f},
+    {"releaseRange", &UnitStatistics::releaseRange, 0.1f, 100.0f},
+};
+
+std::string Written(int32_t value) { return std::to_string(value); }
+
+std::string Written(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+  return text;
+}
+
+template <class Value>
+void CheckRange(const Range<Value>& range, const UnitStatistics& stats) {
+  const Value value = stats.*range.member;
+  if (value >= range.lowest && value <= range.highest) return;
+  throw platform::JsonError(
+      range.key, Written(value) + " is out of range (" + Written(range.lowest) + " to " + Written(range.highest) + ")");
+}
+
+template <class Enumeration>
+void CheckNamed(const char* key, Enumeration value) {
+  if (IsNamed(value)) return;
+  throw platform::JsonError(key, std::to_string(static_cast<int32_t>(value)) + " is none of the named values (0 to " +
+                                     std::to_string(LastNamed<Enumeration>::value) + ")");
 }
 
 UnitStatistics ReadEntry(const platform::Json& entry) {
@@ -27,22 +71,13 @@ UnitStatistics ReadEntry(const platform::Json& entry) {
   platform::ReadRequiredField(entry, "unitType", stats.unitType);
   platform::ReadRequiredField(entry, "raceType", stats.raceType);
   platform::ReadRequiredField(entry, "teamType", stats.teamType);
-  platform::ReadRequiredField(entry, "health", stats.health);
-  platform::ReadRequiredField(entry, "attackDamage", stats.attackDamage);
-  platform::ReadRequiredField(entry, "attackSpeed", stats.attackSpeed);
-  platform::ReadRequiredField(entry, "attackSeconds", stats.attackSeconds);
-  platform::ReadRequiredField(entry, "movementSpeed", stats.movementSpeed);
-  platform::ReadRequiredField(entry, "attackRange", stats.attackRange);
-  platform::ReadRequiredField(entry, "sensingRange", stats.sensingRange);
-  platform::ReadRequiredField(entry, "releaseRange", stats.releaseRange);
-  if (stats.health <= 0) throw platform::JsonError("health", "must be greater than 0");
-  if (stats.attackDamage < 0) throw platform::JsonError("attackDamage", "must not be negative");
-  RequirePositive("attackSpeed", stats.attackSpeed);
-  RequirePositive("attackSeconds", stats.attackSeconds);
-  RequirePositive("movementSpeed", stats.movementSpeed);
-  RequirePositive("attackRange", stats.attackRange);
-  RequirePositive("sensingRange", stats.sensingRange);
-  RequirePositive("releaseRange", stats.releaseRange);
+  for (const auto& range : kWholeRanges) platform::ReadRequiredField(entry, range.key, stats.*range.member);
+  for (const auto& range : kRanges) platform::ReadRequiredField(entry, range.key, stats.*range.member);
+  CheckNamed("unitType", stats.unitType);
+  CheckNamed("raceType", stats.raceType);
+  CheckNamed("teamType", stats.teamType);
+  for (const auto& range : kWholeRanges) CheckRange(range, stats);
+  for (const auto& range : kRanges) CheckRange(range, stats);
   return stats;
 }
 
@@ -80,6 +115,23 @@ std::vector<UnitStatistics> UnitStatistics::Parse(const std::string& text, const
     if (std::none_of(table.begin(), table.end(), [&](const UnitStatistics& s) { return s.templateName == name; }))
       throw ContentError(fileName + ": templates: no statistics for the template '" + name + "'");
   return table;
+}
+
+std::string UnitStatistics::Write(const std::vector<UnitStatistics>& table) {
+  platform::Json entries = platform::Json::array();
+  for (const UnitStatistics& stats : table) {
+    platform::Json entry = platform::Json::object();
+    entry["template"] = stats.templateName;
+    entry["unitType"] = platform::ToJson(stats.unitType);
+    entry["raceType"] = platform::ToJson(stats.raceType);
+    entry["teamType"] = platform::ToJson(stats.teamType);
+    for (const auto& range : kWholeRanges) entry[range.key] = platform::ToJson(stats.*range.member);
+    for (const auto& range : kRanges) entry[range.key] = platform::ToJson(stats.*range.member);
+    entries.push_back(std::move(entry));
+  }
+  platform::Json json = platform::Json::object();
+  json["templates"] = std::move(entries);
+  return platform::WriteJson(json);
 }
 
 std::vector<UnitStatistics> UnitStatistics::Load(const std::string& assetsFolder) {

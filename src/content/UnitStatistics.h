@@ -25,10 +25,12 @@ struct UnitStatistics {
   float sensingRange = 0.0f;
   float releaseRange = 0.0f;
 
-  // Each of the eight templates exactly once, every value given and sensible; throws ContentError
+  // Each of the eight templates exactly once, every value given and inside its range; throws ContentError
   // naming the file and the entry at fault.
   static std::vector<UnitStatistics> Load(const std::string& assetsFolder);
   static std::vector<UnitStatistics> Parse(const std::string& text, const std::string& fileName);
+  // The text of a table in the layout Parse reads, entries in the table's order and keys in the file's.
+  static std::string Write(const std::vector<UnitStatistics>& table);
   // The entry of one template; throws ContentError when there is none.
   static const UnitStatistics& Of(const std::vector<UnitStatistics>& table, const std::string& templateName);
 };

@@ -168,9 +168,20 @@ void Animator::FireEvents(double from, double to, bool includeFrom) {
       if (due(event.time) && !fire(event)) return;
     return;
   }
-  for (double start = std::floor(from / length) * length; start <= to; start += length)
+  // A step that passes more than one loop fires each event once, for the last loop: the loops skipped over would
+  // only repeat the same calls, without end at an absurd speed.
+  if (to - from >= length) {
+    from = to - length;
+    includeFrom = false;
+  }
+  // Counted in loops, not summed, so that no rounding at a huge time can keep the walk from its end.
+  const double firstLoop = std::floor(from / length);
+  for (int loop = 0; loop < 2; ++loop) {
+    const double start = (firstLoop + loop) * length;
+    if (start > to) return;
     for (const auto& event : clip->Events())
       if (due(start + event.time) && !fire(event)) return;
+  }
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/HeadlessBattle.h"
 #include "app/InputError.h"
 #include "battle/UnitManager.h"
@@ -21,9 +23,10 @@ const std::string kAssets = std::string(ELVENGUARD_SOURCE_DIR) + "/assets";
 struct Field {
   platform::Scene scene;
   content::BattlefieldParts parts;
-  explicit Field(std::size_t storyLevel) {
+  explicit Field(std::size_t storyLevel,
+                 const std::vector<content::UnitStatistics>& statistics = content::UnitStatistics::Load(kAssets)) {
     platform::Random::Seed(7);
-    parts = content::Battlefield::Build(scene, content::UnitStatistics::Load(kAssets));
+    parts = content::Battlefield::Build(scene, statistics);
     parts.board.deskManager->CreateLevel(LevelText::Parse(content::StoryLevels::Load(kAssets).at(storyLevel)));
   }
 };
@@ -71,6 +74,28 @@ TEST(HeadlessBattle, AnEmptyArmyLosesOneFrameAfterTheEndIsSeen) {
   EXPECT_EQ(outcome.enemies.at(UnitTypes::INFANTRY), 2);
   EXPECT_EQ(outcome.enemies.at(UnitTypes::ARCHER), 0);
   EXPECT_EQ(outcome.enemyHealth, 1.0f);
+}
+
+TEST(HeadlessBattle, SumsOfHealthAndBlowsOfDamageNeverWrap) {
+  // Beyond what units.json allows, as a template built in code may hold.
+  std::vector<content::UnitStatistics> statistics = content::UnitStatistics::Load(kAssets);
+  for (content::UnitStatistics& stats : statistics) {
+    stats.health = std::numeric_limits<int32_t>::max();
+    stats.attackDamage = std::numeric_limits<int32_t>::max();
+  }
+  Field field(0, statistics);  // two enemy infantry
+  HeadlessBattle::PlaceArmy(*field.parts.board.deskManager, {{UnitTypes::INFANTRY, 0, 0}},
+                            *VoGameData::GameData::CreateDefault(), "army");
+  UnitManager& ally = *field.parts.board.deskManager->allyUnits->Children().at(0)->GetComponent<UnitManager>();
+  UnitManager& enemy = *field.parts.board.deskManager->enemyUnits->Children().at(0)->GetComponent<UnitManager>();
+  const BattleOutcome outcome = HeadlessBattle::Fight(field.scene, field.parts, 1, 0.05f);
+  // The undefined-behaviour sanitizer sees a sum that wraps; without it the optimiser may hide the wrap.
+  EXPECT_EQ(outcome.enemyHealth, 1.0f) << "both enemies untouched, their health summed";
+
+  enemy.health = 5;
+  enemy.OnTakeDamage(&ally);
+  enemy.OnTakeDamage(&ally);  // already far below 0
+  EXPECT_EQ(enemy.health, std::numeric_limits<int32_t>::min());
 }
 
 TEST(HeadlessBattle, TheArmyStandsOnlyOnFreeAllyTiles) {

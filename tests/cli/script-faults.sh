@@ -18,6 +18,12 @@ grep -q "huge.script:2: step needs a number of frames from 1 to 1000000, not '99
   fail "a huge bad word is not named by its line: $err"
 [ "${#err}" -lt 300 ] || fail "a huge bad word makes a message of ${#err} characters"
 
+# What a script holds is quoted escaped: a NUL does not cut the message, nothing reaches the terminal raw.
+printf 'step\nst\0ep\033[31m\377\302\233\n' >"$scratch/bytes.script"
+expect_exit 2 "$game" run "$scratch/bytes.script" "${data[@]}"
+grep -qF "bytes.script:2: unknown command 'st\x00ep\x1b[31m\xff\u009b'" "$scratch/err" || fail "bytes not escaped: $err"
+! LC_ALL=C grep -qP '[\x00\x1b\x80-\xff]' "$scratch/err" || fail "raw bytes reach the terminal: $err"
+
 # A file size limit makes every save fail as a full disk would, and binds root too; the data folder is made first.
 printf 'step\n' >"$scratch/start.script"
 expect_exit 0 "$game" run "$scratch/start.script" "${data[@]}"

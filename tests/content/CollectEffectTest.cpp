@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "EconomyGround.h"
 #include "economy/BlueGold.h"
 #include "economy/EffectManageer.h"
@@ -82,6 +86,35 @@ TEST(CollectEffect, ALargeRewardFliesAsAtMostFortyCoinsWhoseSharesAddUpToExactly
       last = now;
     }
     EXPECT_EQ(shown.text, std::to_string(7LL + c.reward));
+    EXPECT_EQ(flights.ChildCount(), points);
+  }
+}
+
+TEST(CollectEffect, RewardsCollectedWithoutAFrameBetweenShareAtMostFortyCoinsInTheAir) {
+  struct Case {
+    int collects, reward;
+  };
+  const Case cases[] = {{1000, 1}, {100, 7}, {3, 30}, {2, 2147483000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.collects) + " of " + std::to_string(c.reward));
+    EconomyGround game;
+    EffectManageer& effect = *game.parts.economy.effectManageer;
+    const platform::GameObject& flights = *effect.canvasEffectParent;
+    const platform::Text& shown = *game.parts.economy.goldManager->txtBlueGold;
+    game.SetBlueGold(7);
+    const std::size_t points = flights.ChildCount();
+
+    for (int i = 0; i < c.collects; ++i) effect.ShowCollectEffect(c.reward);
+    EXPECT_LE(flights.ChildCount(), points + EffectManageer::MAX_COINS);
+    long long carried = 0;
+    for (const BlueGold* coin : effect.CoinsInFlight()) carried += coin->value;
+    const long long collected = static_cast<long long>(c.collects) * c.reward;
+    // A wallet past the largest 32-bit count stays there.
+    const long long total = std::min<long long>(7 + collected, std::numeric_limits<int32_t>::max());
+    if (collected < std::numeric_limits<int32_t>::max()) EXPECT_EQ(carried, collected);
+
+    for (int frame = 0; frame < 120; ++frame) game.Frames(1);
+    EXPECT_EQ(shown.text, std::to_string(total));
     EXPECT_EQ(flights.ChildCount(), points);
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelCheck.h"
 #include "core/LevelText.h"
 
 namespace {
@@ -58,21 +59,76 @@ TEST(LevelText, ColumnOfAnAllyTileAndAnEnemyPikeman) {
   EXPECT_EQ(LevelText::Write(*table), text);
 }
 
-TEST(LevelText, EnumerationValuesAreCarriedAsWritten) {
-  // MAGE and HERO, ALL, and values no enumeration names: all kept, none mapped to another.
-  const std::vector<int> values = {0, 3, 5, 6, 7, 8, 99, -1, 2147483647, -2147483647 - 1};
-  for (const int value : values) {
-    SCOPED_TRACE(value);
-    const std::string number = std::to_string(value);
-    const std::string column = R"({"columnData":[{"tileType":)" + number + R"(,"teamType":)" + number +
-                               R"(,"raceType":)" + number + R"(,"unitType":)" + number + "}]}";
+TEST(LevelText, EveryNamedEnumerationValueIsCarriedAsWritten) {
+  // MAGE and HERO, ALL, NATURAL: all kept, none mapped to another.
+  const struct {
+    int tileType, teamType, raceType, unitType;
+  } tiles[] = {{0, 0, 0, 0}, {1, 3, 1, 3}, {2, 5, 2, 5}, {3, 7, 3, 6}, {3, 7, 3, 7}};
+  for (const auto& t : tiles) {
+    const std::string column = R"({"columnData":[{"tileType":)" + std::to_string(t.tileType) + R"(,"teamType":)" +
+                               std::to_string(t.teamType) + R"(,"raceType":)" + std::to_string(t.raceType) +
+                               R"(,"unitType":)" + std::to_string(t.unitType) + "}]}";
+    SCOPED_TRACE(column);
     const auto table = LevelText::Parse(Wrap(column));
     const TileData& tile = *table->tableData.at(0)->columnData.at(0);
-    EXPECT_EQ(static_cast<int>(tile.tileType), value);
-    EXPECT_EQ(static_cast<int>(tile.teamType), value);
-    EXPECT_EQ(static_cast<int>(tile.raceType), value);
-    EXPECT_EQ(static_cast<int>(tile.unitType), value);
+    EXPECT_EQ(static_cast<int>(tile.tileType), t.tileType);
+    EXPECT_EQ(static_cast<int>(tile.teamType), t.teamType);
+    EXPECT_EQ(static_cast<int>(tile.raceType), t.raceType);
+    EXPECT_EQ(static_cast<int>(tile.unitType), t.unitType);
     EXPECT_EQ(LevelText::Write(*table), Wrap(column));
+  }
+}
+
+// Boards of `columns` columns of `tiles` ally tiles each, the tile at (column, row) written as `odd`.
+std::string Board(std::size_t columns, std::size_t tiles, std::size_t column = 0, std::size_t row = 0,
+                  const std::string& odd = "{}") {
+  std::string text;
+  for (std::size_t c = 0; c < columns; ++c) {
+    text += c ? R"(,{"columnData":[)" : R"({"columnData":[)";
+    for (std::size_t r = 0; r < tiles; ++r) text += std::string(r ? "," : "") + (c == column && r == row ? odd : "{}");
+    text += "]}";
+  }
+  return Wrap(text);
+}
+
+TEST(LevelText, ABoardUpToThirtyTwoColumnsOfThirtyTwoTilesIsRead) {
+  const auto table = LevelText::Parse(Board(LevelCheck::MAX_COLUMNS, LevelCheck::MAX_TILES_PER_COLUMN));
+  EXPECT_EQ(table->tableData.size(), 32u);
+  EXPECT_EQ(table->tableData.back()->columnData.size(), 32u);
+  EXPECT_TRUE(LevelText::Parse(Board(0, 0))->tableData.empty());
+}
+
+TEST(LevelText, ALargerBoardUnevenColumnsAndUnnamedTypesAreRefusedWithTheColumnTheRowAndTheValue) {
+  std::string uneven = Board(3, 7);
+  uneven.replace(uneven.rfind("{}]"), 3, "{},{}]");  // the last column a tile longer
+  const struct {
+    std::string text;
+    const char* keyPath;
+    const char* message;
+  } cases[] = {
+      {Board(33, 7), "tableData",
+       "level text, tableData: the board has 33 columns of 7 tiles; a board has at most 32 columns of at most 32 "
+       "tiles"},
+      {Board(1000, 1), "tableData", "the board has 1000 columns of 1 tiles"},
+      {Board(8, 33), "tableData[0].columnData", "column 0 has 33 tiles; a board has at most 32 columns"},
+      {uneven, "tableData[2].columnData", "column 2 has 8 tiles, column 0 has 7; every column must hold as many tiles"},
+      {Board(2, 7, 1, 4, R"({"unitType":99})"), "tableData[1].columnData[4].unitType",
+       "level text, tableData[1].columnData[4].unitType: column 1, row 4: unitType 99 is no unit type (0 to 7)"},
+      {Board(2, 7, 0, 6, R"({"unitType":-1})"), "tableData[0].columnData[6].unitType",
+       "column 0, row 6: unitType -1 is no unit type"},
+      {Board(2, 7, 1, 0, R"({"tileType":4})"), "tableData[1].columnData[0].tileType",
+       "column 1, row 0: tileType 4 is no tile type (0 to 3)"},
+      {Board(2, 7, 0, 2, R"({"teamType":8})"), "tableData[0].columnData[2].teamType",
+       "column 0, row 2: teamType 8 is no team (0 to 7)"},
+      {Board(2, 7, 1, 3, R"({"raceType":2147483647})"), "tableData[1].columnData[3].raceType",
+       "column 1, row 3: raceType 2147483647 is no race (0 to 3)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_THAT([&] { LevelText::Parse(c.text); },
+                testing::Throws<LevelTextError>(
+                    testing::AllOf(testing::Field(&LevelTextError::keyPath, c.keyPath),
+                                   testing::Property(&std::exception::what, testing::HasSubstr(c.message)))));
   }
 }
 
@@ -117,7 +173,7 @@ TEST(LevelText, WrittenRecordReadsBackEqual) {
   table.levelState->isCompleted = true;
   for (int c = 0; c < 3; ++c) {
     auto column = std::make_shared<ColumnData>();
-    for (int t = 0; t < c; ++t) {
+    for (int t = 0; t < 2; ++t) {
       auto tile = std::make_shared<TileData>();
       tile->tileType = static_cast<TileTypes>(t);
       tile->teamType = static_cast<TeamTypes>(c);

@@ -92,15 +92,20 @@ TEST(Animator, AnEventBetweenTwoFramesFiresOnce) {
   EXPECT_THAT(rig.journal, ElementsAre("B", "C", "A"));
 }
 
-TEST(Animator, LoopingClipsFireTheirEventsOnEveryLoopAlsoWhenAFrameSkipsSeveral) {
-  Rig rig;
-  rig.animator.SetInteger("state", 1);
-  rig.Frames(1, 0.1f);  // the event at the very start is due as the state begins
-  EXPECT_THAT(rig.journal, ElementsAre("A"));
-  rig.journal.clear();
-  rig.animator.SetFloat("movementSpeed", 4.0f);  // two loops of 0.5 s in a frame of 0.25 s
-  rig.Frames(1, 0.25f);                          // from 0.1 to 1.1 into the clip
-  EXPECT_THAT(rig.journal, ElementsAre("B", "A", "B", "A"));
+TEST(Animator, AFrameThatSkipsSeveralLoopsFiresEachEventOnceWhateverTheSpeed) {
+  // Two loops of 0.5 s in a frame of 0.25 s, then some hundred thousand, then far more than a double counts.
+  for (const float speed : {4.0f, 1e6f, 3e38f}) {
+    SCOPED_TRACE(speed);
+    Rig rig;
+    rig.animator.SetInteger("state", 1);
+    rig.Frames(1, 0.1f);  // the event at the very start is due as the state begins
+    EXPECT_THAT(rig.journal, ElementsAre("A"));
+    rig.journal.clear();
+    rig.animator.SetFloat("movementSpeed", speed);
+    rig.Frames(2, 0.25f);
+    EXPECT_LE(rig.journal.size(), 4u) << "no more than the clip's two events in each frame";
+    if (speed < 1e7f) EXPECT_THAT(rig.journal, ElementsAre("B", "A", "B", "A"));  // in the order of the last loop
+  }
 }
 
 TEST(Animator, TransitionsFollowTheParametersAndWaitForTheirExitTime) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "core/LevelText.h"
 #include "core/Prices.h"
 #include "platform/Json.h"
 #include "platform/Random.h"
@@ -34,6 +35,7 @@ TEST_F(RandomLevel, EveryLevelKeepsTheBoardArmyAndGoldRules) {
     platform::Random::Seed(static_cast<std::uint64_t>(seed));
     const auto level = manager.CreateRandomLevel();
     ASSERT_EQ(level->tableData.size(), static_cast<std::size_t>(kColumns));
+    EXPECT_NO_THROW(LevelText::Parse(LevelText::Write(*level))) << "a random level reads as a level text";
     int units = 0, obstacles = 0, price = 0;
     for (int c = 0; c < kColumns; ++c) {
       const auto& column = level->tableData[static_cast<std::size_t>(c)]->columnData;

@@ -128,6 +128,8 @@ SearchResult ArmySearch::Run(int budget) {
   for (const auto& kinds : draft.Compositions(dice, kRandomDrafts))
     for (const float jitter : kDraftJitters) drafts.push_back(draft.Place(kinds, dice, jitter));
   Judge(Fresh(drafts));
+  // Nothing to breed from when no army fits the level.
+  if (seen.empty()) return {};
 
   const std::size_t generation = std::max<std::size_t>(static_cast<std::size_t>(judge.Jobs()) * 2, 16);
   int stale = 0;

@@ -79,6 +79,15 @@ int LevelBoard::EnemyPrice() const {
   return price;
 }
 
+std::string LevelBoard::WhyNoArmyFits() const {
+  if (freeTiles.empty()) return "the board has no free ally tile";
+  int cheapest = Price(KINDS[0]);
+  for (const UnitTypes kind : KINDS) cheapest = std::min(cheapest, Price(kind));
+  if (budget < cheapest)
+    return std::to_string(budget) + " red gold buys no unit (the cheapest costs " + std::to_string(cheapest) + ")";
+  return {};
+}
+
 std::vector<Tile> LevelBoard::OpenTiles(const Army& army) const {
   std::vector<Tile> open;
   for (const Tile& tile : freeTiles) {

@@ -1,6 +1,7 @@
 // What the solver reads from a level: the red gold, the free ally tiles and the enemy army on its tiles.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/ArmyFile.h"
@@ -40,6 +41,8 @@ class LevelBoard {
   static UnitTypes CounterOf(UnitTypes enemy);
   // The enemy army at the player's prices, as a random level prices its red gold.
   int EnemyPrice() const;
+  // Why no army at all fits the level (no free ally tile, or red gold that buys no unit); empty when one does.
+  std::string WhyNoArmyFits() const;
   // The free tiles no unit of `army` stands on.
   std::vector<Tile> OpenTiles(const Army& army) const;
   // "2 archers, 1 pikeman", kinds in a fixed order; "none" for an empty list.

@@ -57,6 +57,10 @@ int SolveCommand::Run(const CommandLine& commandLine) {
   const std::shared_ptr<const VoGameData::GameData> progress = ReadSave(commandLine.saveFile);
   const std::vector<std::uint64_t> seeds = Seeds(commandLine.seeds ? commandLine.seeds : DEFAULT_SEEDS);
   const LevelBoard board(*level);
+  if (const std::string why = board.WhyNoArmyFits(); !why.empty()) {
+    std::cerr << "elvenguard: " << commandLine.solveLevel << ": no army fits: " << why << "\n";
+    return NOTHING_FITS;
+  }
 
   BattlePool pool(content.unitStatistics, commandLine.jobs ? commandLine.jobs : BattlePool::CoreCount());
   ArmyJudge judge(pool, level, progress, seeds);

@@ -14,8 +14,10 @@ namespace app::solver {
 class SolveCommand {
  public:
   static constexpr int DEFAULT_SEEDS = 5;
+  // The exit code for a level that no army fits at all: there is nothing to search.
+  static constexpr int NOTHING_FITS = 3;
 
-  // Exit code 0 when a winning army was found, 1 when none.
+  // Exit code 0 when a winning army was found, 1 when none, NOTHING_FITS when no army can be bought.
   static int Run(const CommandLine& commandLine);
   // The battle seeds 1 to `count`.
   static std::vector<std::uint64_t> Seeds(int count);

@@ -1,6 +1,11 @@
 #include "app/solver/ValidateLevelsCommand.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "app/GameSetup.h"
@@ -64,10 +69,34 @@ RandomLevelFigures SolveRandomLevels(BattlePool& pool, const std::vector<std::ui
   return figures;
 }
 
+// What the report file holds now, read before the first battle, so that a report that cannot be written stops the
+// command at once instead of after every battle; empty for a file yet to be made.
+std::string ReportDocument(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code failure;
+  const fs::file_status status = fs::status(path, failure);
+  if (fs::is_directory(status)) throw InputError(path + ": the report is a folder, not a file");
+  if (fs::exists(status)) {
+    try {
+      return platform::Files::ReadAllText(path);
+    } catch (const platform::FileError& error) {
+      throw InputError(error.what());
+    }
+  }
+  const fs::path parent = fs::path(path).parent_path();
+  const std::string folder = parent.empty() ? "." : parent.string();
+  if (!fs::is_directory(fs::status(folder, failure)))
+    throw InputError(path + ": there is no folder " + folder + " to write the report in");
+  if (::access(folder.c_str(), W_OK) != 0)
+    throw InputError(path + ": the folder " + folder + " cannot be written: " + std::strerror(errno));
+  return {};
+}
+
 }  // namespace
 
 int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   const Clock::time_point started = Clock::now();
+  const std::string reportDocument = commandLine.reportPath.empty() ? "" : ReportDocument(commandLine.reportPath);
   content::GameContent content = GameSetup::Prepare(commandLine);
   const std::string assets = commandLine.assetsDir.empty() ? GameSetup::AssetsFolder() : commandLine.assetsDir;
   if (!commandLine.assetsDir.empty()) {
@@ -99,7 +128,10 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
     row.enemy = LevelBoard::Describe(enemy);
     row.enemyPrice = board.EnemyPrice();
     const std::string proofPath = platform::Files::Join(proofs, row.file);
-    if (commandLine.search) {
+    const std::string nothingFits = board.WhyNoArmyFits();
+    if (commandLine.search && !nothingFits.empty()) {
+      row.problem = "no army fits: " + nothingFits;
+    } else if (commandLine.search) {
       const Clock::time_point searchStart = Clock::now();
       ArmyJudge judge(pool, levels[i], noUpgrades, seeds);
       const SearchResult found = ArmySearch(board, judge, GameSetup::DEFAULT_SEED + i).Run(budget);
@@ -182,9 +214,7 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   std::cout << report;
   if (!commandLine.reportPath.empty()) {
     try {
-      const std::string document =
-          platform::Files::Exists(commandLine.reportPath) ? platform::Files::ReadAllText(commandLine.reportPath) : "";
-      platform::Files::WriteAllText(commandLine.reportPath, LevelReport::Splice(document, report));
+      platform::Files::WriteAllText(commandLine.reportPath, LevelReport::Splice(reportDocument, report));
     } catch (const platform::FileError& error) {
       throw InputError(error.what());
     }
