@@ -111,7 +111,9 @@ TEST(CollectEffect, RewardsCollectedWithoutAFrameBetweenShareAtMostFortyCoinsInT
     const long long collected = static_cast<long long>(c.collects) * c.reward;
     // A wallet past the largest 32-bit count stays there.
     const long long total = std::min<long long>(7 + collected, std::numeric_limits<int32_t>::max());
-    if (collected < std::numeric_limits<int32_t>::max()) EXPECT_EQ(carried, collected);
+    if (collected < std::numeric_limits<int32_t>::max()) {
+      EXPECT_EQ(carried, collected);
+    }
 
     for (int frame = 0; frame < 120; ++frame) game.Frames(1);
     EXPECT_EQ(shown.text, std::to_string(total));

@@ -104,7 +104,9 @@ TEST(Animator, AFrameThatSkipsSeveralLoopsFiresEachEventOnceWhateverTheSpeed) {
     rig.animator.SetFloat("movementSpeed", speed);
     rig.Frames(2, 0.25f);
     EXPECT_LE(rig.journal.size(), 4u) << "no more than the clip's two events in each frame";
-    if (speed < 1e7f) EXPECT_THAT(rig.journal, ElementsAre("B", "A", "B", "A"));  // in the order of the last loop
+    if (speed < 1e7f) {
+      EXPECT_THAT(rig.journal, ElementsAre("B", "A", "B", "A"));  // in the order of the last loop
+    }
   }
 }
 
@@ -180,7 +182,9 @@ TEST(Animator, AHandlerThatChangesTheStateOrSwitchesTheAnimatorOffEndsTheEventsO
 
    private:
     void Replay() {
-      if (replays++ == 0) EXPECT_TRUE(GetComponent<Animator>()->Play("Attack", 0.3f));
+      if (replays++ == 0) {
+        EXPECT_TRUE(GetComponent<Animator>()->Play("Attack", 0.3f));
+      }
     }
     void SwitchOff() { GetComponent<Animator>()->SetEnabled(false); }
   };
