@@ -13,6 +13,7 @@
 #include "content/TypeScale.h"
 #include "content/Widgets.h"
 #include "core/GameDataController.h"
+#include "core/UnitKinds.h"
 #include "platform/Image.h"
 #include "platform/Layers.h"
 #include "screens/CameraMovement.h"
@@ -42,22 +43,22 @@ Text& Counter(platform::Scene& scene, GameObject& panel, const char* name, const
   return Widgets::Label(scene, text, &box, Anchoring::Fractions(0.6f, 0.0f, 0.96f, 1.0f), "0", TypeScale::BODY);
 }
 
+// Each row is named after its kind and titled with the kind's plural.
 struct KindRow {
-  const char* row;
-  const char* title;
+  UnitTypes kind;
   platform::Ref<Text> OnGameEnd::*alive;
   platform::Ref<Text> OnGameEnd::*blueGold;
   const char* aliveName;
   const char* blueGoldName;
 };
 const KindRow kKindRows[] = {
-    {"Infantry", "Infantry", &OnGameEnd::txtAliveInfantry, &OnGameEnd::txtInfantryBlueGold, "txtAliveInfantry",
+    {UnitTypes::INFANTRY, &OnGameEnd::txtAliveInfantry, &OnGameEnd::txtInfantryBlueGold, "txtAliveInfantry",
      "txtInfantryBlueGold"},
-    {"Pikeman", "Pikemen", &OnGameEnd::txtAlivePikeman, &OnGameEnd::txtPikemanBlueGold, "txtAlivePikeman",
+    {UnitTypes::PIKEMAN, &OnGameEnd::txtAlivePikeman, &OnGameEnd::txtPikemanBlueGold, "txtAlivePikeman",
      "txtPikemanBlueGold"},
-    {"Archer", "Archers", &OnGameEnd::txtAliveArcher, &OnGameEnd::txtArcherBlueGold, "txtAliveArcher",
+    {UnitTypes::ARCHER, &OnGameEnd::txtAliveArcher, &OnGameEnd::txtArcherBlueGold, "txtAliveArcher",
      "txtArcherBlueGold"},
-    {"Cavalry", "Cavalry", &OnGameEnd::txtAliveCavalry, &OnGameEnd::txtCavalryBlueGold, "txtAliveCavalry",
+    {UnitTypes::CAVALRY, &OnGameEnd::txtAliveCavalry, &OnGameEnd::txtCavalryBlueGold, "txtAliveCavalry",
      "txtCavalryBlueGold"},
 };
 
@@ -87,11 +88,12 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   Widgets::InNearlySquareLandscape(blueGold, Anchoring::Fractions(0.62f, 0.0f, 1.0f, 1.0f));
   for (std::size_t i = 0; i < std::size(kKindRows); ++i) {
     const KindRow& kind = kKindRows[i];
+    const UnitKind& named = UnitKinds::OrInfantry(kind.kind);
     const float top = 0.73f - 0.065f * static_cast<float>(i);
-    GameObject& row = Widgets::Box(scene, kind.row, &victory, Anchoring::Fractions(0.05f, top - 0.06f, 0.95f, top),
+    GameObject& row = Widgets::Box(scene, named.name, &victory, Anchoring::Fractions(0.05f, top - 0.06f, 0.95f, top),
                                    ScreenColours::ROW);
     row.GetComponent<platform::Image>()->raycastTarget = false;
-    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), kind.title, TypeScale::TEXT);
+    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), named.plural, TypeScale::TEXT);
     end.*kind.alive =
         Widgets::Label(scene, kind.aliveName, &row, Anchoring::Fractions(0.4f, 0.0f, 0.7f, 1.0f), "0", TypeScale::TEXT);
     Text& gold = BlueGoldAmount(scene, row, kind.blueGoldName);
@@ -163,16 +165,18 @@ OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleS
 
 struct GroupCommand {
   const char* button;
-  const char* caption;
   UnitTypes kind;  // NONE selects nobody, ALL everybody
+
+  // A kind's button is captioned with the kind's plural.
+  const char* Caption() const {
+    if (const UnitKind* named = UnitKinds::Find(kind)) return named->plural;
+    return kind == UnitTypes::ALL ? "All" : "None";
+  }
 };
 const GroupCommand kGroupCommands[] = {
-    {"btSelectAll", "All", UnitTypes::ALL},
-    {"btSelectArchers", "Archers", UnitTypes::ARCHER},
-    {"btSelectInfantry", "Infantry", UnitTypes::INFANTRY},
-    {"btSelectPikemen", "Pikemen", UnitTypes::PIKEMAN},
-    {"btSelectCavalry", "Cavalry", UnitTypes::CAVALRY},
-    {"btSelectNone", "None", UnitTypes::NONE},
+    {"btSelectAll", UnitTypes::ALL},           {"btSelectArchers", UnitTypes::ARCHER},
+    {"btSelectInfantry", UnitTypes::INFANTRY}, {"btSelectPikemen", UnitTypes::PIKEMAN},
+    {"btSelectCavalry", UnitTypes::CAVALRY},   {"btSelectNone", UnitTypes::NONE},
 };
 
 // During the battle, where the purchase panel stood: which of the player's units show their health bars. Upright
@@ -194,7 +198,7 @@ void BuildSelectionBar(platform::Scene& scene, GameObject& panel, const BattleSc
     const float left = static_cast<float>(i) / static_cast<float>(std::size(kGroupCommands));
     platform::Button& button = Widgets::TextButton(scene, command.button, &bar,
                                                    Anchoring::Fractions(left + 0.005f, 0.05f, left + 0.16f, 0.70f),
-                                                   ScreenColours::SECONDARY, command.caption, TypeScale::SMALL);
+                                                   ScreenColours::SECONDARY, command.Caption(), TypeScale::SMALL);
     const float column = static_cast<float>(i % kColumns) * 0.5f;
     const float top = 0.87f - static_cast<float>(i / kColumns) * 0.29f;
     Widgets::InLandscape(*button.GetGameObject(),

@@ -16,6 +16,7 @@
 #include "content/Palette.h"
 #include "content/SoundClips.h"
 #include "core/Tags.h"
+#include "core/UnitKinds.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorController.h"
@@ -77,6 +78,21 @@ GameObject& AddPart(platform::Scene& scene, GameObject& parent, std::string name
 // Where the body stands in the model: a rider sits in the saddle.
 float SeatHeight(UnitTypes kind) { return kind == UnitTypes::CAVALRY ? kSaddleHeight : 0.0f; }
 
+// How each kind holds its weapon, in the order of kUnitKinds: wood or steel, how high above the seat and how far
+// forward, and whether a shield goes in the other hand.
+struct WeaponGrip {
+  glm::vec4 colour;
+  float height;
+  float forward;
+  bool shield;
+};
+const PerKind<WeaponGrip> kWeaponGrips = {{
+    {Palette::WOOD, 0.7f, 0.15f, false},  // archer's bow
+    {Palette::STEEL, 0.6f, 0.15f, true},  // infantry's sword and shield
+    {Palette::WOOD, 0.6f, 0.1f, false},   // pikeman's pike
+    {Palette::STEEL, 0.7f, 0.2f, false},  // cavalry's lance
+}};
+
 // What tells the kinds apart at a glance: a bow, sword and shield, a long pike, horse and rider; and the sides
 // by shape as well as colour: a pointed hood over an elf's head, a horned helmet over an undead skull.
 void AddBody(platform::Scene& scene, GameObject& model, UnitTypes kind, bool elf, const glm::vec4& side) {
@@ -87,21 +103,11 @@ void AddBody(platform::Scene& scene, GameObject& model, UnitTypes kind, bool elf
   GameObject& head = AddPart(scene, model, "Head", elf ? "head" : "skull", elf ? Palette::SKIN : Palette::BONE,
                              {0.0f, seat + 1.0f, 0.0f}, glm::vec3(1.0f));
   AddPart(scene, head, elf ? "Hood" : "Helmet", elf ? "hood" : "helmet", side, glm::vec3(0.0f), glm::vec3(1.0f));
-  switch (kind) {
-    case UnitTypes::ARCHER:
-      AddPart(scene, model, "Weapon", "bow", Palette::WOOD, {0.3f, seat + 0.7f, 0.15f}, glm::vec3(1.0f));
-      break;
-    case UnitTypes::PIKEMAN:
-      AddPart(scene, model, "Weapon", "pike", Palette::WOOD, {0.3f, seat + 0.6f, 0.1f}, glm::vec3(1.0f));
-      break;
-    case UnitTypes::CAVALRY:
-      AddPart(scene, model, "Weapon", "lance", Palette::STEEL, {0.3f, seat + 0.7f, 0.2f}, glm::vec3(1.0f));
-      break;
-    default:
-      AddPart(scene, model, "Weapon", "sword", Palette::STEEL, {0.3f, seat + 0.6f, 0.15f}, glm::vec3(1.0f));
-      AddPart(scene, model, "Shield", "shield", side, {-0.3f, seat + 0.6f, 0.15f}, glm::vec3(1.0f));
-      break;
-  }
+  const UnitKind& named = UnitKinds::OrInfantry(kind);
+  const WeaponGrip& grip = kWeaponGrips[named.slot];
+  AddPart(scene, model, "Weapon", named.weapon, grip.colour, {0.3f, seat + grip.height, grip.forward}, glm::vec3(1.0f));
+  if (grip.shield)
+    AddPart(scene, model, "Shield", "shield", side, {-0.3f, seat + grip.height, grip.forward}, glm::vec3(1.0f));
 }
 
 std::shared_ptr<const AnimatorController> MakeAnimations(const UnitStatistics& stats) {

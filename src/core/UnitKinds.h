@@ -14,8 +14,10 @@
 struct UnitKind {
   UnitTypes type;
   const char* name;       // as the screens show it
+  const char* plural;     // as the screens show more than one
   const char* upperName;  // as the runner's files and reports spell it
   const char* role;       // the info card's line on what the kind is for
+  const char* weapon;     // the model's weapon mesh
   int32_t price;          // red gold
   int32_t blueGold;       // for each survivor of a won battle
   std::shared_ptr<VoGameData::UnitUpgrade> VoGameData::GameData::*upgrades;
@@ -23,7 +25,9 @@ struct UnitKind {
   const char* enemyTemplate;
   UnitTypes next;  // on the blacksmith
   UnitTypes previous;
-  std::size_t slot;  // the kind's place in kUnitKinds and in every PerKind list
+  UnitTypes counter;  // the kind that beats an enemy of this kind, as the designers' table has it
+  int placingOrder;   // who takes the best tiles first when an army is drafted: melee in front, ranged behind
+  std::size_t slot;   // the kind's place in kUnitKinds and in every PerKind list
 };
 
 // One thing per kind, in the order of kUnitKinds.
@@ -32,17 +36,70 @@ using PerKind = std::array<T, 4>;
 
 // Archer, infantry, pikeman, cavalry: also the order of the random level's draw, so it decides generated levels.
 inline constexpr PerKind<UnitKind> kUnitKinds = {{
-    {UnitTypes::ARCHER, "Archer", "ARCHER", "Shoots the undead from afar.", Prices::archerPrice, Prices::archerBlueGold,
-     &VoGameData::GameData::archerUpgrades, "archerElf", "archerUndead", UnitTypes::CAVALRY, UnitTypes::PIKEMAN, 0},
-    {UnitTypes::INFANTRY, "Infantry", "INFANTRY", "Holds the front line.", Prices::infantryPrice,
-     Prices::infantryBlueGold, &VoGameData::GameData::infantryUpgrades, "infantryElf", "infantryUndead",
-     UnitTypes::PIKEMAN, UnitTypes::CAVALRY, 1},
-    {UnitTypes::PIKEMAN, "Pikeman", "PIKEMAN", "Strikes past the front line.", Prices::pikemanPrice,
-     Prices::pikemanBlueGold, &VoGameData::GameData::pikemanUpgrades, "pikemanElf", "pikemanUndead", UnitTypes::ARCHER,
-     UnitTypes::INFANTRY, 2},
-    {UnitTypes::CAVALRY, "Cavalry", "CAVALRY", "The fastest to reach the enemy.", Prices::cavalryPrice,
-     Prices::cavalryBlueGold, &VoGameData::GameData::cavalryUpgrades, "cavalryElf", "cavalryUndead",
-     UnitTypes::INFANTRY, UnitTypes::ARCHER, 3},
+    {.type = UnitTypes::ARCHER,
+     .name = "Archer",
+     .plural = "Archers",
+     .upperName = "ARCHER",
+     .role = "Shoots the undead from afar.",
+     .weapon = "bow",
+     .price = Prices::archerPrice,
+     .blueGold = Prices::archerBlueGold,
+     .upgrades = &VoGameData::GameData::archerUpgrades,
+     .allyTemplate = "archerElf",
+     .enemyTemplate = "archerUndead",
+     .next = UnitTypes::CAVALRY,
+     .previous = UnitTypes::PIKEMAN,
+     .counter = UnitTypes::CAVALRY,
+     .placingOrder = 3,
+     .slot = 0},
+    {.type = UnitTypes::INFANTRY,
+     .name = "Infantry",
+     .plural = "Infantry",
+     .upperName = "INFANTRY",
+     .role = "Holds the front line.",
+     .weapon = "sword",
+     .price = Prices::infantryPrice,
+     .blueGold = Prices::infantryBlueGold,
+     .upgrades = &VoGameData::GameData::infantryUpgrades,
+     .allyTemplate = "infantryElf",
+     .enemyTemplate = "infantryUndead",
+     .next = UnitTypes::PIKEMAN,
+     .previous = UnitTypes::CAVALRY,
+     .counter = UnitTypes::ARCHER,
+     .placingOrder = 1,
+     .slot = 1},
+    {.type = UnitTypes::PIKEMAN,
+     .name = "Pikeman",
+     .plural = "Pikemen",
+     .upperName = "PIKEMAN",
+     .role = "Strikes past the front line.",
+     .weapon = "pike",
+     .price = Prices::pikemanPrice,
+     .blueGold = Prices::pikemanBlueGold,
+     .upgrades = &VoGameData::GameData::pikemanUpgrades,
+     .allyTemplate = "pikemanElf",
+     .enemyTemplate = "pikemanUndead",
+     .next = UnitTypes::ARCHER,
+     .previous = UnitTypes::INFANTRY,
+     .counter = UnitTypes::INFANTRY,
+     .placingOrder = 0,
+     .slot = 2},
+    {.type = UnitTypes::CAVALRY,
+     .name = "Cavalry",
+     .plural = "Cavalry",
+     .upperName = "CAVALRY",
+     .role = "The fastest to reach the enemy.",
+     .weapon = "lance",
+     .price = Prices::cavalryPrice,
+     .blueGold = Prices::cavalryBlueGold,
+     .upgrades = &VoGameData::GameData::cavalryUpgrades,
+     .allyTemplate = "cavalryElf",
+     .enemyTemplate = "cavalryUndead",
+     .next = UnitTypes::INFANTRY,
+     .previous = UnitTypes::ARCHER,
+     .counter = UnitTypes::PIKEMAN,
+     .placingOrder = 2,
+     .slot = 3},
 }};
 
 class UnitKinds {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/UnitKinds.h"
+
 namespace app::solver {
 
 namespace {
@@ -15,18 +17,7 @@ int CostOf(const std::vector<UnitTypes>& kinds) {
 }
 
 // Melee in front and ranged behind; the first to be placed take the best tiles.
-int PlacingOrder(UnitTypes kind) {
-  switch (kind) {
-    case UnitTypes::PIKEMAN:
-      return 0;
-    case UnitTypes::INFANTRY:
-      return 1;
-    case UnitTypes::CAVALRY:
-      return 2;
-    default:
-      return 3;
-  }
-}
+int PlacingOrder(UnitTypes kind) { return UnitKinds::OrInfantry(kind).placingOrder; }
 
 }  // namespace
 

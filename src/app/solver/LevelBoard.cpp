@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
-#include "core/Prices.h"
+#include "core/UnitKinds.h"
 
 namespace app::solver {
+
+namespace {
+
+// The reports write the kinds' names in running text.
+std::string Lower(const char* name) {
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+}  // namespace
 
 LevelBoard::LevelBoard(const TableData& level) : budget(level.redGold) {
   bool anyFree = false;
@@ -28,18 +39,7 @@ LevelBoard::LevelBoard(const TableData& level) : budget(level.redGold) {
   }
 }
 
-int LevelBoard::Price(UnitTypes kind) {
-  switch (kind) {
-    case UnitTypes::ARCHER:
-      return Prices::archerPrice;
-    case UnitTypes::PIKEMAN:
-      return Prices::pikemanPrice;
-    case UnitTypes::CAVALRY:
-      return Prices::cavalryPrice;
-    default:
-      return Prices::infantryPrice;
-  }
-}
+int LevelBoard::Price(UnitTypes kind) { return UnitKinds::OrInfantry(kind).price; }
 
 int LevelBoard::Cost(const Army& army) {
   int cost = 0;
@@ -47,31 +47,9 @@ int LevelBoard::Cost(const Army& army) {
   return cost;
 }
 
-const char* LevelBoard::Name(UnitTypes kind) {
-  switch (kind) {
-    case UnitTypes::ARCHER:
-      return "archer";
-    case UnitTypes::PIKEMAN:
-      return "pikeman";
-    case UnitTypes::CAVALRY:
-      return "cavalry";
-    default:
-      return "infantry";
-  }
-}
+std::string LevelBoard::Name(UnitTypes kind) { return Lower(UnitKinds::OrInfantry(kind).name); }
 
-UnitTypes LevelBoard::CounterOf(UnitTypes enemy) {
-  switch (enemy) {
-    case UnitTypes::CAVALRY:
-      return UnitTypes::PIKEMAN;
-    case UnitTypes::ARCHER:
-      return UnitTypes::CAVALRY;
-    case UnitTypes::PIKEMAN:
-      return UnitTypes::INFANTRY;
-    default:
-      return UnitTypes::ARCHER;
-  }
-}
+UnitTypes LevelBoard::CounterOf(UnitTypes enemy) { return UnitKinds::OrInfantry(enemy).counter; }
 
 int LevelBoard::EnemyPrice() const {
   int price = 0;
@@ -105,8 +83,8 @@ std::string LevelBoard::Describe(const std::vector<UnitTypes>& kinds) {
     const auto count = std::count(kinds.begin(), kinds.end(), kind);
     if (count == 0) continue;
     if (!text.empty()) text += ", ";
-    const char* plural = kind == UnitTypes::ARCHER ? "archers" : kind == UnitTypes::PIKEMAN ? "pikemen" : Name(kind);
-    text += std::to_string(count) + " " + (count > 1 ? plural : Name(kind));
+    const UnitKind& named = UnitKinds::OrInfantry(kind);
+    text += std::to_string(count) + " " + Lower(count > 1 ? named.plural : named.name);
   }
   return text.empty() ? "none" : text;
 }

@@ -36,7 +36,7 @@ class LevelBoard {
 
   static int Price(UnitTypes kind);
   static int Cost(const Army& army);
-  static const char* Name(UnitTypes kind);
+  static std::string Name(UnitTypes kind);
   // The kind a player learns to send against `enemy`.
   static UnitTypes CounterOf(UnitTypes enemy);
   // The enemy army at the player's prices, as a random level prices its red gold.
