@@ -38,6 +38,7 @@ class ClickManager final : public platform::Component {
   void SelectWarriors(UnitTypes type);
   void ResetUnitSelection();
   void AllUnitSeletion();
+  // Kept as named; nothing in the game calls it yet.
   void CheckUnitSeletion(const glm::vec3& point);
 
   // Whether the pointer is over a user-interface element on the layer "UI", which keeps it from the board.

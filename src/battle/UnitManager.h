@@ -58,7 +58,9 @@ class UnitManager final : public platform::Component {
   void OnUpdate() override;
 
   void SetUpgrade(const VoGameData::UnitUpgrade& upgrade);
+  // Kept as named; nothing in the game calls it yet.
   void OnSelect() { isSelected = true; }
+  // Kept as named; nothing in the game calls it yet.
   void UnSelect() { isSelected = false; }
   void CheckSelected();
 
@@ -74,11 +76,16 @@ class UnitManager final : public platform::Component {
   void SetRotation(const glm::vec3& point);
   float CalculateDistance(const glm::vec3& point) const;
   void SetMovementDestination(const glm::vec3& destination);
+  // Kept as named; nothing in the game calls it yet.
   void TellAttackingToAlly(const glm::vec3& point);
   void SetDestination(const glm::vec3& point);
+  // Kept as named; nothing in the game calls it yet.
   glm::vec3 GetAgentDestinationPoint() const;
+  // Kept as named; nothing in the game calls it yet.
   void ResetTarget() { target = nullptr; }
+  // Kept as named; nothing in the game calls it yet.
   void SetTargetDeath(platform::Ref<UnitManager> wm);
+  // Kept as named; nothing in the game calls it yet.
   bool CheckHealt();
 
   void ShowDamageObject(bool isShow);

@@ -6,5 +6,6 @@
 class ClearUnits final : public platform::Component {
  public:
   void ClearUnitsImmediateIn();
+  // Kept as named; nothing in the game calls it yet.
   void ClearUnitsIn();
 };

@@ -42,10 +42,13 @@ class DeskManager final : public IArmyContainers {
   void CreateLevel(std::shared_ptr<TableData> data);
   platform::Ref<platform::GameObject> AllyArmy() const override { return allyUnits; }
   platform::Ref<platform::GameObject> EnemyArmy() const override { return enemyUnits; }
+  // Kept as named; nothing in the game calls it yet.
   void ClearLevel();
   void ClearUnitsFromEditor();
   void ClearTilesFromEditor();
+  // Kept as named; nothing in the game calls it yet.
   void CreateTilesFromEditor(std::shared_ptr<TableData> data);
+  // Kept as named; nothing in the game calls it yet.
   void CreateUnitsFromEditor(std::shared_ptr<TableData> data);
   void CreateTiles(const std::shared_ptr<TableData>& data);
   void CreateUnits(std::shared_ptr<TableData> data);

@@ -32,6 +32,7 @@ class UnitSelection final : public platform::Component,
   void OnDisable() override;
   void OnBattleStart() override;
   void OnGoNextLevel() override;
+  // Kept as named; nothing in the game calls it yet.
   void ShowUnitSelectionPanel(UnitTile& tile);
 
   void VisitReferences(platform::RefVisitor& visit) override;

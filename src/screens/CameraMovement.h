@@ -19,6 +19,7 @@ class CameraMovement final : public platform::Component {
   CameraMovement();
 
   void OnCreate() override;
+  // Kept as named; nothing in the game calls it yet.
   void OnSliderValueChanged(float sliderValue);
   // Counter-clockwise by `degrees`.
   static glm::vec2 Rotate(glm::vec2 v, float degrees);
