@@ -45,6 +45,9 @@ else()
 endif()
 target_compile_definitions(third_party_headers INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 
+# The designers' tools fight battles on threads.
+find_package(Threads REQUIRED)
+
 # The window, the renderer and the sound device, for the app and its tests.
 if(EMSCRIPTEN)
   # emscripten's own GLES 3 headers; the calls become WebGL 2 at link.

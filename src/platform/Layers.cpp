@@ -11,7 +11,8 @@ namespace {
 constexpr int ENGINE_LAYERS = 3;
 
 std::array<std::string, Layers::COUNT>& Names() {
-  static std::array<std::string, Layers::COUNT> names = {"Default", "Ignore Raycast", "UI"};
+  // Each thread names them for the scenes it builds: battles fight side by side on a tool's threads.
+  static thread_local std::array<std::string, Layers::COUNT> names = {"Default", "Ignore Raycast", "UI"};
   return names;
 }
 

@@ -22,8 +22,10 @@ struct LogState {
   bool echoToStderr = true;
 };
 
+// One log a thread, as a worker process had its own: a battle fought on a tool's thread reports to the standard
+// error, and a capture hears the lines of its own thread.
 LogState& State() {
-  static LogState state;
+  static thread_local LogState state;
   return state;
 }
 

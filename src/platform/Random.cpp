@@ -25,8 +25,9 @@ void SeedState(GeneratorState& state, std::uint64_t seed) {
   for (std::uint64_t& word : state.s) word = SplitMix64(seed);
 }
 
+// One generator a thread: the tools fight battles side by side on threads, each seeded for its own battle.
 GeneratorState& State() {
-  static GeneratorState state = [] {
+  static thread_local GeneratorState state = [] {
     GeneratorState initial{};
     SeedState(initial, Random::DEFAULT_SEED);
     return initial;

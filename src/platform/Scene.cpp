@@ -50,9 +50,9 @@ class FieldFinder final : public RefVisitor {
   int count = 0;
 };
 
-// Every scene alive, for naming the holder of a faulty reference.
+// Every scene alive on this thread, for naming the holder of a faulty reference.
 std::vector<Scene*>& LiveScenes() {
-  static std::vector<Scene*> scenes;
+  static thread_local std::vector<Scene*> scenes;
   return scenes;
 }
 

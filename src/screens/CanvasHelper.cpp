@@ -4,12 +4,12 @@
 
 #include "platform/GameObject.h"
 
-std::vector<CanvasHelper*> CanvasHelper::helpers;
-platform::Listeners<> CanvasHelper::OnResolutionOrOrientationChanged;
-bool CanvasHelper::screenChangeVarsInitialized = false;
-platform::ScreenOrientation CanvasHelper::lastOrientation = platform::ScreenOrientation::LANDSCAPE_LEFT;
-glm::vec2 CanvasHelper::lastResolution{0.0f};
-platform::Rect CanvasHelper::lastSafeArea;
+thread_local std::vector<CanvasHelper*> CanvasHelper::helpers;
+thread_local platform::Listeners<> CanvasHelper::OnResolutionOrOrientationChanged;
+thread_local bool CanvasHelper::screenChangeVarsInitialized = false;
+thread_local platform::ScreenOrientation CanvasHelper::lastOrientation = platform::ScreenOrientation::LANDSCAPE_LEFT;
+thread_local glm::vec2 CanvasHelper::lastResolution{0.0f};
+thread_local platform::Rect CanvasHelper::lastSafeArea;
 
 void CanvasHelper::OnCreate() {
   if (std::find(helpers.begin(), helpers.end(), this) == helpers.end()) helpers.push_back(this);

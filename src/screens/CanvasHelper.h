@@ -14,13 +14,14 @@
 
 class CanvasHelper final : public platform::Component {
  public:
-  // Class-wide: they live for the whole run and survive every canvas.
-  static std::vector<CanvasHelper*> helpers;
-  static platform::Listeners<> OnResolutionOrOrientationChanged;
-  static bool screenChangeVarsInitialized;
-  static platform::ScreenOrientation lastOrientation;
-  static glm::vec2 lastResolution;
-  static platform::Rect lastSafeArea;
+  // Class-wide for the thread: they live for the whole run and survive every canvas, while the battles a tool
+  // fights on other threads keep canvases of their own.
+  static thread_local std::vector<CanvasHelper*> helpers;
+  static thread_local platform::Listeners<> OnResolutionOrOrientationChanged;
+  static thread_local bool screenChangeVarsInitialized;
+  static thread_local platform::ScreenOrientation lastOrientation;
+  static thread_local glm::vec2 lastResolution;
+  static thread_local platform::Rect lastSafeArea;
 
   platform::Ref<platform::Canvas> canvas;
   platform::Ref<platform::RectTransform> rectTransform;

@@ -1,5 +1,5 @@
-// Fights batches of battles on worker processes, one per job: the engine keeps process-wide state, so battles
-// cannot share a process between threads. The web build has no processes and fights them one after another.
+// Fights batches of battles on worker threads, one per job, each battle in a scene of its own. The web build fights
+// them one after another.
 #pragma once
 
 #include <vector>
@@ -23,9 +23,7 @@ class BattlePool {
 
  private:
   TrialResult FightOne(const Trial& trial) const;
-#ifndef __EMSCRIPTEN__
-  void FightForked(const std::vector<Trial>& trials, std::vector<TrialResult>& results) const;
-#endif
+  void FightOnThreads(const std::vector<Trial>& trials, std::vector<TrialResult>& results) const;
 
   std::vector<content::UnitStatistics> statistics;
   int jobs;
