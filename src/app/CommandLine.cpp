@@ -178,7 +178,7 @@ std::string CommandLine::Usage() {
          "  elvenguard solve LEVEL.json [--save SAVE.json] [--seeds K] [--jobs J] [--budget N]\n"
          "      search armies that fit the level's red gold in real headless battles and print the best\n"
          "      and the cheapest found as army file lines with their results; a win counts only when it\n"
-         "      holds on all K battle seeds (default 5); J worker processes (default one per core), N\n"
+         "      holds on all K battle seeds (default 5); J worker threads (default one per core), N\n"
          "      battles at most (default 3000); --save fights with that save's upgrades\n"
          "  elvenguard validate-levels [--search] [--report FILE.md] [--assets DIR] [--seeds K] [--jobs J]\n"
          "                             [--budget N] [--random-levels R]\n"

@@ -22,7 +22,7 @@ struct LogState {
   bool echoToStderr = true;
 };
 
-// One log a thread, as a worker process had its own: a battle fought on a tool's thread reports to the standard
+// One log a thread: a battle fought on a tool's thread reports to the standard
 // error, and a capture hears the lines of its own thread.
 LogState& State() {
   static thread_local LogState state;
