@@ -1,8 +1,11 @@
 #include "app/HeadlessBattle.h"
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
+#include <utility>
 
+#include "app/FrameClock.h"
 #include "app/GameSetup.h"
 #include "app/InputError.h"
 #include "battle/BattleStateController.h"
@@ -18,7 +21,7 @@
 #include "core/UnitKinds.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/SceneSystem.h"
 
 namespace app {
 
@@ -54,6 +57,18 @@ class EndWatch final : public BattleState::Interfaces::IBattleEnd {
 
  private:
   BattleState::OnEndBattle Callback() { return {this, &IBattleEnd::OnBattleEnd}; }
+};
+
+// Starts the battle where a tap on the start button does, in the event system's turn at the beginning of a frame,
+// so that the battle's first frame is the window's to the bit.
+class StartAtFrameBegin final : public platform::SceneSystem {
+ public:
+  explicit StartAtFrameBegin(platform::Scene&) {}
+  platform::ServiceOrder Order() const override { return platform::ServiceOrder::EVENT_SYSTEM; }
+  void OnFrameBegin(const platform::GameTime&) override {
+    if (start) std::exchange(start, nullptr)();
+  }
+  std::function<void()> start;
 };
 
 // Health left in a unit container, as units count it (a unit below 0 has none).
@@ -133,18 +148,18 @@ void HeadlessBattle::StartBattle(platform::Scene& scene, BattleState::BattleStat
   controller.StartBattle();
 }
 
-BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::BattlefieldParts& parts, std::uint64_t seed,
-                                    float maxSeconds) {
+BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::BattlefieldParts& parts, float maxSeconds) {
   const DeskManager& desk = *parts.board.deskManager;
   EndWatch watch;
-  StartBattle(scene, *parts.board.battleStateController);
   const int allyStart = HealthIn(*desk.allyUnits);
   const int enemyStart = HealthIn(*desk.enemyUnits);
+  scene.System<StartAtFrameBegin>().start = [&scene, &parts] {
+    StartBattle(scene, *parts.board.battleStateController);
+  };
 
-  platform::Random::Seed(seed);
   BattleOutcome outcome;
   while (!watch.ended && outcome.seconds < maxSeconds) {
-    const float frame = std::min(platform::Random::Range(SHORTEST_FRAME, LONGEST_FRAME), maxSeconds - outcome.seconds);
+    const float frame = std::min(FrameClock::FRAME_TIME, maxSeconds - outcome.seconds);
     scene.RunFrame(frame);
     outcome.seconds += frame;
     ++outcome.frames;
@@ -160,13 +175,13 @@ BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::Battl
 
 BattleOutcome HeadlessBattle::FightLevel(const std::vector<content::UnitStatistics>& statistics,
                                          const std::shared_ptr<TableData>& level, const std::vector<ArmyEntry>& army,
-                                         const VoGameData::GameData& progress, std::uint64_t seed, float maxSeconds,
+                                         const VoGameData::GameData& progress, float maxSeconds,
                                          const std::string& armyName) {
   platform::Scene scene;
   const content::BattlefieldParts parts = content::Battlefield::Build(scene, statistics);
   parts.board.deskManager->CreateLevel(level);
   PlaceArmy(*parts.board.deskManager, army, progress, armyName);
-  return Fight(scene, parts, seed, maxSeconds);
+  return Fight(scene, parts, maxSeconds);
 }
 
 int HeadlessBattle::Run(const CommandLine& commandLine) {
@@ -174,8 +189,7 @@ int HeadlessBattle::Run(const CommandLine& commandLine) {
   const std::shared_ptr<TableData> level = ReadLevel(commandLine.battleLevel);
   const std::vector<ArmyEntry> army = ArmyFile::Load(commandLine.battleArmy);
   const BattleOutcome outcome =
-      FightLevel(content.unitStatistics, level, army, *ReadProgress(),
-                 commandLine.seed.value_or(GameSetup::DEFAULT_SEED), commandLine.maxSeconds, commandLine.battleArmy);
+      FightLevel(content.unitStatistics, level, army, *ReadProgress(), commandLine.maxSeconds, commandLine.battleArmy);
   std::cout << outcome.ToJson().dump() << std::endl;
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "battle/BattleStateController.h"
 
 #include "board/DeskManager.h"
+#include "platform/Scene.h"
 
 namespace BattleState {
 
@@ -19,6 +20,8 @@ void BattleStateController::OnUpdate() {
 }
 
 void BattleStateController::StartBattle() {
+  // However long the player planned, the battle meets the physics steps on the same beat.
+  GetScene().RestartFixedSteps();
   battleState = BattleStates::PLAY;
   battleStateStartSubject->NotifyObservers();
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/FrameClock.h"
 #include "app/HeadlessBattle.h"
 #include "app/InputError.h"
 #include "battle/UnitManager.h"
@@ -28,10 +29,11 @@ struct Field {
   }
 };
 
-BattleOutcome Fight(const std::vector<ArmyEntry>& army, std::uint64_t seed = 1) {
+BattleOutcome Fight(const std::vector<ArmyEntry>& army, std::uint64_t randomSeed = 7) {
   Field field(0);
   HeadlessBattle::PlaceArmy(*field.parts.board.deskManager, army, *VoGameData::GameData::CreateDefault(), "army");
-  return HeadlessBattle::Fight(field.scene, field.parts, seed, 300.0f);
+  platform::Random::Seed(randomSeed);
+  return HeadlessBattle::Fight(field.scene, field.parts, 300.0f);
 }
 
 TEST(HeadlessBattle, ASmallBattleIsFoughtToItsAnnouncedEndTheSameWayEveryTime) {
@@ -50,16 +52,11 @@ TEST(HeadlessBattle, ASmallBattleIsFoughtToItsAnnouncedEndTheSameWayEveryTime) {
   EXPECT_EQ(first, Fight(army));
 }
 
-TEST(HeadlessBattle, TheSeedPacesTheFramesOfABattle) {
+TEST(HeadlessBattle, ABattleRunsTheWindowsFramesAndNoRandomNumberSwaysIt) {
   const std::vector<ArmyEntry> army = {{UnitTypes::INFANTRY, 3, 2}, {UnitTypes::ARCHER, 1, 3}};
   const BattleOutcome one = Fight(army, 1);
-  const BattleOutcome two = Fight(army, 2);
-  EXPECT_NE(one.seconds, two.seconds);
-  for (const BattleOutcome* outcome : {&one, &two}) {
-    EXPECT_GE(outcome->seconds, outcome->frames * HeadlessBattle::SHORTEST_FRAME * 0.999f);
-    EXPECT_LE(outcome->seconds, outcome->frames * HeadlessBattle::LONGEST_FRAME * 1.001f);
-  }
-  EXPECT_EQ(Fight(army, 2), two);
+  EXPECT_NEAR(one.seconds, one.frames * app::FrameClock::FRAME_TIME, 1e-3f);
+  EXPECT_EQ(Fight(army, 2), one);
 }
 
 TEST(HeadlessBattle, AnEmptyArmyLosesOneFrameAfterTheEndIsSeen) {
