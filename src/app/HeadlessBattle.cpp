@@ -164,6 +164,8 @@ BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::Battl
     outcome.seconds += frame;
     ++outcome.frames;
   }
+  // A fight given no time at all never started: nothing may start it later, once `parts` is gone.
+  scene.System<StartAtFrameBegin>().start = nullptr;
   outcome.ended = watch.ended;
   outcome.victory = watch.victory;
   CountSurvivors(*desk.allyUnits, outcome.allies);
