@@ -48,8 +48,9 @@ class HeadlessBattle {
                         const std::string& armyName);
   // As the start button does: every unit on the board is woken and the battle-start channel notified.
   static void StartBattle(platform::Scene& scene, BattleState::BattleStateController& controller);
-  // Starts the battle as the start button does and steps the window's frames of FrameClock::FRAME_TIME until its
-  // end is announced or `maxSeconds` of game time have passed: the battle the window shows, frame for frame.
+  // Starts the battle as a tap on the start button does, in the event system's turn of the first frame, and steps
+  // the window's frames of FrameClock::FRAME_TIME until its end is announced or `maxSeconds` of game time have
+  // passed: the battle the window shows, frame for frame.
   static BattleOutcome Fight(platform::Scene& scene, const content::BattlefieldParts& parts, float maxSeconds);
   // One battle in a scene of its own, as the battle command fights it; throws InputError as PlaceArmy does.
   static BattleOutcome FightLevel(const std::vector<content::UnitStatistics>& statistics,
