@@ -172,7 +172,7 @@ void StoryBattle(benchmark::State& state) {
   double gameSeconds = 0.0;
   for (auto _ : state) {
     const app::BattleOutcome outcome =
-        app::HeadlessBattle::FightLevel(statistics, level, proof.best, *progress, proof.seeds.front(), 180.0f, name);
+        app::HeadlessBattle::FightLevel(statistics, level, proof.best, *progress, 180.0f, name);
     gameSeconds += outcome.seconds;
     benchmark::DoNotOptimize(outcome.victory);
   }

@@ -6,12 +6,10 @@
 
 #include "FuzzGame.h"
 #include "app/ArmyFile.h"
-#include "app/GameSetup.h"
 #include "app/HeadlessBattle.h"
 #include "app/InputError.h"
 #include "core/GameData.h"
 #include "core/LevelText.h"
-#include "platform/Random.h"
 
 namespace {
 
@@ -34,10 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const app::InputError&) {
     return -1;
   }
-  platform::Random::Seed(app::GameSetup::DEFAULT_SEED);
   try {
     app::HeadlessBattle::FightLevel(content.unitStatistics, level, army, *VoGameData::GameData::CreateDefault(),
-                                    app::GameSetup::DEFAULT_SEED, kMaxSeconds, "army.json");
+                                    kMaxSeconds, "army.json");
   } catch (const app::InputError&) {
     return 0;
   }

@@ -92,8 +92,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       once(saveGiven);
       result.saveFile = value();
       if (result.saveFile.empty()) throw UsageError("--save needs a SAVE.json");
-    } else if (arg == "--seeds" || arg == "--jobs" || arg == "--budget") {
-      int& field = arg == "--seeds" ? result.seeds : arg == "--jobs" ? result.jobs : result.budget;
+    } else if (arg == "--jobs" || arg == "--budget") {
+      int& field = arg == "--jobs" ? result.jobs : result.budget;
       if (field != 0) throw UsageError(arg + " is given twice");
       field = static_cast<int>(ParseUnsigned(arg, value(), arg == "--budget" ? 10'000'000 : 1000));
       if (field == 0) throw UsageError(arg + " needs at least 1");
@@ -143,8 +143,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   if (sizeGiven && result.mode != Mode::SHOT) throw UsageError("--size needs shot");
   if (maxSecondsGiven && result.mode != Mode::BATTLE) throw UsageError("--max-seconds needs battle");
   const bool searches = result.mode == Mode::SOLVE || result.mode == Mode::VALIDATE_LEVELS;
-  if (!searches && (result.seeds || result.jobs || result.budget))
-    throw UsageError("--seeds, --jobs and --budget need solve or validate-levels");
+  if (!searches && (result.jobs || result.budget))
+    throw UsageError("--jobs and --budget need solve or validate-levels");
   if (saveGiven && result.mode != Mode::SOLVE) throw UsageError("--save needs solve");
   if ((result.search || reportGiven || assetsGiven) && result.mode != Mode::VALIDATE_LEVELS)
     throw UsageError("--search, --report and --assets need validate-levels");
@@ -173,15 +173,15 @@ std::string CommandLine::Usage() {
          "      fight one battle headless: the level text, and the player's army as a JSON array of\n"
          "      {\"unitType\": n, \"column\": c, \"row\": r} on free ally tiles; prints the outcome as\n"
          "      one JSON line; gives up after T seconds of game time (default 300); the army carries\n"
-         "      the upgrades of the save file, which the battle never changes; the seed paces its frames\n"
-         "      as a phone's vary, from 1/75 to 1/48 s\n"
-         "  elvenguard solve LEVEL.json [--save SAVE.json] [--seeds K] [--jobs J] [--budget N]\n"
+         "      the upgrades of the save file, which the battle never changes; it runs the window's\n"
+         "      frames of 1/60 s, so the window plays the same army to the same end\n"
+         "  elvenguard solve LEVEL.json [--save SAVE.json] [--jobs J] [--budget N] [--seed S]\n"
          "      search armies that fit the level's red gold in real headless battles and print the best\n"
-         "      and the cheapest found as army file lines with their results; a win counts only when it\n"
-         "      holds on all K battle seeds (default 5); J worker threads (default one per core), N\n"
-         "      battles at most (default 3000); --save fights with that save's upgrades\n"
-         "  elvenguard validate-levels [--search] [--report FILE.md] [--assets DIR] [--seeds K] [--jobs J]\n"
-         "                             [--budget N] [--random-levels R]\n"
+         "      and the cheapest found as army file lines with their results; J worker threads\n"
+         "      (default one per core), N battles at most (default 3000); --save fights with that save's\n"
+         "      upgrades; the seed orders the search, never a battle\n"
+         "  elvenguard validate-levels [--search] [--report FILE.md] [--assets DIR] [--jobs J] [--budget N]\n"
+         "                             [--random-levels R]\n"
          "      re-fight the proof of every story level and print the designer's report; exits 1 when a\n"
          "      proof is missing or no longer wins; --search solves every level afresh and rewrites its\n"
          "      proof, and solves R random levels (default 24) for the share it wins; DIR is the assets\n"
@@ -197,7 +197,8 @@ std::string CommandLine::Usage() {
          "\n"
          "Options:\n"
          "  --data-dir DIR  keep the save file in DIR instead of the default data folder\n"
-         "  --seed S        seed of the random numbers, for runs that repeat exactly\n";
+         "  --seed S        seed of the random numbers (random levels, coins' flights), for runs that\n"
+         "                  repeat exactly; a battle's own course never depends on it\n";
 }
 
 }  // namespace app

@@ -29,8 +29,7 @@ struct CommandLine {
   float maxSeconds = DEFAULT_MAX_SECONDS;  // BATTLE: game time after which the battle is given up
   std::string solveLevel;                  // SOLVE: the level text
   std::string saveFile;                    // SOLVE: the save whose upgrades the armies carry; empty for none
-  int seeds = 0;                    // SOLVE, VALIDATE_LEVELS: battle seeds an army must win on; 0 for the default
-  int jobs = 0;                     // SOLVE, VALIDATE_LEVELS: worker threads; 0 for one per core
+  int jobs = 0;                            // SOLVE, VALIDATE_LEVELS: worker threads; 0 for one per core
   int budget = 0;                   // SOLVE, VALIDATE_LEVELS: battles the search may fight per level; 0 for the default
   bool search = false;              // VALIDATE_LEVELS: search every level afresh and rewrite its proof
   std::optional<int> randomLevels;  // VALIDATE_LEVELS with search: random levels to solve; none for the default

@@ -18,19 +18,21 @@ double FramePacer::SecondsUntilDue() const {
   return left > Clock::duration::zero() ? std::chrono::duration<double>(left).count() : 0.0;
 }
 
-float FramePacer::NextFrame() {
+double FramePacer::NextFrame() {
   if (!first) std::this_thread::sleep_until(previous + period);
   return StartFrame();
 }
 
-float FramePacer::StartFrame() {
+double FramePacer::StartFrame() {
   if (first) {
     first = false;
-    previous = Clock::now();
-    return std::chrono::duration<float>(period).count();
+    previous = began = Clock::now();
+    return std::chrono::duration<double>(period).count();
   }
   const Clock::time_point now = Clock::now();
-  const float elapsed = std::chrono::duration<float>(now - previous).count();
+  // From the frame's real beginning, not from when it was due, so that the frames add up to the real time.
+  const double elapsed = std::chrono::duration<double>(now - began).count();
+  began = now;
   // A frame that ran late moves the schedule on instead of making the next ones hurry; one woken early starts
   // the schedule afresh.
   const bool offSchedule = now - previous > 2 * period || now < previous + period;

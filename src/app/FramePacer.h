@@ -9,11 +9,11 @@ class FramePacer {
  public:
   explicit FramePacer(int framesPerSecond);
 
-  // Waits until the next frame is due, then returns the seconds since the previous frame began: the game time of
-  // the frame about to run (one nominal frame for the first).
-  float NextFrame();
+  // Waits until the next frame is due, then returns the real seconds since the previous frame began (one nominal
+  // frame for the first): what the frame about to be drawn must catch up.
+  double NextFrame();
   // The same without waiting: a frame that something woke before it was due starts now.
-  float StartFrame();
+  double StartFrame();
   // How long until the next frame is due; zero when it is.
   double SecondsUntilDue() const;
   // Takes effect from the next frame on.
@@ -24,7 +24,8 @@ class FramePacer {
   static Clock::duration Period(int framesPerSecond);
 
   Clock::duration period;
-  Clock::time_point previous;
+  Clock::time_point previous;  // when the frame was due that began last, for the schedule
+  Clock::time_point began;     // when it really began
   bool first = true;
 };
 

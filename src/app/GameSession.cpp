@@ -27,6 +27,12 @@ bool GameSession::RunFrame(float deltaTime) {
   return false;
 }
 
+bool GameSession::RunFor(double realSeconds) {
+  for (int frames = clock.FramesFor(realSeconds); frames > 0; --frames)
+    if (RunFrame(FrameClock::FRAME_TIME)) return true;
+  return false;
+}
+
 void GameSession::Reload() {
   // The old scene goes first, so its components leave the class-wide channels before the new ones join.
   scene.reset();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameClock.h"
 #include "content/GameContent.h"
 #include "content/GameScene.h"
 #include "platform/Scene.h"
@@ -28,6 +29,11 @@ class GameSession {
   // True when the frame ended with a reload: the scene is a new one from now on.
   // Runs as many frames of `deltaTime` as the scene's TimeControl asks for one presented frame.
   bool RunFrame(float deltaTime);
+  // What a window runs for each frame it draws: as many frames of FrameClock::FRAME_TIME as `realSeconds` since
+  // the last drawn frame call for (none, one or several), each as RunFrame runs it. True after a reload, as there.
+  bool RunFor(double realSeconds);
+  // The real time until the next RunFor is not caught up: it runs one frame.
+  void RestartClock() { clock.Restart(); }
 
  private:
   void Compose();
@@ -37,6 +43,7 @@ class GameSession {
   platform::AudioBackend* audio;
   std::unique_ptr<platform::Scene> scene;
   content::GameSceneParts parts;
+  FrameClock clock;
 };
 
 }  // namespace app

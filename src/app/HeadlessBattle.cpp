@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <iostream>
+#include <utility>
 
+#include "app/FrameClock.h"
 #include "app/GameSetup.h"
 #include "app/InputError.h"
 #include "battle/BattleStateController.h"
@@ -19,7 +22,7 @@
 #include "core/UnitKinds.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/SceneSystem.h"
 
 namespace app {
 
@@ -58,6 +61,18 @@ class EndWatch final : public BattleState::Interfaces::IBattleEnd {
  private:
   BattleState::OnEndBattle Callback() { return {this, &IBattleEnd::OnBattleEnd}; }
   platform::Scene& scene;
+};
+
+// Starts the battle where a tap on the start button does, in the event system's turn at the beginning of a frame,
+// so that the battle's first frame is the window's to the bit.
+class StartAtFrameBegin final : public platform::SceneSystem {
+ public:
+  explicit StartAtFrameBegin(platform::Scene&) {}
+  platform::ServiceOrder Order() const override { return platform::ServiceOrder::EVENT_SYSTEM; }
+  void OnFrameBegin(const platform::GameTime&) override {
+    if (start) std::exchange(start, nullptr)();
+  }
+  std::function<void()> start;
 };
 
 // Health left in a unit container, as units count it (a unit below 0 has none); wide enough for any army's sum.
@@ -139,22 +154,24 @@ void HeadlessBattle::StartBattle(platform::Scene& scene, BattleState::BattleStat
   controller.StartBattle();
 }
 
-BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::BattlefieldParts& parts, std::uint64_t seed,
-                                    float maxSeconds) {
+BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::BattlefieldParts& parts, float maxSeconds) {
   const DeskManager& desk = *parts.board.deskManager;
   EndWatch watch(scene);
-  StartBattle(scene, *parts.board.battleStateController);
   const std::int64_t allyStart = HealthIn(*desk.allyUnits);
   const std::int64_t enemyStart = HealthIn(*desk.enemyUnits);
+  scene.System<StartAtFrameBegin>().start = [&scene, &parts] {
+    StartBattle(scene, *parts.board.battleStateController);
+  };
 
-  platform::Random::Seed(seed);
   BattleOutcome outcome;
   while (!watch.ended && outcome.seconds < maxSeconds) {
-    const float frame = std::min(platform::Random::Range(SHORTEST_FRAME, LONGEST_FRAME), maxSeconds - outcome.seconds);
+    const float frame = std::min(FrameClock::FRAME_TIME, maxSeconds - outcome.seconds);
     scene.RunFrame(frame);
     outcome.seconds += frame;
     ++outcome.frames;
   }
+  // A fight given no time at all never started: nothing may start it later, once `parts` is gone.
+  scene.System<StartAtFrameBegin>().start = nullptr;
   outcome.ended = watch.ended;
   outcome.victory = watch.victory;
   CountSurvivors(*desk.allyUnits, outcome.allies);
@@ -166,13 +183,13 @@ BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::Battl
 
 BattleOutcome HeadlessBattle::FightLevel(const std::vector<content::UnitStatistics>& statistics,
                                          const std::shared_ptr<TableData>& level, const std::vector<ArmyEntry>& army,
-                                         const VoGameData::GameData& progress, std::uint64_t seed, float maxSeconds,
+                                         const VoGameData::GameData& progress, float maxSeconds,
                                          const std::string& armyName) {
   platform::Scene scene;
   const content::BattlefieldParts parts = content::Battlefield::Build(scene, statistics);
   parts.board.deskManager->CreateLevel(level);
   PlaceArmy(*parts.board.deskManager, army, progress, armyName);
-  return Fight(scene, parts, seed, maxSeconds);
+  return Fight(scene, parts, maxSeconds);
 }
 
 int HeadlessBattle::Run(const CommandLine& commandLine) {
@@ -180,8 +197,7 @@ int HeadlessBattle::Run(const CommandLine& commandLine) {
   const std::shared_ptr<TableData> level = ReadLevel(commandLine.battleLevel);
   const std::vector<ArmyEntry> army = ArmyFile::Load(commandLine.battleArmy);
   const BattleOutcome outcome =
-      FightLevel(content.unitStatistics, level, army, *ReadProgress(),
-                 commandLine.seed.value_or(GameSetup::DEFAULT_SEED), commandLine.maxSeconds, commandLine.battleArmy);
+      FightLevel(content.unitStatistics, level, army, *ReadProgress(), commandLine.maxSeconds, commandLine.battleArmy);
   std::cout << outcome.ToJson().dump() << std::endl;
   return 0;
 }

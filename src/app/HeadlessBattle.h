@@ -42,26 +42,20 @@ struct BattleOutcome {
 
 class HeadlessBattle {
  public:
-  // A phone's frames are not all alike: each frame of a battle lasts between these, drawn from the seed, so that
-  // a battle won on several seeds does not hang on one exact rhythm of frames and fixed steps.
-  static constexpr float SHORTEST_FRAME = 1.0f / 75.0f;
-  static constexpr float LONGEST_FRAME = 1.0f / 48.0f;
-
   // Puts the army on the board as purchases do, without spending red gold; throws InputError naming
   // `armyName` and the entry whose tile is not a free ally tile.
   static void PlaceArmy(DeskManager& desk, const std::vector<ArmyEntry>& army, const VoGameData::GameData& progress,
                         const std::string& armyName);
   // As the start button does: every unit on the board is woken and the battle-start channel notified.
   static void StartBattle(platform::Scene& scene, BattleState::BattleStateController& controller);
-  // Starts the battle as the start button does and steps frames paced by `seed` until its end is
-  // announced or `maxSeconds` of game time have passed.
-  static BattleOutcome Fight(platform::Scene& scene, const content::BattlefieldParts& parts, std::uint64_t seed,
-                             float maxSeconds);
+  // Starts the battle as a tap on the start button does, in the event system's turn of the first frame, and steps
+  // the window's frames of FrameClock::FRAME_TIME until its end is announced or `maxSeconds` of game time have
+  // passed: the battle the window shows, frame for frame.
+  static BattleOutcome Fight(platform::Scene& scene, const content::BattlefieldParts& parts, float maxSeconds);
   // One battle in a scene of its own, as the battle command fights it; throws InputError as PlaceArmy does.
   static BattleOutcome FightLevel(const std::vector<content::UnitStatistics>& statistics,
                                   const std::shared_ptr<TableData>& level, const std::vector<ArmyEntry>& army,
-                                  const VoGameData::GameData& progress, std::uint64_t seed, float maxSeconds,
-                                  const std::string& armyName);
+                                  const VoGameData::GameData& progress, float maxSeconds, const std::string& armyName);
   // The upgrades of the save in the data folder when it can be read, else none; a battle never writes it.
   static std::shared_ptr<VoGameData::GameData> ReadProgress();
   // The level text at `path`; throws InputError naming the file.

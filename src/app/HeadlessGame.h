@@ -2,12 +2,14 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/FrameClock.h"
 
 namespace app {
 
 class HeadlessGame {
  public:
-  static constexpr float FRAME_TIME = 1.0f / 60.0f;
+  // The window's frames, so that what runs here runs there frame for frame.
+  static constexpr float FRAME_TIME = FrameClock::FRAME_TIME;
 
   // Returns the process exit code.
   static int Run(const CommandLine& commandLine);

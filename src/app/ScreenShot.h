@@ -3,12 +3,14 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/FrameClock.h"
 
 namespace app {
 
 class ScreenShot {
  public:
-  static constexpr float FRAME_TIME = 1.0f / 60.0f;
+  // The window's frames, so that what runs here runs there frame for frame.
+  static constexpr float FRAME_TIME = FrameClock::FRAME_TIME;
 
   // 0 when the picture was written, 1 when a script's expectation failed. Throws UsageError for a script that
   // cannot be read, ScriptError for a malformed one, render::RenderError when nothing can be rendered or written.

@@ -16,7 +16,8 @@ namespace app {
 
 class ScriptRunner {
  public:
-  static constexpr float FRAME_TIME = 1.0f / 60.0f;
+  // The window's frames, so that what runs here runs there frame for frame.
+  static constexpr float FRAME_TIME = FrameClock::FRAME_TIME;
 
   // 0 when every step was carried out and every expectation held, 1 when one failed or a save of the data folder
   // failed (the message goes to stderr). Throws UsageError for a script file that cannot be read and ScriptError for a

@@ -1,5 +1,6 @@
 #include "app/WindowedGame.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "app/GameSetup.h"
@@ -77,7 +78,11 @@ void WindowedGame::Pace() {
 #ifdef __EMSCRIPTEN__
 void WindowedGame::BrowserFrame() {
   Pace();
-  if (rest.Resting() && pacer.SecondsUntilDue() > 0.0 && !window.EventWaiting()) return;
+  if (rest.Resting()) {
+    const bool woken = pacer.SecondsUntilDue() > 0.0;
+    if (woken && !window.EventWaiting()) return;
+    SkipStillTime(woken);
+  }
   try {
     Frame(pacer.StartFrame());
   } catch (const std::exception& error) {
@@ -88,12 +93,18 @@ void WindowedGame::BrowserFrame() {
 #else
 bool WindowedGame::DesktopFrame() {
   Pace();
-  if (rest.Resting()) window.WaitForEvent(pacer.SecondsUntilDue());
-  return Frame(rest.Resting() ? pacer.StartFrame() : pacer.NextFrame());
+  if (!rest.Resting()) return Frame(pacer.NextFrame());
+  window.WaitForEvent(pacer.SecondsUntilDue());
+  SkipStillTime(pacer.SecondsUntilDue() > 0.0);
+  return Frame(pacer.StartFrame());
 }
 #endif
 
-bool WindowedGame::Frame(float frameTime) {
+void WindowedGame::SkipStillTime(bool woken) {
+  if (woken || rest.FramesPerSecond(FRAME_RATE) == FrameRest::STILL_REST_FRAME_RATE) session.RestartClock();
+}
+
+bool WindowedGame::Frame(double realSeconds) {
   platform::PlayerSettings& settings = platform::PlayerSettings::Current();
   const render::WindowEvents events = window.PumpEvents(session.GetScene().System<platform::Input>());
   if (events.closed) return false;
@@ -106,7 +117,10 @@ bool WindowedGame::Frame(float frameTime) {
     audio->SetMuted(settings.muted);
     audio->SetVolume(settings.volume);
   }
-  const bool reloaded = session.RunFrame(frameTime);
+  const std::int64_t framesBefore = session.GetScene().Time().frameCount;
+  const bool reloaded = session.RunFor(realSeconds);
+  // A display faster than the game's frames draws nothing new on the frames that ran none.
+  if (!reloaded && !events.any && session.GetScene().Time().frameCount == framesBefore) return true;
   const bool moving =
       events.any || reloaded || (audio && audio->Sounding()) || platform::SceneMotion::InMotion(session.GetScene());
   rest.Observe(moving, !moving && platform::SceneMotion::AnimatesInView(session.GetScene()));

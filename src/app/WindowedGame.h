@@ -45,12 +45,16 @@ class WindowedGame final : private platform::AppFocus::Observer {
   // Waits for the next frame and runs it; false once the player closed the window.
   bool DesktopFrame();
 #endif
+  // At rest the scene stands still, so the time slept through is run only for a loop in view (the gem must not
+  // bob slowly); a frame the player woke answers at once.
+  void SkipStillTime(bool woken);
   // A phone may stop the frames as soon as the game goes to the background, so the sound stops here and now.
   void OnFocusChanged(bool hasFocus) override;
   // Follows the player's frame rate cap, or the rest rate.
   void Pace();
-  // One presented frame of `frameTime` seconds; false once the player closed the window.
-  bool Frame(float frameTime);
+  // One drawn frame, `realSeconds` after the one before, with the game frames they call for; false once the player
+  // closed the window.
+  bool Frame(double realSeconds);
 
   std::chrono::steady_clock::time_point began;
   render::Window window;

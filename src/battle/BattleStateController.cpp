@@ -1,5 +1,7 @@
 #include "battle/BattleStateController.h"
 
+#include "platform/Scene.h"
+
 namespace BattleState {
 
 void BattleStateController::OnCreate() {
@@ -17,6 +19,8 @@ void BattleStateController::OnUpdate() {
 }
 
 void BattleStateController::StartBattle() {
+  // However long the player planned, the battle meets the physics steps on the same beat.
+  GetScene().RestartFixedSteps();
   battleState = BattleStates::PLAY;
   battleStateStartSubject->NotifyObservers();
 }

@@ -60,6 +60,9 @@ class Scene {
   // game); paused by the TimeControl, game time stands still.
   void RunFrame(float deltaTime, float unscaledDeltaTime);
   const GameTime& Time() const { return time; }
+  // The fixed steps count afresh from here: the next comes a whole step of game time on, whatever the frames
+  // before left over, so that what starts now (a battle) meets the same steps however long the scene ran before.
+  void RestartFixedSteps() { fixedAccumulator = 0.0; }
   RoutineScheduler& Routines() { return routines; }
   // Grows whenever an object in the scene changes layer: what caches layers knows when to look again.
   std::uint64_t LayerChanges() const { return layerChanges; }

@@ -30,4 +30,21 @@ TEST(GameSession, AReloadRequestComposesANewSceneBetweenFramesAfterTheOldOneIsGo
   EXPECT_FALSE(session.RunFrame(1.0f / 60.0f));
 }
 
+TEST(GameSession, ADrawnFrameRunsTheFramesItsRealTimeCallsForUntilAReload) {
+  testing_support::ScratchDataFolder data;
+  platform::LogCapture log;
+  app::GameSession session(content::GameContent::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"));
+  constexpr double kFrame = app::FrameClock::FRAME_TIME;
+  EXPECT_FALSE(session.RunFor(0.0));
+  EXPECT_FALSE(session.RunFor(4 * kFrame));
+  EXPECT_EQ(session.GetScene().Time().frameCount, 5);
+  EXPECT_FLOAT_EQ(session.GetScene().Time().deltaTime, app::FrameClock::FRAME_TIME) << "each frame as long as any";
+
+  platform::Screen::RequestSceneReload();
+  EXPECT_TRUE(session.RunFor(4 * kFrame));
+  EXPECT_EQ(session.GetScene().Time().frameCount, 0) << "the frames left go with the old scene";
+  EXPECT_FALSE(session.RunFor(kFrame));
+  EXPECT_EQ(session.GetScene().Time().frameCount, 1);
+}
+
 }  // namespace

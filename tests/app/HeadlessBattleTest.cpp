@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "app/FrameClock.h"
 #include "app/HeadlessBattle.h"
 #include "app/InputError.h"
 #include "battle/UnitManager.h"
@@ -31,10 +32,11 @@ struct Field {
   }
 };
 
-BattleOutcome Fight(const std::vector<ArmyEntry>& army, std::uint64_t seed = 1) {
+BattleOutcome Fight(const std::vector<ArmyEntry>& army, std::uint64_t randomSeed = 7) {
   Field field(0);
   HeadlessBattle::PlaceArmy(*field.parts.board.deskManager, army, *VoGameData::GameData::CreateDefault(), "army");
-  return HeadlessBattle::Fight(field.scene, field.parts, seed, 300.0f);
+  platform::Random::Seed(randomSeed);
+  return HeadlessBattle::Fight(field.scene, field.parts, 300.0f);
 }
 
 TEST(HeadlessBattle, ASmallBattleIsFoughtToItsAnnouncedEndTheSameWayEveryTime) {
@@ -53,16 +55,11 @@ TEST(HeadlessBattle, ASmallBattleIsFoughtToItsAnnouncedEndTheSameWayEveryTime) {
   EXPECT_EQ(first, Fight(army));
 }
 
-TEST(HeadlessBattle, TheSeedPacesTheFramesOfABattle) {
+TEST(HeadlessBattle, ABattleRunsTheWindowsFramesAndNoRandomNumberSwaysIt) {
   const std::vector<ArmyEntry> army = {{UnitTypes::INFANTRY, 3, 2}, {UnitTypes::ARCHER, 1, 3}};
   const BattleOutcome one = Fight(army, 1);
-  const BattleOutcome two = Fight(army, 2);
-  EXPECT_NE(one.seconds, two.seconds);
-  for (const BattleOutcome* outcome : {&one, &two}) {
-    EXPECT_GE(outcome->seconds, outcome->frames * HeadlessBattle::SHORTEST_FRAME * 0.999f);
-    EXPECT_LE(outcome->seconds, outcome->frames * HeadlessBattle::LONGEST_FRAME * 1.001f);
-  }
-  EXPECT_EQ(Fight(army, 2), two);
+  EXPECT_NEAR(one.seconds, one.frames * app::FrameClock::FRAME_TIME, 1e-3f);
+  EXPECT_EQ(Fight(army, 2), one);
 }
 
 TEST(HeadlessBattle, AnEmptyArmyLosesOneFrameAfterTheEndIsSeen) {
@@ -88,7 +85,7 @@ TEST(HeadlessBattle, SumsOfHealthAndBlowsOfDamageNeverWrap) {
                             *VoGameData::GameData::CreateDefault(), "army");
   UnitManager& ally = *field.parts.board.deskManager->allyUnits->Children().at(0)->GetComponent<UnitManager>();
   UnitManager& enemy = *field.parts.board.deskManager->enemyUnits->Children().at(0)->GetComponent<UnitManager>();
-  const BattleOutcome outcome = HeadlessBattle::Fight(field.scene, field.parts, 1, 0.05f);
+  const BattleOutcome outcome = HeadlessBattle::Fight(field.scene, field.parts, 0.05f);
   // The undefined-behaviour sanitizer sees a sum that wraps; without it the optimiser may hide the wrap.
   EXPECT_EQ(outcome.enemyHealth, 1.0f) << "both enemies untouched, their health summed";
 

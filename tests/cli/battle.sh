@@ -8,17 +8,22 @@ cat >"$scratch/army.json" <<'ARMY'
 [{"unitType": 1, "column": 3, "row": 2}, {"unitType": 4, "column": 3, "row": 4}, {"unitType": 0, "column": 1, "row": 3}]
 ARMY
 
-expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data" --seed 3
+expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data"
 first=$out
 grep -Eq '^\{"victory":(true|false),"ended":true,"frames":[0-9]+,"seconds":[0-9.]+,"allies":\{"ARCHER":[0-9]+,"INFANTRY":[0-9]+,"PIKEMAN":[0-9]+,"CAVALRY":[0-9]+\},"enemies":\{"ARCHER":[0-9]+,"INFANTRY":[0-9]+,"PIKEMAN":[0-9]+,"CAVALRY":[0-9]+\},"health":\{"allies":[0-9.]+,"enemies":[0-9.]+\}\}$' <<<"$first" \
   || fail "unexpected outcome line: $first"
-expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data" --seed 3
+expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data"
 [ "$out" = "$first" ] || fail "the same battle gave another outcome: $out"
 [ -z "$(ls -A "$data")" ] || fail "the battle wrote into the data folder: $(ls -A "$data")"
 
-# Another seed paces the frames otherwise.
+# The seed of the random numbers, still taken, sways no battle, nor does the order of the army's entries.
 expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data" --seed 4
-[ "$out" != "$first" ] || fail "the seed did not change the frames: $out"
+[ "$out" = "$first" ] || fail "the seed changed the battle: $out"
+cat >"$scratch/reversed.json" <<'ARMY'
+[{"unitType": 0, "column": 1, "row": 3}, {"unitType": 4, "column": 3, "row": 4}, {"unitType": 1, "column": 3, "row": 2}]
+ARMY
+expect_exit 0 "$game" battle "$levels/01.json" "$scratch/reversed.json" --data-dir "$data"
+[ "$out" = "$first" ] || fail "the order of the army changed the battle: $out"
 
 # A time limit that comes first gives up the battle.
 expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data" --max-seconds 1
@@ -50,9 +55,9 @@ sed -E "${archer}2000000000/" "$top/VoGameData.json" >"$wild/VoGameData.json"
 sed -E -i "${archer}10/" "$top/VoGameData.json"
 grep -q '"attackSpeedLevel":2000000000}' "$wild/VoGameData.json" || fail "the wild save was not prepared"
 before=$(cat "$wild/VoGameData.json")
-expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$top" --seed 3
+expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$top"
 at_top=$out
-expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$wild" --seed 3
+expect_exit 0 "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$wild"
 [ "$out" = "$at_top" ] || fail "a level far above the top fought otherwise than the top level: $out"
 grep -q "VoGameData.json: archerUpgrades.attackSpeedLevel 2000000000 is above the top level 10; read as 10" <<<"$err" \
   || fail "no warning for the wild level: $err"

@@ -31,7 +31,7 @@ mine="$scratch/assets"
 mkdir -p "$mine/levels/story" "$mine/levels/proofs"
 cp "$assets/units.json" "$mine/"
 with '{"redGold": 0}' >"$mine/levels/story/01.json"
-expect_exit 1 "$game" validate-levels --assets "$mine" --jobs 2 --search --budget 20 --seeds 1 --random-levels 0
+expect_exit 1 "$game" validate-levels --assets "$mine" --jobs 2 --search --budget 20 --random-levels 0
 grep -q "01.json: no army fits: 0 red gold buys no unit" <<<"$err" || fail "validate-levels --search: $err"
 
 # Boards beyond 32 columns of 32 tiles, and tiles of no named type, are refused as the level is read.

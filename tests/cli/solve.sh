@@ -1,25 +1,28 @@
-# The solver and the level validation: what the solver prints wins in the battle command on the seeds it names,
-# and validation fails for a level whose proof is missing, broken or no longer wins.
+# The solver and the level validation: what the solver prints wins in the battle command just as it says, and
+# validation fails for a level whose proof is missing, broken or no longer wins.
 . "$(dirname "$0")/common.bash"
 
 assets="$(dirname "$0")/../../assets"
 data="$scratch/data"
 mkdir "$data"
 
-expect_exit 0 "$game" solve "$assets/levels/story/01.json" --seeds 2 --jobs 2 --budget 120
-grep -q "^best: won 2 of 2 seeds (1 2), " <<<"$out" || fail "no best army: $out"
-grep -q "^cheapest: won 2 of 2 seeds (1 2), " <<<"$out" || fail "no cheapest army: $out"
+expect_exit 0 "$game" solve "$assets/levels/story/01.json" --jobs 2 --budget 120
+grep -q "^best: won, allies' health left [0-9]*%, battle [0-9.]* s, " <<<"$out" || fail "no best army: $out"
+grep -q "^cheapest: won, " <<<"$out" || fail "no cheapest army: $out"
 solved=$out
 for which in best cheapest; do
   grep -A1 "^$which:" <<<"$solved" | tail -1 >"$scratch/$which.json"
-  for seed in 1 2; do
-    expect_exit 0 "$game" battle "$assets/levels/story/01.json" "$scratch/$which.json" --seed "$seed" --data-dir "$data"
-    grep -q '^{"victory":true,' <<<"$out" || fail "the $which army lost on seed $seed: $out"
-  done
+  said=$(grep "^$which:" <<<"$solved" | grep -o "health left [0-9]*%, battle [0-9.]* s")
+  expect_exit 0 "$game" battle "$assets/levels/story/01.json" "$scratch/$which.json" --data-dir "$data"
+  grep -q '^{"victory":true,' <<<"$out" || fail "the $which army lost: $out"
+  # The battle's own figures, in the solver's words: the very battle the solver fought.
+  fought=$(python3 -c 'import json, sys; o = json.loads(sys.argv[1])
+print("health left %d%%, battle %.1f s" % (int(o["health"]["allies"] * 100 + 0.5), o["seconds"]))' "$out")
+  [ "$fought" = "$said" ] || fail "the $which army's battle went otherwise ($fought) than the solver said ($said)"
 done
 
-expect_exit 2 "$game" solve "$assets/levels/story/01.json" --seeds 0
-grep -q -- "--seeds needs at least 1" <<<"$err" || fail "bad seeds message: $err"
+expect_exit 2 "$game" solve "$assets/levels/story/01.json" --jobs 0
+grep -q -- "--jobs needs at least 1" <<<"$err" || fail "bad jobs message: $err"
 expect_exit 2 "$game" solve "$scratch/missing.json"
 grep -q "missing.json" <<<"$err" || fail "missing level message: $err"
 echo '{"blueGold": ' >"$scratch/broken-save.json"
@@ -33,17 +36,17 @@ cp "$assets/units.json" "$mine/"
 cp "$assets/levels/story/01.json" "$mine/levels/story/"
 expect_exit 1 "$game" validate-levels --assets "$mine" --jobs 2
 grep -q "01.json: no proof" <<<"$err" || fail "a missing proof went unnoticed: $err"
-expect_exit 0 "$game" validate-levels --assets "$mine" --jobs 2 --search --budget 90 --seeds 2 --random-levels 2 --report "$scratch/report.md"
-grep -q '"seeds": \[1, 2\]' "$mine/levels/proofs/01.json" || fail "no proof written: $(cat "$mine/levels/proofs/01.json")"
+expect_exit 0 "$game" validate-levels --assets "$mine" --jobs 2 --search --budget 90 --random-levels 2 --report "$scratch/report.md"
+grep -q '"army": \[' "$mine/levels/proofs/01.json" || fail "no proof written: $(cat "$mine/levels/proofs/01.json")"
 grep -q "^| 01.json | The Border Woods | 300 |" "$scratch/report.md" || fail "no report row: $(cat "$scratch/report.md")"
 grep -q "^| elves against undead |" <<<"$out" || fail "no table of kinds: $out"
 grep -q "^Random levels, solved within their red gold: [0-2] of 2 won" <<<"$out" || fail "no random levels: $out"
 expect_exit 0 "$game" validate-levels --assets "$mine" --jobs 2
 
-echo '{"seeds": [1], "army": [], "best": []}' >"$mine/levels/proofs/01.json"
+echo '{"army": [], "best": []}' >"$mine/levels/proofs/01.json"
 expect_exit 1 "$game" validate-levels --assets "$mine" --jobs 2
-grep -q "01.json: the proof no longer wins on every seed" <<<"$err" || fail "a losing proof went unnoticed: $err"
-echo '{"seeds": [1], "army": [' >"$mine/levels/proofs/01.json"
+grep -q "01.json: the proof no longer wins" <<<"$err" || fail "a losing proof went unnoticed: $err"
+echo '{"army": [' >"$mine/levels/proofs/01.json"
 expect_exit 2 "$game" validate-levels --assets "$mine" --jobs 2
 grep -q "proofs/01.json: " <<<"$err" || fail "broken proof message: $err"
 exit 0

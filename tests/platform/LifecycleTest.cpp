@@ -103,6 +103,29 @@ TEST(Lifecycle, FixedStepsRunAtFiftyHertzWhateverTheFrameRate) {
   }
 }
 
+TEST(Lifecycle, RestartedFixedStepsMeetTheFramesAfterOnTheSameBeatWhateverCameBefore) {
+  struct Counter : platform::Component {
+    std::vector<int> stepsByFrame;
+    int steps = 0;
+    void OnFixedUpdate() override { ++steps; }
+    void OnUpdate() override { stepsByFrame.push_back(steps); }
+  };
+  std::vector<std::vector<int>> beats;
+  for (const int framesBefore : {0, 1, 2, 3, 4, 5, 7}) {
+    Scene scene;
+    Counter& counter = scene.CreateObject("a").AddComponent<Counter>();
+    for (int i = 0; i < framesBefore; ++i) scene.RunFrame(1.0f / 60.0f);
+    scene.RestartFixedSteps();
+    counter.steps = 0;
+    counter.stepsByFrame.clear();
+    for (int i = 0; i < 12; ++i) scene.RunFrame(1.0f / 60.0f);
+    beats.push_back(counter.stepsByFrame);
+  }
+  // Five steps in six frames of 1/60 s, the first after two frames.
+  const std::vector<int> beat = {0, 1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10};
+  for (const auto& seen : beats) EXPECT_EQ(seen, beat);
+}
+
 TEST(Lifecycle, DestructionAtTheEndOfTheFrameLetsTheFrameFinish) {
   struct Killer : platform::Component {
     platform::Ref<GameObject> victim;

@@ -139,8 +139,7 @@ int Soak(int battles) {
   for (int battle = 1; battle <= battles; ++battle) {
     desk.CreateLevel(LevelText::Parse(levels[static_cast<std::size_t>(battle) % levels.size()]));
     PlaceArmy(desk, battle, unitRecords);
-    const app::BattleOutcome outcome =
-        app::HeadlessBattle::Fight(scene, parts, static_cast<std::uint64_t>(battle), kMaxBattleSeconds);
+    const app::BattleOutcome outcome = app::HeadlessBattle::Fight(scene, parts, kMaxBattleSeconds);
     victories += outcome.victory;
     unfinished += !outcome.ended;
     fought += outcome.seconds;

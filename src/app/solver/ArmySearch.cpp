@@ -111,7 +111,7 @@ std::vector<Army> ArmySearch::Fresh(const std::vector<Army>& candidates) {
 }
 
 void ArmySearch::Judge(const std::vector<Army>& armies) {
-  const std::vector<Verdict> verdicts = judge.Screen(armies);
+  const std::vector<Verdict> verdicts = judge.Judge(armies);
   for (std::size_t i = 0; i < armies.size(); ++i) {
     seen.push_back({armies[i], verdicts[i]});
     const std::string key = KeyOf(armies[i]);

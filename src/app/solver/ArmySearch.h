@@ -1,6 +1,6 @@
 // A beam search over armies for one level: drafts read from the enemy's layout, then generations of small
 // changes (a kind swapped, a unit moved, added or dropped) to the best armies so far, ranked by real battles.
-// Once an army wins on every seed, the last part of the budget looks for cheaper winners.
+// Once an army wins, the last part of the budget looks for cheaper winners.
 #pragma once
 
 #include <optional>

@@ -19,8 +19,8 @@ int BattlePool::CoreCount() { return static_cast<int>(std::max(1u, std::thread::
 TrialResult BattlePool::FightOne(const Trial& trial) const {
   TrialResult result;
   try {
-    const BattleOutcome outcome = HeadlessBattle::FightLevel(statistics, trial.level, trial.army, *trial.progress,
-                                                             trial.seed, MAX_SECONDS, "army");
+    const BattleOutcome outcome =
+        HeadlessBattle::FightLevel(statistics, trial.level, trial.army, *trial.progress, MAX_SECONDS, "army");
     result.victory = outcome.victory;
     result.ended = outcome.ended;
     result.seconds = outcome.seconds;

@@ -2,7 +2,6 @@
 
 #include "app/solver/Figures.h"
 #include "app/solver/LevelBoard.h"
-#include "app/solver/SolveCommand.h"
 
 namespace app::solver {
 
@@ -51,7 +50,6 @@ std::shared_ptr<TableData> KindMatrix::Level(UnitTypes enemy) {
 
 KindMatrix KindMatrix::Fight(BattlePool& pool) {
   const auto progress = VoGameData::GameData::CreateDefault();
-  const std::vector<std::uint64_t> seeds = SolveCommand::Seeds(SEEDS);
   std::vector<Trial> trials;
   for (const UnitTypes ally : LevelBoard::KINDS) {
     Army army;
@@ -60,18 +58,14 @@ KindMatrix KindMatrix::Fight(BattlePool& pool) {
       army.push_back({ally, at.column, at.row});
     }
     for (const UnitTypes enemy : LevelBoard::KINDS) {
-      const auto level = Level(enemy);
-      for (const std::uint64_t seed : seeds) trials.push_back({level, army, progress, seed});
+      trials.push_back({Level(enemy), army, progress});
     }
   }
   const std::vector<TrialResult> results = pool.Fight(trials);
   KindMatrix matrix;
   for (std::size_t a = 0; a < 4; ++a)
-    for (std::size_t b = 0; b < 4; ++b) {
-      const auto first = results.begin() + static_cast<std::ptrdiff_t>((a * 4 + b) * SEEDS);
-      matrix.cells[a][b] =
-          Verdict::Of({first, first + SEEDS}, SEEDS, LevelBoard::Cost(trials[(a * 4 + b) * SEEDS].army));
-    }
+    for (std::size_t b = 0; b < 4; ++b)
+      matrix.cells[a][b] = Verdict::Of(results[a * 4 + b], LevelBoard::Cost(trials[a * 4 + b].army));
   return matrix;
 }
 
@@ -84,9 +78,8 @@ std::string KindMatrix::Markdown(const KindMatrix& matrix) {
     text += "| " + std::to_string(CountFor(kind)) + " " + LevelBoard::Name(kind) + " |";
     for (std::size_t b = 0; b < 4; ++b) {
       const Verdict& cell = matrix.cells[a][b];
-      const float left = cell.wins > 0 ? cell.allyHealth : cell.enemyHealth;
-      text += " " + std::to_string(cell.wins) + "/" + std::to_string(cell.seeds) +
-              (cell.wins > 0 ? " won, " : " lost, ") + Percent(left) + " |";
+      text += std::string(cell.Won() ? " won, " : " lost, ") +
+              Percent(cell.Won() ? cell.allyHealth : cell.enemyHealth) + " |";
     }
     text += "\n";
   }

@@ -14,7 +14,6 @@ namespace app::solver {
 class KindMatrix {
  public:
   static constexpr int PURSE = 1050;  // buys 10 infantry, 8 pikemen, 7 archers or 6 cavalry
-  static constexpr int SEEDS = 3;
 
   // cells[a][b]: the player's army of kind a against the enemy's of kind b, kinds in LevelBoard::KINDS order.
   std::array<std::array<Verdict, 4>, 4> cells;

@@ -30,14 +30,14 @@ std::string LevelReport::Markdown(const std::vector<LevelRow>& rows, const KindM
                  : std::string("-")) +
             " |\n";
   }
-  text += "\nThe best margin is the smallest share of the army's health left over the proof's seeds. New players: " +
+  text += "\nThe best margin is the share of the army's health left at the end of its battle. New players: " +
           std::to_string(NEW_PLAYER_ARMIES) +
           " random armies per level (kinds drawn among those still affordable until none is, each on a random free "
           "tile), the same sample every run; with modest upgrades they carry what the blue gold of the levels before "
           "buys, spent in turn on health and attack damage of every kind.\n\n";
   text += "Kinds against each other at " + std::to_string(KindMatrix::PURSE) +
-          " red gold on an open board (battles won of " + std::to_string(KindMatrix::SEEDS) +
-          ", and the health the winner kept at worst):\n\n" + KindMatrix::Markdown(matrix);
+          " red gold on an open board (who won, and the share of its health the winner kept):\n\n" +
+          KindMatrix::Markdown(matrix);
   if (randomLevels)
     text += "\nRandom levels, solved within their red gold: " + std::to_string(randomLevels->won) + " of " +
             std::to_string(randomLevels->levels) + " won.\n";

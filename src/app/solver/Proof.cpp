@@ -13,13 +13,6 @@ Proof Proof::Parse(const std::string& text, const std::string& path) {
     const platform::Json json = platform::ParseJson(text);
     if (!json.is_object())
       throw platform::JsonError("", "expected an object, found " + platform::DescribeJsonType(json));
-    std::vector<int32_t> seeds;
-    platform::ReadRequiredField(json, "seeds", seeds);
-    if (seeds.empty()) throw platform::JsonError("seeds", "must name at least one seed");
-    for (const int32_t seed : seeds) {
-      if (seed < 0) throw platform::JsonError("seeds", "must not be negative");
-      proof.seeds.push_back(static_cast<std::uint64_t>(seed));
-    }
     for (const char* key : {"army", "best"}) {
       if (!json.contains(key)) throw platform::JsonError(key, "missing");
       try {
@@ -45,15 +38,14 @@ Proof Proof::Load(const std::string& path) {
 
 std::string Proof::ToText() const {
   // The cost is for the reader; the army's kinds decide it.
-  std::string text = "{\"cost\": " + std::to_string(LevelBoard::Cost(army)) + ", \"seeds\": [";
-  for (std::size_t i = 0; i < seeds.size(); ++i) text += (i ? ", " : "") + std::to_string(seeds[i]);
+  const std::string text = "{\"cost\": " + std::to_string(LevelBoard::Cost(army));
   const auto list = [](const Army& units) {
     std::string items;
     for (std::size_t i = 0; i < units.size(); ++i)
       items += std::string(i ? ",\n   " : "\n   ") + ArmyFile::ToJson({units[i]})[0].dump();
     return "[" + items + "]";
   };
-  return text + "],\n \"army\": " + list(army) + ",\n \"best\": " + list(best) + "}\n";
+  return text + ",\n \"army\": " + list(army) + ",\n \"best\": " + list(best) + "}\n";
 }
 
 }  // namespace app::solver

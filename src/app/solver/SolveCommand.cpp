@@ -32,30 +32,21 @@ std::shared_ptr<VoGameData::GameData> ReadSave(const std::string& path) {
 
 }  // namespace
 
-std::vector<std::uint64_t> SolveCommand::Seeds(int count) {
-  std::vector<std::uint64_t> seeds;
-  for (int s = 1; s <= count; ++s) seeds.push_back(static_cast<std::uint64_t>(s));
-  return seeds;
+std::string SolveCommand::Describe(const Verdict& verdict, int budget) {
+  return std::string(verdict.Won() ? "won, allies' health left " + Percent(verdict.allyHealth)
+                                   : "lost, enemy's health left " + Percent(verdict.enemyHealth)) +
+         ", battle " + OneDecimal(verdict.seconds) + " s, " + std::to_string(verdict.cost) + " of " +
+         std::to_string(budget) + " red gold";
 }
 
-std::string SolveCommand::Describe(const Verdict& verdict, const std::vector<std::uint64_t>& seeds, int budget) {
-  std::string named;
-  for (std::size_t i = 0; i < seeds.size(); ++i) named += (i ? " " : "") + std::to_string(seeds[i]);
-  return "won " + std::to_string(verdict.wins) + " of " + std::to_string(verdict.seeds) + " seeds (" + named +
-         "), allies' health left " + Percent(verdict.allyHealth) + " at worst, battle " + OneDecimal(verdict.seconds) +
-         " s, " + std::to_string(verdict.cost) + " of " + std::to_string(budget) + " red gold";
-}
-
-void SolveCommand::Print(std::ostream& out, const char* label, const Found& found,
-                         const std::vector<std::uint64_t>& seeds, int budget) {
-  out << label << ": " << Describe(found.verdict, seeds, budget) << "\n" << ArmyFile::ToJson(found.army).dump() << "\n";
+void SolveCommand::Print(std::ostream& out, const char* label, const Found& found, int budget) {
+  out << label << ": " << Describe(found.verdict, budget) << "\n" << ArmyFile::ToJson(found.army).dump() << "\n";
 }
 
 int SolveCommand::Run(const CommandLine& commandLine) {
   const content::GameContent content = GameSetup::Prepare(commandLine);
   const std::shared_ptr<TableData> level = HeadlessBattle::ReadLevel(commandLine.solveLevel);
   const std::shared_ptr<const VoGameData::GameData> progress = ReadSave(commandLine.saveFile);
-  const std::vector<std::uint64_t> seeds = Seeds(commandLine.seeds ? commandLine.seeds : DEFAULT_SEEDS);
   const LevelBoard board(*level);
   if (const std::string why = board.WhyNoArmyFits(); !why.empty()) {
     std::cerr << "elvenguard: " << commandLine.solveLevel << ": no army fits: " << why << "\n";
@@ -63,7 +54,7 @@ int SolveCommand::Run(const CommandLine& commandLine) {
   }
 
   BattlePool pool(content.unitStatistics, commandLine.jobs ? commandLine.jobs : BattlePool::CoreCount());
-  ArmyJudge judge(pool, level, progress, seeds);
+  ArmyJudge judge(pool, level, progress);
   ArmySearch search(board, judge, commandLine.seed.value_or(GameSetup::DEFAULT_SEED));
   const auto started = std::chrono::steady_clock::now();
   const SearchResult result = search.Run(commandLine.budget ? commandLine.budget : ArmySearch::DEFAULT_BUDGET);
@@ -74,11 +65,11 @@ int SolveCommand::Run(const CommandLine& commandLine) {
   std::cout << commandLine.solveLevel << ": " << board.budget << " red gold against " << LevelBoard::Describe(enemy)
             << "; " << result.battles << " battles in " << OneDecimal(seconds) << " s on " << pool.Jobs() << " jobs\n";
   if (!result.best) {
-    std::cout << "no army found that wins on every seed\n";
+    std::cout << "no winning army found\n";
     return 1;
   }
-  Print(std::cout, "best", *result.best, seeds, board.budget);
-  Print(std::cout, "cheapest", *result.cheapest, seeds, board.budget);
+  Print(std::cout, "best", *result.best, board.budget);
+  Print(std::cout, "cheapest", *result.cheapest, board.budget);
   return 0;
 }
 

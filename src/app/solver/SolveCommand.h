@@ -1,10 +1,8 @@
 // `elvenguard solve`: searches one level and prints the best and the cheapest winning army.
 #pragma once
 
-#include <cstdint>
 #include <iosfwd>
 #include <string>
-#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/solver/ArmySearch.h"
@@ -13,18 +11,14 @@ namespace app::solver {
 
 class SolveCommand {
  public:
-  static constexpr int DEFAULT_SEEDS = 5;
   // The exit code for a level that no army fits at all: there is nothing to search.
   static constexpr int NOTHING_FITS = 3;
 
   // Exit code 0 when a winning army was found, 1 when none, NOTHING_FITS when no army can be bought.
   static int Run(const CommandLine& commandLine);
-  // The battle seeds 1 to `count`.
-  static std::vector<std::uint64_t> Seeds(int count);
-  // "won 5 of 5 seeds (1 2 3 4 5), allies' health left 63%, battle 21.4 s, 275 of 300 red gold"
-  static std::string Describe(const Verdict& verdict, const std::vector<std::uint64_t>& seeds, int budget);
-  static void Print(std::ostream& out, const char* label, const Found& found, const std::vector<std::uint64_t>& seeds,
-                    int budget);
+  // "won, allies' health left 63%, battle 21.4 s, 275 of 300 red gold"
+  static std::string Describe(const Verdict& verdict, int budget);
+  static void Print(std::ostream& out, const char* label, const Found& found, int budget);
 };
 
 }  // namespace app::solver

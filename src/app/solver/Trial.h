@@ -1,7 +1,6 @@
 // One battle the solver wants fought, and what came of it in a form that crosses between processes.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,7 +14,6 @@ struct Trial {
   std::shared_ptr<TableData> level;
   std::vector<ArmyEntry> army;
   std::shared_ptr<const VoGameData::GameData> progress;
-  std::uint64_t seed = 0;
 };
 
 // Plain data only: workers write it into memory they share with the solver.

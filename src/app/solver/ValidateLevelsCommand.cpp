@@ -14,7 +14,6 @@
 #include "app/solver/ArmySearch.h"
 #include "app/solver/LevelReport.h"
 #include "app/solver/Proof.h"
-#include "app/solver/SolveCommand.h"
 #include "app/solver/UpgradePath.h"
 #include "content/ContentError.h"
 #include "core/LevelText.h"
@@ -48,12 +47,7 @@ float ShareWon(const std::vector<TrialResult>& results, std::size_t first, std::
   return count ? static_cast<float>(won) / static_cast<float>(count) : 0.0f;
 }
 
-std::vector<TrialResult> Slice(const std::vector<TrialResult>& results, std::size_t first, std::size_t count) {
-  return {results.begin() + static_cast<std::ptrdiff_t>(first),
-          results.begin() + static_cast<std::ptrdiff_t>(first + count)};
-}
-
-RandomLevelFigures SolveRandomLevels(BattlePool& pool, const std::vector<std::uint64_t>& seeds, int count, int budget) {
+RandomLevelFigures SolveRandomLevels(BattlePool& pool, int count, int budget) {
   RandomLevelFigures figures;
   const LevelManager generator;
   const auto progress = VoGameData::GameData::CreateDefault();
@@ -61,7 +55,7 @@ RandomLevelFigures SolveRandomLevels(BattlePool& pool, const std::vector<std::ui
     platform::Random::Seed(static_cast<std::uint64_t>(i));
     const std::shared_ptr<TableData> level = generator.CreateRandomLevel();
     const LevelBoard board(*level);
-    ArmyJudge judge(pool, level, progress, seeds);
+    ArmyJudge judge(pool, level, progress);
     ArmySearch search(board, judge, static_cast<std::uint64_t>(i));
     ++figures.levels;
     figures.won += search.Run(budget).best.has_value();
@@ -109,8 +103,6 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   std::vector<std::shared_ptr<TableData>> levels;
   for (const std::string& text : content.storyLevels) levels.push_back(LevelText::Parse(text));
   const std::string proofs = platform::Files::Join(platform::Files::Join(assets, "levels"), "proofs");
-  const std::vector<std::uint64_t> seeds =
-      SolveCommand::Seeds(commandLine.seeds ? commandLine.seeds : SolveCommand::DEFAULT_SEEDS);
   const int budget = commandLine.budget ? commandLine.budget : ArmySearch::DEFAULT_BUDGET;
   const auto noUpgrades = VoGameData::GameData::CreateDefault();
   BattlePool pool(content.unitStatistics, commandLine.jobs ? commandLine.jobs : BattlePool::CoreCount());
@@ -133,14 +125,14 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
       row.problem = "no army fits: " + nothingFits;
     } else if (commandLine.search) {
       const Clock::time_point searchStart = Clock::now();
-      ArmyJudge judge(pool, levels[i], noUpgrades, seeds);
+      ArmyJudge judge(pool, levels[i], noUpgrades);
       const SearchResult found = ArmySearch(board, judge, GameSetup::DEFAULT_SEED + i).Run(budget);
       row.searchSeconds = SecondsSince(searchStart);
       row.searchBattles = found.battles;
       std::cerr << row.file << ": " << found.battles << " battles in " << row.searchSeconds << " s"
                 << (found.best ? "" : ", no winner") << "\n";
       if (found.best) {
-        levelProofs[i] = Proof{found.cheapest->army, found.best->army, seeds};
+        levelProofs[i] = Proof{found.cheapest->army, found.best->army};
         try {
           platform::Files::WriteAllText(proofPath, levelProofs[i]->ToText());
         } catch (const platform::FileError& error) {
@@ -163,11 +155,9 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
     const LevelBoard board(*levels[i]);
     if (levelProofs[i]) {
       at[i].cheapest = trials.size();
-      for (const std::uint64_t seed : levelProofs[i]->seeds)
-        trials.push_back({levels[i], levelProofs[i]->army, noUpgrades, seed});
+      trials.push_back({levels[i], levelProofs[i]->army, noUpgrades});
       at[i].best = trials.size();
-      for (const std::uint64_t seed : levelProofs[i]->seeds)
-        trials.push_back({levels[i], levelProofs[i]->best, noUpgrades, seed});
+      trials.push_back({levels[i], levelProofs[i]->best, noUpgrades});
     }
     const ArmyDraft draft(board);
     Dice dice(1000 + i);
@@ -175,9 +165,9 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
     std::vector<Army> armies;
     for (int a = 0; a < LevelReport::NEW_PLAYER_ARMIES; ++a) armies.push_back(draft.NewPlayerArmy(dice));
     at[i].newPlayers = trials.size();
-    for (const Army& army : armies) trials.push_back({levels[i], army, noUpgrades, seeds.front()});
+    for (const Army& army : armies) trials.push_back({levels[i], army, noUpgrades});
     at[i].upgraded = trials.size();
-    for (const Army& army : armies) trials.push_back({levels[i], army, upgrades, seeds.front()});
+    for (const Army& army : armies) trials.push_back({levels[i], army, upgrades});
   }
   const std::vector<TrialResult> results = pool.Fight(trials);
 
@@ -185,15 +175,12 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   for (std::size_t i = 0; i < levels.size(); ++i) {
     LevelRow& row = rows[i];
     if (levelProofs[i]) {
-      const std::size_t count = levelProofs[i]->seeds.size();
-      row.cheapest = Verdict::Of(Slice(results, at[i].cheapest, count), static_cast<int>(count),
-                                 LevelBoard::Cost(levelProofs[i]->army));
-      row.best = Verdict::Of(Slice(results, at[i].best, count), static_cast<int>(count),
-                             LevelBoard::Cost(levelProofs[i]->best));
+      row.cheapest = Verdict::Of(results[at[i].cheapest], LevelBoard::Cost(levelProofs[i]->army));
+      row.best = Verdict::Of(results[at[i].best], LevelBoard::Cost(levelProofs[i]->best));
       if (row.cheapest->cost > row.budget || row.best->cost > row.budget)
         row.problem = "the proof costs more than the red gold";
       else if (!row.cheapest->Won() || !row.best->Won())
-        row.problem = "the proof no longer wins on every seed";
+        row.problem = "the proof no longer wins";
     }
     row.newPlayerShare = ShareWon(results, at[i].newPlayers, LevelReport::NEW_PLAYER_ARMIES);
     row.upgradedShare = ShareWon(results, at[i].upgraded, LevelReport::NEW_PLAYER_ARMIES);
@@ -206,7 +193,7 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   const KindMatrix matrix = KindMatrix::Fight(pool);
   std::optional<RandomLevelFigures> randomLevels;
   const int randomCount = commandLine.randomLevels.value_or(RANDOM_LEVELS);
-  if (commandLine.search && randomCount > 0) randomLevels = SolveRandomLevels(pool, seeds, randomCount, budget / 4);
+  if (commandLine.search && randomCount > 0) randomLevels = SolveRandomLevels(pool, randomCount, budget / 4);
   const std::string figures =
       std::to_string(pool.Battles()) + " battles in " + std::to_string(static_cast<int>(SecondsSince(started) + 0.5)) +
       " s on " + std::to_string(pool.Jobs()) + " jobs" + (commandLine.search ? ", searching afresh" : "") + ".";

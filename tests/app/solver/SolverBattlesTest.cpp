@@ -27,10 +27,10 @@ TEST(BattlePool, WorkerProcessesFightEachBattleAsOneProcessDoes) {
   const auto level = BoardText(kSkirmish, 400);
   const auto progress = VoGameData::GameData::CreateDefault();
   std::vector<Trial> trials;
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    trials.push_back({level, {{UnitTypes::INFANTRY, 3, 1}, {UnitTypes::ARCHER, 1, 2}}, progress, seed});
-    trials.push_back({level, {{UnitTypes::CAVALRY, 2, 0}}, progress, seed});
-    trials.push_back({level, {}, progress, seed});
+  for (const int row : {0, 1, 3}) {  // (3, 2) is the obstacle
+    trials.push_back({level, {{UnitTypes::INFANTRY, 3, row}, {UnitTypes::ARCHER, 1, 2}}, progress});
+    trials.push_back({level, {{UnitTypes::CAVALRY, 2, row}}, progress});
+    trials.push_back({level, {}, progress});
   }
   BattlePool alone(Statistics(), 1);
   BattlePool workers(Statistics(), 4);
@@ -49,25 +49,24 @@ TEST(BattlePool, WorkerProcessesFightEachBattleAsOneProcessDoes) {
   EXPECT_EQ(workers.Battles(), static_cast<long>(trials.size()));
 }
 
-TEST(ArmySearch, TheArmiesItFindsWinEveryNamedSeedInTheBattleCommandsOwnFight) {
+TEST(ArmySearch, TheArmiesItFindsWinInTheBattleCommandsOwnFight) {
   const auto level = BoardText(kSkirmish, 450);
   const auto progress = VoGameData::GameData::CreateDefault();
   const LevelBoard board(*level);
   BattlePool pool(Statistics(), 4);
-  ArmyJudge judge(pool, level, progress, {1, 2, 3});
-  const SearchResult result = ArmySearch(board, judge, 5).Run(150);
+  ArmyJudge judge(pool, level, progress);
+  const SearchResult result = ArmySearch(board, judge, 5).Run(100);
   ASSERT_TRUE(result.best.has_value());
   ASSERT_TRUE(result.cheapest.has_value());
   EXPECT_LE(result.cheapest->verdict.cost, result.best->verdict.cost);
   EXPECT_GE(result.best->verdict.allyHealth, result.cheapest->verdict.allyHealth);
-  EXPECT_GE(result.battles, 150);
+  EXPECT_GE(result.battles, 100) << "the budget spent";
   for (const Found* found : {&*result.best, &*result.cheapest}) {
     EXPECT_LE(LevelBoard::Cost(found->army), 450);
-    for (const std::uint64_t seed : judge.Seeds()) {
-      const app::BattleOutcome outcome = app::HeadlessBattle::FightLevel(Statistics(), level, found->army, *progress,
-                                                                         seed, BattlePool::MAX_SECONDS, "found");
-      EXPECT_TRUE(outcome.victory) << "seed " << seed;
-    }
+    const app::BattleOutcome outcome =
+        app::HeadlessBattle::FightLevel(Statistics(), level, found->army, *progress, BattlePool::MAX_SECONDS, "found");
+    EXPECT_TRUE(outcome.victory);
+    EXPECT_FLOAT_EQ(outcome.allyHealth, found->verdict.allyHealth) << "the very battle the search fought";
   }
 }
 

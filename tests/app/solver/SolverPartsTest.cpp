@@ -50,7 +50,7 @@ TEST(LevelBoard, EveryKindHasACounterOfAnotherKind) {
   }
 }
 
-TEST(Verdict, AWinOnEverySeedRanksAboveAPartialWinAndTheMarginBreaksTies) {
+TEST(Verdict, AWinRanksAboveALossAndTheMarginBreaksTies) {
   auto result = [](bool victory, float allies, float enemies) {
     TrialResult r;
     r.victory = victory;
@@ -60,19 +60,18 @@ TEST(Verdict, AWinOnEverySeedRanksAboveAPartialWinAndTheMarginBreaksTies) {
     r.seconds = 10.0f;
     return r;
   };
-  const Verdict wide = Verdict::Of({result(true, 0.8f, 0), result(true, 0.6f, 0)}, 2, 300);
-  const Verdict narrow = Verdict::Of({result(true, 0.2f, 0), result(true, 0.9f, 0)}, 2, 300);
-  const Verdict partial = Verdict::Of({result(true, 0.9f, 0), result(false, 0, 0.1f)}, 2, 300);
-  const Verdict close = Verdict::Of({result(false, 0, 0.1f)}, 2, 300);
-  const Verdict rout = Verdict::Of({result(false, 0, 0.9f)}, 2, 300);
+  const Verdict wide = Verdict::Of(result(true, 0.8f, 0), 300);
+  const Verdict narrow = Verdict::Of(result(true, 0.1f, 0), 300);
+  const Verdict close = Verdict::Of(result(false, 0, 0.1f), 300);
+  const Verdict rout = Verdict::Of(result(false, 0, 0.9f), 300);
+  const Verdict timeUp = Verdict::Of(result(false, 0.7f, 0.2f), 300);
   EXPECT_TRUE(wide.Won());
-  EXPECT_FLOAT_EQ(wide.allyHealth, 0.6f) << "the worst seed";
-  EXPECT_FALSE(partial.Won());
-  EXPECT_FALSE(close.Won()) << "one seed fought of two";
+  EXPECT_FALSE(close.Won());
+  EXPECT_FLOAT_EQ(timeUp.allyHealth, 0.0f) << "what a battle given up left counts for nothing";
   EXPECT_GT(wide.Score(), narrow.Score());
-  EXPECT_GT(narrow.Score(), partial.Score());
-  EXPECT_GT(partial.Score(), close.Score());
-  EXPECT_GT(close.Score(), rout.Score());
+  EXPECT_GT(narrow.Score(), close.Score());
+  EXPECT_GT(close.Score(), timeUp.Score());
+  EXPECT_GT(timeUp.Score(), rout.Score());
 }
 
 TEST(UpgradePath, SpendsTheBlueGoldOfTheLevelsBeforeInTurnOnHealthAndDamage) {
@@ -110,11 +109,9 @@ TEST(Proof, ReadsWhatItWritesAndNamesTheFileOfAFault) {
   Proof proof;
   proof.army = {{UnitTypes::PIKEMAN, 3, 2}, {UnitTypes::ARCHER, 0, 4}};
   proof.best = {{UnitTypes::CAVALRY, 2, 6}};
-  proof.seeds = {1, 2, 9};
   const std::string text = proof.ToText();
   EXPECT_THAT(text, HasSubstr("\"cost\": 275"));
   const Proof read = Proof::Parse(text, "07.json");
-  EXPECT_EQ(read.seeds, proof.seeds);
   ASSERT_EQ(read.army.size(), 2u);
   EXPECT_EQ(read.army[1].unitType, UnitTypes::ARCHER);
   EXPECT_EQ(read.army[1].row, 4);
@@ -127,11 +124,10 @@ TEST(Proof, ReadsWhatItWritesAndNamesTheFileOfAFault) {
   };
   const Case cases[] = {
       {"[]", "07.json: top value: expected an object"},
-      {"{\"seeds\": [], \"army\": [], \"best\": []}", "07.json: seeds: must name at least one seed"},
-      {"{\"seeds\": [1], \"best\": []}", "07.json: army: missing"},
-      {"{\"seeds\": [1], \"army\": [], \"best\": [{\"unitType\": 9, \"column\": 0, \"row\": 0}]}",
+      {"{\"best\": []}", "07.json: army: missing"},
+      {"{\"army\": []}", "07.json: best: missing"},
+      {"{\"army\": [], \"best\": [{\"unitType\": 9, \"column\": 0, \"row\": 0}]}",
        "07.json: best[0].unitType: must be"},
-      {"{\"seeds\": [-3], \"army\": [], \"best\": []}", "seeds: must not be negative"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
