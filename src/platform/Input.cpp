@@ -18,26 +18,28 @@ void Input::OnFrameBegin(const GameTime&) {
   wentUp = false;
   if (!held) pressedCollider = nullptr;
   previousPosition = position;
-  bool changed = false;
+  bool moved = false;
   while (!queue.empty()) {
     const Event event = queue.front();
     const bool press = event.kind == Kind::DOWN && !held;
     const bool release = event.kind == Kind::UP && held;
-    if ((press || release) && changed) break;
+    if ((press || release) && moved) return;
     queue.pop_front();
     position = event.position;
+    moved = true;
     if (press) {
       held = wentDown = true;
       RaycastHit hit;
       const Camera* camera = Camera::Main(scene);
       const bool found = camera && scene.System<Physics>().Raycast(camera->ScreenPointToRay(position), hit);
       pressedCollider = found ? hit.collider : nullptr;
+      return;
     }
     if (release) {
       held = false;
       wentUp = true;
+      return;
     }
-    changed = changed || press || release;
   }
 }
 

@@ -18,9 +18,10 @@ class Input : public SceneSystem {
   explicit Input(Scene& scene);
 
   // Positions in screen pixels, origin at the bottom left. Events wait in a queue until the start of the next
-  // frame; a frame takes at most one press or release, so every change is seen by the game for a whole frame
-  // (a press and release that arrive together are two frames apart). A press while pressed, or a release while
-  // released, only moves the pointer.
+  // frame. A press or a release is a frame of its own, taken at its own position: the moves queued before it are
+  // taken in a frame before, those after it in a frame after. So whatever looks under the pointer in the frame of a
+  // press sees where the press happened, and every change is seen by the game for a whole frame, however many
+  // events a slow frame gathers. A press while pressed, or a release while released, only moves the pointer.
   void QueuePointerDown(glm::vec2 position);
   void QueuePointerMove(glm::vec2 position);
   void QueuePointerUp(glm::vec2 position);
