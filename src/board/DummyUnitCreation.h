@@ -26,8 +26,9 @@ class DummyUnitCreation final : public platform::Component {
   platform::Ref<UnitTile> sourceUnitTile;
   // The last tile that accepted the placed unit during the current move.
   platform::Ref<UnitTile> sourceUnitTileForExist;
-  // The moved-unit ray cast writes here every held frame, so moving a unit allocates nothing.
+  // Every placement ray cast writes here, every frame of a drag, so dragging a unit allocates nothing.
   std::vector<platform::RaycastHit> hits;
+  // What the placement rays see: the tiles alone, so that no scenery in front of a tile catches the finger.
   platform::LayerMask layerMask = platform::Layers::DEFAULT_RAYCAST;
 
   void OnCreate() override;
@@ -45,15 +46,17 @@ class DummyUnitCreation final : public platform::Component {
   void DestroyExistDummyUnit(UnitTile& unitTile);
   // The full price of the kind, whatever upgrades the unit carried; other kinds refund nothing.
   void AddToRedGold(UnitTypes type);
-  // A drop that no ray decides (over a "UiX" element, or over nothing) puts the unit back on the tile that records
-  // it, so the records and the unit's place agree.
+  // A drop over a "UiX" element puts the unit back on the tile that records it, so the records and the unit's place
+  // agree.
   void ReturnExistUnit(UnitTile& baseUnitTile);
+  // While the pointer is over such an element: the unit is shown where that drop would put it.
+  void HoldExistUnitOnItsTile(UnitTile& baseUnitTile);
 
   void VisitReferences(platform::RefVisitor& visit) override;
 
  private:
-  // The nearest hit of an unlimited ray cast against the default layers; false without a hit.
-  bool DefaultRaycast(glm::vec2 point, platform::RaycastHit& hit) const;
+  // The tile the placement ray finds under the screen point; null off the board.
+  UnitTile* TileUnder(glm::vec2 point);
   // The tile a hit lies on: an object tagged "Tile"; null for anything else.
   static UnitTile* TileOf(const platform::RaycastHit& hit);
   static void PlaceOn(platform::GameObject& unit, const UnitTile& tile);

@@ -2,4 +2,7 @@
 
 #include "platform/Layers.h"
 
-void GameLayers::Name() { platform::Layers::SetName(UIX, UIX_NAME); }
+void GameLayers::Name() {
+  platform::Layers::SetName(UIX, UIX_NAME);
+  platform::Layers::SetName(TILES, TILES_NAME);
+}
