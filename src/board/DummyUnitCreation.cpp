@@ -1,5 +1,6 @@
 #include "board/DummyUnitCreation.h"
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/UnitManager.h"
@@ -7,13 +8,10 @@
 #include "board/UnitTile.h"
 #include "core/Tags.h"
 #include "core/UnitKinds.h"
+#include "platform/BoxCollider.h"
 #include "platform/Camera.h"
-#include "platform/Collider.h"
 #include "platform/NavigationAgent.h"
-#include "platform/Physics.h"
 #include "platform/Scene.h"
-
-void DummyUnitCreation::OnCreate() { hits.assign(1, platform::RaycastHit{}); }
 
 void DummyUnitCreation::CreateDummyUnit(glm::vec2 point, UnitTypes unitType) {
   if (!spawnedDummyUnitObject) {
@@ -129,17 +127,28 @@ void DummyUnitCreation::HoldExistUnitOnItsTile(UnitTile& baseUnitTile) {
   sourceUnitTileForExist = baseUnitTile;
 }
 
-UnitTile* DummyUnitCreation::TileUnder(glm::vec2 point) {
+UnitTile* DummyUnitCreation::TileUnder(glm::vec2 point) const {
   const platform::Camera* camera = platform::Camera::Main(GetScene());
-  if (!camera) return nullptr;
-  const int count = GetScene().System<platform::Physics>().RaycastNonAlloc(
-      camera->ScreenPointToRay(point), hits.data(), static_cast<int>(hits.size()), MOVED_UNIT_RAY_LENGTH, layerMask);
-  return count > 0 ? TileOf(hits[0]) : nullptr;
-}
-
-UnitTile* DummyUnitCreation::TileOf(const platform::RaycastHit& hit) {
-  platform::GameObject* object = hit.collider ? hit.collider->GetGameObject() : nullptr;
-  return object && object->Tag() == Tags::TILE ? object->GetComponent<UnitTile>() : nullptr;
+  const platform::GameObject* tiles = deskManager ? deskManager->tileParent.Get() : nullptr;
+  if (!camera || !tiles) return nullptr;
+  const platform::Ray ray = camera->ScreenPointToRay(point);
+  UnitTile* nearest = nullptr;
+  float nearestDistance = INFINITY;
+  for (const auto& child : tiles->Children()) {
+    const auto* box = child->GetComponent<platform::BoxCollider>();
+    if (!box || child->Tag() != Tags::TILE || !child->ActiveInHierarchy() || ray.direction.y >= 0.0f) continue;
+    // The top of a tile is its own plane; an obstacle's rock stands on a tile of the same height.
+    const float distance = (child->Position().y - ray.origin.y) / ray.direction.y;
+    if (distance < 0.0f || distance >= nearestDistance) continue;
+    const glm::vec3 local =
+        glm::inverse(child->Rotation()) * (ray.origin + ray.direction * distance - child->Position());
+    const glm::vec3 half = box->BoxSize() * 0.5f;
+    if (std::abs(local.x - box->center.x) <= half.x && std::abs(local.z - box->center.z) <= half.z) {
+      nearest = child->GetComponent<UnitTile>();
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
 }
 
 void DummyUnitCreation::PlaceOn(platform::GameObject& unit, const UnitTile& tile) {

@@ -3,21 +3,16 @@
 #pragma once
 
 #include <glm/vec2.hpp>
-#include <vector>
 
 #include "core/UnitTypes.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "platform/Layers.h"
-#include "platform/RaycastHit.h"
 
 class DeskManager;
 class UnitTile;
 
 class DummyUnitCreation final : public platform::Component {
  public:
-  static constexpr float MOVED_UNIT_RAY_LENGTH = 200.0f;
-
   platform::Ref<platform::GameObject> pnlDummyUnitDestroy;  // shown while a unit is dragged
   platform::Ref<DeskManager> deskManager;
   platform::Ref<platform::GameObject> dummyUnits;
@@ -26,13 +21,6 @@ class DummyUnitCreation final : public platform::Component {
   platform::Ref<UnitTile> sourceUnitTile;
   // The last tile that accepted the placed unit during the current move.
   platform::Ref<UnitTile> sourceUnitTileForExist;
-  // Every placement ray cast writes here, every frame of a drag, so dragging a unit allocates nothing.
-  std::vector<platform::RaycastHit> hits;
-  // What the placement rays see: the tiles alone, so that no scenery in front of a tile catches the finger.
-  platform::LayerMask layerMask = platform::Layers::DEFAULT_RAYCAST;
-
-  void OnCreate() override;
-
   // Screen points are pointer positions in pixels.
   void CreateDummyUnit(glm::vec2 point, UnitTypes unitType);
   void MoveDummyUnit(glm::vec2 point);
@@ -55,10 +43,9 @@ class DummyUnitCreation final : public platform::Component {
   void VisitReferences(platform::RefVisitor& visit) override;
 
  private:
-  // The tile the placement ray finds under the screen point; null off the board.
-  UnitTile* TileUnder(glm::vec2 point);
-  // The tile a hit lies on: an object tagged "Tile"; null for anything else.
-  static UnitTile* TileOf(const platform::RaycastHit& hit);
+  // The tile whose top the finger points at: the ray meets the tiles' tops and nothing else, so neither an
+  // obstacle's rock nor anything else in front of a tile catches it; null off the board.
+  UnitTile* TileUnder(glm::vec2 point) const;
   static void PlaceOn(platform::GameObject& unit, const UnitTile& tile);
   void ShowDestroyPanel(bool shown);
 };

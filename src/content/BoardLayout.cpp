@@ -12,7 +12,6 @@
 #include "board/PlacementHighlight.h"
 #include "board/UnitTile.h"
 #include "content/Palette.h"
-#include "core/GameLayers.h"
 #include "core/Tags.h"
 #include "economy/UIGold.h"
 #include "economy/WarningManager.h"
@@ -29,7 +28,6 @@ using platform::GameObject;
 GameObject& BuildTile(platform::Scene& scene, std::string name, TileTypes type, const glm::vec4& colour, float height) {
   GameObject& tile = scene.CreateTemplate(std::move(name));
   tile.SetTag(Tags::TILE);
-  tile.SetLayer(GameLayers::TILES);
   auto& box = tile.AddComponent<platform::BoxCollider>();
   box.size = {BoardLayout::TILE_SIZE, height, BoardLayout::TILE_SIZE};
   box.center = {0.0f, height / 2.0f - BoardLayout::TILE_THICKNESS, 0.0f};

@@ -2,7 +2,4 @@
 
 #include "platform/Layers.h"
 
-void GameLayers::Name() {
-  platform::Layers::SetName(UIX, UIX_NAME);
-  platform::Layers::SetName(TILES, TILES_NAME);
-}
+void GameLayers::Name() { platform::Layers::SetName(UIX, UIX_NAME); }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "EconomyGround.h"
 #include "battle/BattleStateController.h"
 #include "battle/UnitManager.h"
@@ -10,7 +12,9 @@
 #include "economy/UpgradeManager.h"
 #include "economy/WarningManager.h"
 #include "platform/BoxCollider.h"
+#include "platform/Camera.h"
 #include "platform/Image.h"
+#include "platform/Physics.h"
 
 using platform::GameObject;
 using testing_support::EconomyGround;
@@ -262,6 +266,27 @@ TEST_F(PlacementTest, SceneryInFrontOfATileDoesNotCatchThePlacement) {
   rock.AddComponent<platform::BoxCollider>();
   Buy(UnitTypes::INFANTRY, 1, 1);
   EXPECT_NE(UnitOn(1, 1), nullptr);
+}
+
+// An obstacle's rock, taller than its tile, hides part of the tile behind it from a ray through the scene, never
+// from the finger: what counts is the top of the tile the finger points at.
+TEST_F(PlacementTest, ATileBehindATallerOneIsTakenWhereItsTopIsPointedAt) {
+  game.Plan(1000);
+  auto& tall = *game.Tile(1, 2).GetGameObject()->GetComponent<platform::BoxCollider>();
+  tall.size.y = 6.0f;
+  tall.center.y = 3.0f;
+  // The board is framed anew round the taller tile.
+  game.Frames(1);
+  const platform::Camera& camera = *platform::Camera::Main(game.scene);
+  std::optional<std::pair<int, int>> hidden;
+  for (const auto& [column, row] : std::vector<std::pair<int, int>>{{0, 2}, {2, 2}, {1, 1}, {1, 3}}) {
+    platform::RaycastHit hit;
+    const platform::Ray ray = camera.ScreenPointToRay(game.ScreenOf(column, row));
+    if (game.scene.System<platform::Physics>().Raycast(ray, hit) && hit.collider == &tall) hidden = {column, row};
+  }
+  ASSERT_TRUE(hidden) << "no neighbour lies behind the tall tile";
+  Buy(UnitTypes::INFANTRY, hidden->first, hidden->second);
+  EXPECT_NE(UnitOn(hidden->first, hidden->second), nullptr);
 }
 
 TEST_F(PlacementTest, APressThatBeganOverAUiXElementNeverTakesTheUnitBelowIt) {
