@@ -1,5 +1,7 @@
 #include "platform/Input.h"
 
+#include <utility>
+
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/Physics.h"
@@ -12,6 +14,10 @@ Input::Input(Scene& owner) : scene(owner) {}
 void Input::QueuePointerDown(glm::vec2 at) { queue.push_back({Kind::DOWN, at}); }
 void Input::QueuePointerMove(glm::vec2 at) { queue.push_back({Kind::MOVE, at}); }
 void Input::QueuePointerUp(glm::vec2 at) { queue.push_back({Kind::UP, at}); }
+
+std::deque<Input::Event> Input::TakeQueuedEvents() { return std::exchange(queue, {}); }
+
+void Input::QueueEvents(const std::deque<Event>& events) { queue.insert(queue.end(), events.begin(), events.end()); }
 
 void Input::OnFrameBegin(const GameTime&) {
   wentDown = false;

@@ -34,6 +34,15 @@ class Input : public SceneSystem {
   // Events queued that a coming frame will take.
   bool HasQueuedEvents() const { return !queue.empty(); }
 
+  enum class Kind { DOWN, MOVE, UP };
+  struct Event {
+    Kind kind;
+    glm::vec2 position;
+  };
+  // The events no frame has taken yet, leaving none: what a scene loaded anew must still hear.
+  std::deque<Event> TakeQueuedEvents();
+  void QueueEvents(const std::deque<Event>& events);
+
   // Presses on scene objects: the collider that an unlimited ray cast from the main camera against the default
   // layers hit when the current press began (user-interface elements do not block it). Kept while the press is
   // held and in the frame of its release; null when the press began over no collider or the collider went.
@@ -47,12 +56,6 @@ class Input : public SceneSystem {
   void OnFrameBegin(const GameTime& time) override;
 
  private:
-  enum class Kind { DOWN, MOVE, UP };
-  struct Event {
-    Kind kind;
-    glm::vec2 position;
-  };
-
   bool PressedOn(const GameObject& object) const;
 
   Scene& scene;

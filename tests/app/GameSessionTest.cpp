@@ -3,6 +3,7 @@
 #include "ScratchFolder.h"
 #include "app/GameSession.h"
 #include "content/GameContent.h"
+#include "platform/Input.h"
 #include "platform/LogCapture.h"
 #include "platform/Screen.h"
 #include "screens/CanvasHelper.h"
@@ -28,6 +29,26 @@ TEST(GameSession, AReloadRequestComposesANewSceneBetweenFramesAfterTheOldOneIsGo
   EXPECT_EQ(CanvasHelper::helpers[0]->GetGameObject(), session.GetScene().FindWithTag("Canvas"));
   EXPECT_TRUE(log.Contains("Levels loaded"));
   EXPECT_FALSE(session.RunFrame(1.0f / 60.0f));
+}
+
+// A tap that comes with the frame that reloads the scene, as right after Reset Levels, is the new scene's.
+TEST(GameSession, PointerEventsThatNoFrameTookBeforeAReloadReachTheNewScene) {
+  testing_support::ScratchDataFolder data;
+  platform::LogCapture log;
+  app::GameSession session(content::GameContent::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"));
+  session.RunFrame(1.0f / 60.0f);
+  platform::Input& before = session.GetScene().System<platform::Input>();
+  before.QueuePointerMove({10, 20});
+  before.QueuePointerDown({30, 40});
+  before.QueuePointerUp({30, 40});
+  platform::Screen::RequestSceneReload();
+  ASSERT_TRUE(session.RunFrame(1.0f / 60.0f));
+  session.RunFrame(1.0f / 60.0f);
+  const platform::Input& after = session.GetScene().System<platform::Input>();
+  EXPECT_TRUE(after.PointerWentDown());
+  EXPECT_EQ(after.PointerPosition(), glm::vec2(30, 40));
+  session.RunFrame(1.0f / 60.0f);
+  EXPECT_TRUE(after.PointerWentUp());
 }
 
 }  // namespace
