@@ -2,6 +2,7 @@
 
 #include "content/GameScene.h"
 #include "platform/Audio.h"
+#include "platform/Input.h"
 #include "platform/Screen.h"
 #include "platform/TimeControl.h"
 
@@ -34,9 +35,12 @@ bool GameSession::RunFor(double realSeconds) {
 }
 
 void GameSession::Reload() {
+  // What the player did after the press that asked for the reload came with it; the new scene takes it.
+  const std::deque<platform::Input::Event> pending = scene->System<platform::Input>().TakeQueuedEvents();
   // The old scene goes first, so its components leave the class-wide channels before the new ones join.
   scene.reset();
   Compose();
+  scene->System<platform::Input>().QueueEvents(pending);
 }
 
 void GameSession::Compose() {

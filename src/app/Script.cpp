@@ -201,6 +201,13 @@ Script::Step ParseStep(const std::string& line, float frameTime) {
     const double frames = std::ceil(static_cast<double>(seconds) / frameTime - 1e-3);
     if (frames > kMaxCount) throw std::invalid_argument("wait is longer than " + std::to_string(kMaxCount) + " frames");
     step.frames = static_cast<int>(std::max(1.0, frames));
+  } else if (command == "queue") {
+    if (words.AtEnd()) throw std::invalid_argument("queue takes down, move or up");
+    const std::string rest = words.Rest();
+    step = ParseStep(rest, frameTime);
+    if (step.op != Script::Op::DOWN && step.op != Script::Op::MOVE && step.op != Script::Op::UP)
+      throw std::invalid_argument("queue takes down, move or up, not " + Quote(rest));
+    step.queued = true;
   } else if (command == "down" || command == "click") {
     step.op = command == "down" ? Script::Op::DOWN : Script::Op::CLICK;
     step.target = words.Target();

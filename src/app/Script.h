@@ -60,6 +60,7 @@ class Script {
     std::string pointer;    // EXPECT
     platform::Json value;   // EXPECT
     int number = 0;         // LEVEL: the story level from 1; COLLECT: the blue gold
+    bool queued = false;    // DOWN, MOVE, UP: the events wait for the next frame that runs
     // LEVEL: the red gold to plan with instead of the level's budget.
     std::optional<int> redGold;
   };

@@ -130,30 +130,30 @@ void ScriptRunner::Carry(const Script& script, const Script::Step& step) {
     case Op::DOWN:
       pointer = ScreenPoint(script, step);
       input().QueuePointerDown(pointer);
-      Frames(1);
+      if (!step.queued) PointerFrames();
       break;
     case Op::MOVE:
-      MoveTo(ScreenPoint(script, step), step.frames);
+      MoveTo(ScreenPoint(script, step), step.frames, !step.queued);
       break;
     case Op::UP:
       if (step.target.given) pointer = ScreenPoint(script, step);
       input().QueuePointerUp(pointer);
-      Frames(1);
+      if (!step.queued) PointerFrames();
       break;
     case Op::CLICK:
       pointer = ScreenPoint(script, step);
       input().QueuePointerDown(pointer);
-      Frames(1);
+      PointerFrames();
       input().QueuePointerUp(pointer);
-      Frames(1);
+      PointerFrames();
       break;
     case Op::DRAG:
       pointer = ScreenPoint(script, step);
       input().QueuePointerDown(pointer);
-      Frames(1);
-      MoveTo(pointer + step.offset, step.frames);
+      PointerFrames();
+      MoveTo(pointer + step.offset, step.frames, true);
       input().QueuePointerUp(pointer);
-      Frames(1);
+      PointerFrames();
       break;
     case Op::CALL: {
       platform::GameObject& object = Object(script, step);
@@ -194,12 +194,17 @@ void ScriptRunner::Frames(int count) {
   for (int i = 0; i < count; ++i) session.RunFrame(FRAME_TIME);
 }
 
-void ScriptRunner::MoveTo(glm::vec2 to, int frames) {
+void ScriptRunner::PointerFrames() {
+  do Frames(1);
+  while (session.GetScene().System<platform::Input>().HasQueuedEvents());
+}
+
+void ScriptRunner::MoveTo(glm::vec2 to, int steps, bool framePerStep) {
   const glm::vec2 from = pointer;
-  for (int i = 1; i <= frames; ++i) {
-    pointer = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(frames));
+  for (int i = 1; i <= steps; ++i) {
+    pointer = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps));
     session.GetScene().System<platform::Input>().QueuePointerMove(pointer);
-    Frames(1);
+    if (framePerStep) PointerFrames();
   }
 }
 

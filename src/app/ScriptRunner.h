@@ -34,7 +34,10 @@ class ScriptRunner {
  private:
   void Carry(const Script& script, const Script::Step& step);
   void Frames(int count);
-  void MoveTo(glm::vec2 to, int frames);
+  // At least one frame, and as many more as the input needs to take every queued event.
+  void PointerFrames();
+  // Moves the pointer there in `steps` equal steps, each in a frame of its own or all queued for the next frame.
+  void MoveTo(glm::vec2 to, int steps, bool framePerStep);
   glm::vec2 ScreenPoint(const Script& script, const Script::Step& step) const;
   platform::GameObject& Object(const Script& script, const Script::Step& step) const;
   void Expect(const Script& script, const Script::Step& step) const;

@@ -36,14 +36,17 @@ class WindowedGame final : private platform::AppFocus::Observer {
 
   GameSession& Session() { return session; }
 
+#ifndef __EMSCRIPTEN__
+  // Waits for the next frame and runs it; false once the player closed the window. Run loops on it, and so may a
+  // test that feeds the window's event queue.
+  bool DesktopFrame();
+#endif
+
  private:
 #ifdef __EMSCRIPTEN__
   // The browser paces to the display; at rest most of its calls pass until a frame is due or the player acts. What
   // stops the game goes to the page as the command line's errors do.
   void BrowserFrame();
-#else
-  // Waits for the next frame and runs it; false once the player closed the window.
-  bool DesktopFrame();
 #endif
   // At rest the scene stands still, so the time slept through is run only for a loop in view (the gem must not
   // bob slowly); a frame the player woke answers at once.

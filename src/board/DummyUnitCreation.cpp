@@ -1,5 +1,6 @@
 #include "board/DummyUnitCreation.h"
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/UnitManager.h"
@@ -7,44 +8,43 @@
 #include "board/UnitTile.h"
 #include "core/Tags.h"
 #include "core/UnitKinds.h"
+#include "platform/BoxCollider.h"
 #include "platform/Camera.h"
-#include "platform/Collider.h"
 #include "platform/NavigationAgent.h"
-#include "platform/Physics.h"
 #include "platform/Scene.h"
 
-void DummyUnitCreation::OnCreate() { hits.assign(1, platform::RaycastHit{}); }
-
 void DummyUnitCreation::CreateDummyUnit(glm::vec2 point, UnitTypes unitType) {
-  if (spawnedDummyUnitObject) {
-    MoveDummyUnit(point);
-    return;
+  if (!spawnedDummyUnitObject) {
+    const platform::GameObject& original = deskManager->AllyTemplate(unitType);
+    platform::GameObject& dummy = GetScene().Instantiate(original, original.Position(), original.Rotation());
+    dummy.SetParent(dummyUnits.Get());
+    dummy.localRotation = dummy.localRotation * glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    // Off the walkable board, which would hold it down on the tiles' tops.
+    if (auto* agent = dummy.GetComponent<platform::NavigationAgent>()) agent->SetEnabled(false);
+    // Seen only where the drop would buy it.
+    dummy.SetActive(false);
+    spawnedDummyUnitObject = dummy;
   }
-  const platform::GameObject& original = deskManager->AllyTemplate(unitType);
-  platform::GameObject& dummy = GetScene().Instantiate(original, original.Position(), original.Rotation());
-  dummy.SetParent(dummyUnits.Get());
-  dummy.localRotation = dummy.localRotation * glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
-  // Off the walkable board, which would hold it down on the tiles' tops.
-  if (auto* agent = dummy.GetComponent<platform::NavigationAgent>()) agent->SetEnabled(false);
-  spawnedDummyUnitObject = dummy;
+  MoveDummyUnit(point);
 }
 
 void DummyUnitCreation::MoveDummyUnit(glm::vec2 point) {
   ShowDestroyPanel(true);
-  platform::RaycastHit hit;
-  if (!DefaultRaycast(point, hit)) return;
-  UnitTile* tile = TileOf(hit);
-  if (!tile || !tile->IsFreeAllyTile()) return;
-  sourceUnitTile = tile;
+  UnitTile* tile = TileUnder(point);
+  // Off the board the drop buys nothing, and coming back over a tile that takes no unit buys nothing either.
+  if (!tile) sourceUnitTile = nullptr;
+  if (tile && tile->IsFreeAllyTile()) sourceUnitTile = tile;
+  platform::GameObject& dummy = *spawnedDummyUnitObject;
+  dummy.SetActive(static_cast<bool>(sourceUnitTile));
+  if (!sourceUnitTile) return;
   // On the ground plane rather than on the tile, so the dummy reads as not yet placed.
-  const glm::vec3 place = tile->GetGameObject()->Position();
-  spawnedDummyUnitObject->SetPosition(glm::vec3(place.x, 0.0f, place.z));
+  const glm::vec3 place = sourceUnitTile->GetGameObject()->Position();
+  dummy.SetPosition(glm::vec3(place.x, 0.0f, place.z));
 }
 
 void DummyUnitCreation::OnDragEnd(glm::vec2 point, UnitTypes unitType) {
   ShowDestroyPanel(false);
-  platform::RaycastHit hit;
-  UnitTile* tile = DefaultRaycast(point, hit) ? TileOf(hit) : nullptr;
+  UnitTile* tile = TileUnder(point);
   if (tile && tile->IsFreeAllyTile())
     deskManager->CreateUnitFromUI(unitType, *tile);
   else if (tile && sourceUnitTile)
@@ -60,40 +60,39 @@ void DummyUnitCreation::DestroyDummyUnit() {
 
 void DummyUnitCreation::MoveExistDummyUnit(UnitTile& baseUnitTile, glm::vec2 point) {
   ShowDestroyPanel(true);
-  const platform::Camera* camera = platform::Camera::Main(GetScene());
-  if (!camera) return;
-  const int count = GetScene().System<platform::Physics>().RaycastNonAlloc(
-      camera->ScreenPointToRay(point), hits.data(), static_cast<int>(hits.size()), MOVED_UNIT_RAY_LENGTH, layerMask);
-  if (count == 0) return;
-  UnitTile* tile = TileOf(hits[0]);
-  if (!tile || !tile->tileData) return;
-  const bool accepts = tile->tileData->tileType == TileTypes::NORMAL && tile->tileData->teamType == TeamTypes::ONE &&
-                       (!tile->unit || tile == &baseUnitTile);
-  if (!accepts) return;
-  sourceUnitTileForExist = tile;
-  PlaceOn(*baseUnitTile.unit, *tile);
+  platform::GameObject& unit = *baseUnitTile.unit;
+  UnitTile* tile = TileUnder(point);
+  // Off the board the release sells the unit: it is gone from the board until the finger comes back.
+  unit.SetActive(tile != nullptr);
+  if (!tile) {
+    sourceUnitTileForExist = nullptr;
+    return;
+  }
+  const bool accepts = tile->tileData && tile->tileData->tileType == TileTypes::NORMAL &&
+                       tile->tileData->teamType == TeamTypes::ONE && (!tile->unit || tile == &baseUnitTile);
+  // Over a tile that takes no unit the release keeps it on the last tile that did, or on its own.
+  if (accepts || !sourceUnitTileForExist) sourceUnitTileForExist = accepts ? tile : &baseUnitTile;
+  PlaceOn(unit, *sourceUnitTileForExist);
 }
 
 void DummyUnitCreation::OnDragEndForExistUnit(UnitTile& baseUnitTile, glm::vec2 point) {
   ShowDestroyPanel(false);
-  platform::RaycastHit hit;
-  if (!DefaultRaycast(point, hit)) {
-    ReturnExistUnit(baseUnitTile);
+  UnitTile* tile = TileUnder(point);
+  if (!tile) {
+    const UnitTypes sold = baseUnitTile.unit->GetComponent<UnitManager>()->unitType;
+    DestroyExistDummyUnit(baseUnitTile);
+    AddToRedGold(sold);
     return;
   }
-  UnitTile* tile = TileOf(hit);
-  if (tile && tile->IsFreeAllyTile()) {
+  baseUnitTile.unit->SetActive(true);
+  if (tile->IsFreeAllyTile()) {
     tile->unit = baseUnitTile.unit;
     baseUnitTile.unit = nullptr;
     sourceUnitTileForExist = nullptr;
     // The release may come in the frame after the last held one, with the pointer already over this tile.
     PlaceOn(*tile->unit, *tile);
-  } else if (tile) {
-    KeepCurrentUnitPositon(baseUnitTile);
   } else {
-    const UnitTypes sold = baseUnitTile.unit->GetComponent<UnitManager>()->unitType;
-    DestroyExistDummyUnit(baseUnitTile);
-    AddToRedGold(sold);
+    KeepCurrentUnitPositon(baseUnitTile);
   }
 }
 
@@ -116,18 +115,40 @@ void DummyUnitCreation::AddToRedGold(UnitTypes type) { deskManager->AddToRedGold
 
 void DummyUnitCreation::ReturnExistUnit(UnitTile& baseUnitTile) {
   ShowDestroyPanel(false);
+  baseUnitTile.unit->SetActive(true);
   PlaceOn(*baseUnitTile.unit, baseUnitTile);
   sourceUnitTileForExist = nullptr;
 }
 
-bool DummyUnitCreation::DefaultRaycast(glm::vec2 point, platform::RaycastHit& hit) const {
-  const platform::Camera* camera = platform::Camera::Main(GetScene());
-  return camera && GetScene().System<platform::Physics>().Raycast(camera->ScreenPointToRay(point), hit);
+void DummyUnitCreation::HoldExistUnitOnItsTile(UnitTile& baseUnitTile) {
+  ShowDestroyPanel(true);
+  baseUnitTile.unit->SetActive(true);
+  PlaceOn(*baseUnitTile.unit, baseUnitTile);
+  sourceUnitTileForExist = baseUnitTile;
 }
 
-UnitTile* DummyUnitCreation::TileOf(const platform::RaycastHit& hit) {
-  platform::GameObject* object = hit.collider ? hit.collider->GetGameObject() : nullptr;
-  return object && object->Tag() == Tags::TILE ? object->GetComponent<UnitTile>() : nullptr;
+UnitTile* DummyUnitCreation::TileUnder(glm::vec2 point) const {
+  const platform::Camera* camera = platform::Camera::Main(GetScene());
+  const platform::GameObject* tiles = deskManager ? deskManager->tileParent.Get() : nullptr;
+  if (!camera || !tiles) return nullptr;
+  const platform::Ray ray = camera->ScreenPointToRay(point);
+  UnitTile* nearest = nullptr;
+  float nearestDistance = INFINITY;
+  for (const auto& child : tiles->Children()) {
+    const auto* box = child->GetComponent<platform::BoxCollider>();
+    if (!box || child->Tag() != Tags::TILE || !child->ActiveInHierarchy() || ray.direction.y >= 0.0f) continue;
+    // The top of a tile is its own plane; an obstacle's rock stands on a tile of the same height.
+    const float distance = (child->Position().y - ray.origin.y) / ray.direction.y;
+    if (distance < 0.0f || distance >= nearestDistance) continue;
+    const glm::vec3 local =
+        glm::inverse(child->Rotation()) * (ray.origin + ray.direction * distance - child->Position());
+    const glm::vec3 half = box->BoxSize() * 0.5f;
+    if (std::abs(local.x - box->center.x) <= half.x && std::abs(local.z - box->center.z) <= half.z) {
+      nearest = child->GetComponent<UnitTile>();
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
 }
 
 void DummyUnitCreation::PlaceOn(platform::GameObject& unit, const UnitTile& tile) {

@@ -3,21 +3,16 @@
 #pragma once
 
 #include <glm/vec2.hpp>
-#include <vector>
 
 #include "core/UnitTypes.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "platform/Layers.h"
-#include "platform/RaycastHit.h"
 
 class DeskManager;
 class UnitTile;
 
 class DummyUnitCreation final : public platform::Component {
  public:
-  static constexpr float MOVED_UNIT_RAY_LENGTH = 200.0f;
-
   platform::Ref<platform::GameObject> pnlDummyUnitDestroy;  // shown while a unit is dragged
   platform::Ref<DeskManager> deskManager;
   platform::Ref<platform::GameObject> dummyUnits;
@@ -26,12 +21,6 @@ class DummyUnitCreation final : public platform::Component {
   platform::Ref<UnitTile> sourceUnitTile;
   // The last tile that accepted the placed unit during the current move.
   platform::Ref<UnitTile> sourceUnitTileForExist;
-  // The moved-unit ray cast writes here every held frame, so moving a unit allocates nothing.
-  std::vector<platform::RaycastHit> hits;
-  platform::LayerMask layerMask = platform::Layers::DEFAULT_RAYCAST;
-
-  void OnCreate() override;
-
   // Screen points are pointer positions in pixels.
   void CreateDummyUnit(glm::vec2 point, UnitTypes unitType);
   void MoveDummyUnit(glm::vec2 point);
@@ -45,17 +34,18 @@ class DummyUnitCreation final : public platform::Component {
   void DestroyExistDummyUnit(UnitTile& unitTile);
   // The full price of the kind, whatever upgrades the unit carried; other kinds refund nothing.
   void AddToRedGold(UnitTypes type);
-  // A drop that no ray decides (over a "UiX" element, or over nothing) puts the unit back on the tile that records
-  // it, so the records and the unit's place agree.
+  // A drop over a "UiX" element puts the unit back on the tile that records it, so the records and the unit's place
+  // agree.
   void ReturnExistUnit(UnitTile& baseUnitTile);
+  // While the pointer is over such an element: the unit is shown where that drop would put it.
+  void HoldExistUnitOnItsTile(UnitTile& baseUnitTile);
 
   void VisitReferences(platform::RefVisitor& visit) override;
 
  private:
-  // The nearest hit of an unlimited ray cast against the default layers; false without a hit.
-  bool DefaultRaycast(glm::vec2 point, platform::RaycastHit& hit) const;
-  // The tile a hit lies on: an object tagged "Tile"; null for anything else.
-  static UnitTile* TileOf(const platform::RaycastHit& hit);
+  // The tile whose top the finger points at: the ray meets the tiles' tops and nothing else, so neither an
+  // obstacle's rock nor anything else in front of a tile catches it; null off the board.
+  UnitTile* TileUnder(glm::vec2 point) const;
   static void PlaceOn(platform::GameObject& unit, const UnitTile& tile);
   void ShowDestroyPanel(bool shown);
 };

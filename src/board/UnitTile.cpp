@@ -64,7 +64,12 @@ void UnitTile::OnUpdate() {
 }
 
 void UnitTile::OnPressHeld() {
-  if (type != TileTypes::NORMAL || !unit || !dummyUnitCreation || IsPointerOverUIObject(GetScene())) return;
+  if (type != TileTypes::NORMAL || !unit || !dummyUnitCreation) return;
+  // Over such an element the release will put the unit back here, so that is where it is shown.
+  if (IsPointerOverUIObject(GetScene())) {
+    dummyUnitCreation->HoldExistUnitOnItsTile(*this);
+    return;
+  }
   dummyUnitCreation->MoveExistDummyUnit(*this, GetScene().System<platform::Input>().PointerPosition());
 }
 

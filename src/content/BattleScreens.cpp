@@ -227,7 +227,8 @@ BattleScreenParts BattleScreens::Build(platform::Scene& scene, GameObject& panel
   // Below every other widget of the zone, so that they keep their own presses; it takes drags on the board only.
   GameObject& dragArea = Widgets::Box(scene, "CameraDragArea", &panel, kStretch, Widgets::CLEAR);
   dragArea.SetLayer(platform::Layers::DEFAULT);
-  dragArea.AddComponent<CameraMovement>().cameraPos = wiring.mainCamera;
+  auto& pan = dragArea.AddComponent<CameraMovement>();
+  pan.cameraPos = wiring.mainCamera;
 
   auto& game = wiring.canvas->AddComponent<OnGame>();
   parts.onGame = &game;
@@ -238,6 +239,7 @@ BattleScreenParts BattleScreens::Build(platform::Scene& scene, GameObject& panel
   game.cameraAnimation = wiring.mainCamera->GetComponent<CameraAnimation>();
   game.pnlUnitSelection = wiring.unitSelection->pnlUnitSelection;
   game.cameraRotater = wiring.cameraRotater;
+  game.cameraMovement = pan;
   game.cameraZoomer = wiring.cameraZoomer;
 
   // Upright the controls lie under the board; turned, at its sides: the sliders and the start on the right, under the

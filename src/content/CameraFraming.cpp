@@ -4,6 +4,7 @@
 #include "content/UnitTemplates.h"
 #include "content/ZonePlacements.h"
 #include "screens/BoardFraming.h"
+#include "screens/CameraMovement.h"
 
 namespace content {
 
@@ -46,6 +47,8 @@ void CameraFraming::Build(platform::GameObject& camera, platform::GameObject& sa
   framing.restPosition = ZonePlacements::GAME.position;
   framing.restRotation = ZonePlacements::GAME.Rotation();
   framing.headroom = UnitTemplates::HighestHealthBar();
+  // The pan keeps the board's middle in the view it frames.
+  safeArea.Find("onGame/CameraDragArea")->GetComponent<CameraMovement>()->framing = framing;
 }
 
 }  // namespace content

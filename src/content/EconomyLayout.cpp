@@ -308,7 +308,6 @@ EconomyParts EconomyLayout::Build(platform::Scene& scene, const BattlefieldParts
   parts.dummyUnitCreation = &hand.AddComponent<DummyUnitCreation>();
   parts.dummyUnitCreation->deskManager = desk;
   parts.dummyUnitCreation->dummyUnits = scene.CreateObject("DummyUnits", &hand);
-  parts.dummyUnitCreation->layerMask = platform::Layers::GetMask({"Default"});
   parts.dummyUnitCreation->pnlDummyUnitDestroy = BuildDestroyPanel(scene, safeArea);
   BuildGround(scene);
 

@@ -18,9 +18,10 @@ class Input : public SceneSystem {
   explicit Input(Scene& scene);
 
   // Positions in screen pixels, origin at the bottom left. Events wait in a queue until the start of the next
-  // frame; a frame takes at most one press or release, so every change is seen by the game for a whole frame
-  // (a press and release that arrive together are two frames apart). A press while pressed, or a release while
-  // released, only moves the pointer.
+  // frame. A press or a release is a frame of its own, taken at its own position: the moves queued before it are
+  // taken in a frame before, those after it in a frame after. So whatever looks under the pointer in the frame of a
+  // press sees where the press happened, and every change is seen by the game for a whole frame, however many
+  // events a slow frame gathers. A press while pressed, or a release while released, only moves the pointer.
   void QueuePointerDown(glm::vec2 position);
   void QueuePointerMove(glm::vec2 position);
   void QueuePointerUp(glm::vec2 position);
@@ -32,6 +33,15 @@ class Input : public SceneSystem {
   glm::vec2 PointerDelta() const { return position - previousPosition; }  // in this frame
   // Events queued that a coming frame will take.
   bool HasQueuedEvents() const { return !queue.empty(); }
+
+  enum class Kind { DOWN, MOVE, UP };
+  struct Event {
+    Kind kind;
+    glm::vec2 position;
+  };
+  // The events no frame has taken yet, leaving none: what a scene loaded anew must still hear.
+  std::deque<Event> TakeQueuedEvents();
+  void QueueEvents(const std::deque<Event>& events);
 
   // Presses on scene objects: the collider that an unlimited ray cast from the main camera against the default
   // layers hit when the current press began (user-interface elements do not block it). Kept while the press is
@@ -46,12 +56,6 @@ class Input : public SceneSystem {
   void OnFrameBegin(const GameTime& time) override;
 
  private:
-  enum class Kind { DOWN, MOVE, UP };
-  struct Event {
-    Kind kind;
-    glm::vec2 position;
-  };
-
   bool PressedOn(const GameObject& object) const;
 
   Scene& scene;

@@ -60,10 +60,10 @@ platform::Camera::Frame BoardFraming::Framed() {
   return Fit(directions, screen, last.found, lens->fieldOfView, platform::Camera::DEFAULT_FIELD_OF_VIEW);
 }
 
-void BoardFraming::FindBoardDirections() {
-  directions.clear();
-  if (!tiles || tiles->ChildCount() == 0) return;
-  glm::vec3 low(INFINITY), high(-INFINITY);
+bool BoardFraming::TilesBox(glm::vec3& low, glm::vec3& high) const {
+  if (!tiles || tiles->ChildCount() == 0) return false;
+  low = glm::vec3(INFINITY);
+  high = glm::vec3(-INFINITY);
   for (const auto& tile : tiles->Children()) {
     const auto* box = tile->GetComponent<platform::BoxCollider>();
     const glm::vec3 at = tile->Position();
@@ -72,6 +72,20 @@ void BoardFraming::FindBoardDirections() {
     low = glm::min(low, centre - half);
     high = glm::max(high, centre + half);
   }
+  return true;
+}
+
+bool BoardFraming::BoardMiddle(glm::vec3& middle) const {
+  glm::vec3 low, high;
+  if (!TilesBox(low, high)) return false;
+  middle = glm::vec3(0.5f * (low.x + high.x), high.y, 0.5f * (low.z + high.z));
+  return true;
+}
+
+void BoardFraming::FindBoardDirections() {
+  directions.clear();
+  glm::vec3 low, high;
+  if (!TilesBox(low, high)) return;
   std::array<glm::vec3, 4> corners = {glm::vec3(low.x, high.y, low.z), glm::vec3(high.x, high.y, low.z),
                                       glm::vec3(low.x, high.y, high.z), glm::vec3(high.x, high.y, high.z)};
   // Farthest first: the two far corners carry the health bars of the far row.

@@ -40,6 +40,11 @@ class BoardFraming final : public platform::Component {
 
   void OnLateUpdate() override;
 
+  // The rectangle of the screen the board was last framed in; empty before the camera first came to the zone.
+  const platform::Rect& FramedArea() const { return lastFreeArea.found; }
+  // The middle of the board's tiles at their tops; false with no tiles.
+  bool BoardMiddle(glm::vec3& middle) const;
+
   // The rectangle of the safe area, overlapping no control, that holds the largest box of `shape`'s proportions.
   static platform::Rect FreeArea(const platform::Rect& safeArea, const std::vector<platform::Rect>& controls,
                                  glm::vec2 shape);
@@ -51,6 +56,8 @@ class BoardFraming final : public platform::Component {
   void VisitReferences(platform::RefVisitor& visit) override { visit(lens)(flights)(tiles)(controls)(turnedControls); }
 
  private:
+  // The box round the board's tiles; false with no tiles.
+  bool TilesBox(glm::vec3& low, glm::vec3& high) const;
   // The board's corners at the tiles' tops, and its far corners raised by the headroom, as seen from the rest.
   void FindBoardDirections();
   platform::Camera::Frame Framed();

@@ -7,6 +7,7 @@
 #include "battle/BattleStateStartSubject.h"
 #include "board/DeskManager.h"
 #include "economy/UIGold.h"
+#include "screens/CameraMovement.h"
 #include "screens/CameraRotater.h"
 #include "screens/CameraZoomer.h"
 #include "screens/ZoneScreen.h"
@@ -46,7 +47,12 @@ void OnGame::OnLateUpdate() {
 
 void OnGame::OnClickStartBattle() { battleStateController->StartBattle(); }
 
-void OnGame::OnSliderCameraRotaionValueChanged(float value) { cameraRotater->ChangeCameraPosition(value); }
+void OnGame::OnSliderCameraRotaionValueChanged(float value) {
+  // The camera circles the board's middle; a pan stays the same over the ground, so the turn is round what is in view.
+  const glm::vec3 pan = cameraMovement ? cameraMovement->CentreView() : glm::vec3(0.0f);
+  cameraRotater->ChangeCameraPosition(value);
+  if (cameraMovement) cameraMovement->PanBy(pan);
+}
 
 void OnGame::OnSliderCameraZoomerValueChanged(float value) { cameraZoomer->ChangeCameraZoom(value); }
 
@@ -72,6 +78,8 @@ void OnGame::SetUnitCounts() {
 }
 
 void OnGame::OnGoNextLevel() {
+  // Every planning phase starts from the framed view, whatever the last one panned to.
+  if (cameraMovement) cameraMovement->CentreView();
   ZoneScreen::Show(btLevelZone, true);
   ZoneScreen::Show(btStartBattle, true);
   ZoneScreen::Show(sliderCameraRotation, true);
@@ -96,6 +104,7 @@ void OnGame::OnBattleEnd(bool) {
 }
 
 void OnGame::RestoreCameraControls() {
+  if (cameraMovement) cameraMovement->CentreView();
   CentreRotation();
   ResetZoom();
 }
@@ -111,5 +120,5 @@ void OnGame::CentreRotation() {
 
 void OnGame::VisitReferences(platform::RefVisitor& visit) {
   visit(battleStateController)(deskManager)(
-      cameraAnimation)(btLevelZone)(btStartBattle)(onGame)(onLevel)(pnlUnitSelection)(cameraRotater)(sliderCameraRotation)(cameraZoomer)(sliderCameraZoomer)(txtAllyUnitCount)(txtEnemyUnitCount);
+      cameraAnimation)(btLevelZone)(btStartBattle)(onGame)(onLevel)(pnlUnitSelection)(cameraRotater)(cameraMovement)(sliderCameraRotation)(cameraZoomer)(sliderCameraZoomer)(txtAllyUnitCount)(txtEnemyUnitCount);
 }

@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "screens/CameraAnimation.h"
 
+class CameraMovement;
 class CameraRotater;
 class CameraZoomer;
 class DeskManager;
@@ -31,6 +32,7 @@ class OnGame final : public platform::Component,
   platform::Ref<platform::GameObject> onLevel;
   platform::Ref<platform::GameObject> pnlUnitSelection;
   platform::Ref<CameraRotater> cameraRotater;
+  platform::Ref<CameraMovement> cameraMovement;  // the pan, taken back for each new planning phase
   platform::Ref<platform::Slider> sliderCameraRotation;
   platform::Ref<CameraZoomer> cameraZoomer;
   platform::Ref<platform::Slider> sliderCameraZoomer;
@@ -53,8 +55,8 @@ class OnGame final : public platform::Component,
   void OnGoNextLevel();
   void OnBattleStart() override;
   void OnBattleEnd(bool isVictory) override;
-  // The rotation slider centred and the zoom back at its default, slider and field of view together: how the
-  // camera controls stand whenever the player comes into the game zone.
+  // No pan, the rotation slider centred and the zoom back at its default, slider and field of view together: how
+  // the camera controls stand whenever the player comes into the game zone.
   void RestoreCameraControls();
 
   void VisitReferences(platform::RefVisitor& visit) override;

@@ -3,6 +3,7 @@
 #include "ScratchFolder.h"
 #include "app/GameSession.h"
 #include "content/GameContent.h"
+#include "platform/Input.h"
 #include "platform/LogCapture.h"
 #include "platform/Screen.h"
 #include "screens/CanvasHelper.h"
@@ -45,6 +46,26 @@ TEST(GameSession, ADrawnFrameRunsTheFramesItsRealTimeCallsForUntilAReload) {
   EXPECT_EQ(session.GetScene().Time().frameCount, 0) << "the frames left go with the old scene";
   EXPECT_FALSE(session.RunFor(kFrame));
   EXPECT_EQ(session.GetScene().Time().frameCount, 1);
+}
+
+// A tap that comes with the frame that reloads the scene, as right after Reset Levels, is the new scene's.
+TEST(GameSession, PointerEventsThatNoFrameTookBeforeAReloadReachTheNewScene) {
+  testing_support::ScratchDataFolder data;
+  platform::LogCapture log;
+  app::GameSession session(content::GameContent::Load(std::string(ELVENGUARD_SOURCE_DIR) + "/assets"));
+  session.RunFrame(1.0f / 60.0f);
+  platform::Input& before = session.GetScene().System<platform::Input>();
+  before.QueuePointerMove({10, 20});
+  before.QueuePointerDown({30, 40});
+  before.QueuePointerUp({30, 40});
+  platform::Screen::RequestSceneReload();
+  ASSERT_TRUE(session.RunFrame(1.0f / 60.0f));
+  session.RunFrame(1.0f / 60.0f);
+  const platform::Input& after = session.GetScene().System<platform::Input>();
+  EXPECT_TRUE(after.PointerWentDown());
+  EXPECT_EQ(after.PointerPosition(), glm::vec2(30, 40));
+  session.RunFrame(1.0f / 60.0f);
+  EXPECT_TRUE(after.PointerWentUp());
 }
 
 }  // namespace

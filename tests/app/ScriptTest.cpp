@@ -43,6 +43,13 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(Only("move \"A B/12\"").target.path, "A B/12");  // quoted: a path, even one that looks like numbers
   EXPECT_FALSE(Only("up").target.given);
   EXPECT_TRUE(Only("up 1 2").target.isPoint);
+  EXPECT_FALSE(Only("down 1 2").queued);
+  const Script::Step queuedMove = Only("queue move tile 3 1 4");
+  EXPECT_EQ(queuedMove.op, Script::Op::MOVE);
+  EXPECT_TRUE(queuedMove.queued);
+  EXPECT_TRUE(queuedMove.target.isTile);
+  EXPECT_EQ(queuedMove.frames, 4);
+  EXPECT_TRUE(Only("queue up").queued);
   const Script::Step drag = Only("drag Canvas/area 100 -50");
   EXPECT_EQ(drag.offset, glm::vec2(100, -50));
   EXPECT_EQ(drag.frames, Script::DEFAULT_DRAG_FRAMES);
@@ -81,6 +88,9 @@ TEST(Script, AMalformedLineIsNamedByItsNumberAndFault) {
       {"down tile 1", "down needs a tile's row R"},
       {"down tile -1 2", "down needs a tile's column C from 0"},
       {"drag Canvas 10", "drag needs a distance DY in pixels"},
+      {"queue click Canvas", "queue takes down, move or up, not 'click Canvas'"},
+      {"queue", "queue takes down, move or up"},
+      {"queue down", "down needs a screen point X Y, tile C R or an object path"},
       {"call Canvas", "call needs an operation name"},
       {"expect scene true", "'scene' is not a JSON pointer"},
       {"expect /a~2 true", "'/a~2' is not a JSON pointer"},

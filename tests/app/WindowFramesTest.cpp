@@ -265,7 +265,9 @@ TEST(WindowFrames, TheWindowFightsEveryDisplayRateStallAndPaceToTheBattleCommand
     EXPECT_EQ(seen.allies, expected.allies);
     EXPECT_EQ(seen.enemies, expected.enemies);
     // Paused, frames still run for the interface, with no game time in them.
-    if (play.backgroundAfter < 0.0) EXPECT_EQ(seen.frames, expected.frames);
+    if (play.backgroundAfter < 0.0) {
+      EXPECT_EQ(seen.frames, expected.frames);
+    }
     if (play.stallAfter < 0.0 && play.backgroundAfter < 0.0 && play.speedPresses == 0 && !play.retried) {
       if (play.framesPerSecond == 60) drawnAt60 = drawn;
       if (play.framesPerSecond == 30) {

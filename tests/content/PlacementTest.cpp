@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "EconomyGround.h"
 #include "battle/BattleStateController.h"
 #include "battle/UnitManager.h"
@@ -9,7 +11,10 @@
 #include "core/Prices.h"
 #include "economy/UpgradeManager.h"
 #include "economy/WarningManager.h"
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
 #include "platform/Image.h"
+#include "platform/Physics.h"
 
 using platform::GameObject;
 using testing_support::EconomyGround;
@@ -86,7 +91,10 @@ TEST_F(PlacementTest, TheDummyFollowsTheDragOverFreeAllyTilesOnTheGroundPlane) {
   game.Plan(1000);
   Buy(UnitTypes::INFANTRY, 0, 0);
   game.Down(game.ScreenOf(Button(UnitTypes::ARCHER)));
-  // The first drag event makes the dummy where its template stands; the next ones move it.
+  // Until the finger reaches a free ally tile the drop would buy nothing, and no dummy is seen.
+  game.Move(game.ScreenOf(Button(UnitTypes::ARCHER)) + glm::vec2(0.0f, 40.0f));
+  ASSERT_EQ(hand.dummyUnits->ChildCount(), 1u);
+  EXPECT_FALSE(hand.dummyUnits->Child(0).ActiveSelf());
   game.Move(game.ScreenOf(1, 1));
   game.Move(game.ScreenOf(1, 1) + glm::vec2(2.0f, 0.0f));
   ASSERT_EQ(hand.dummyUnits->ChildCount(), 1u);
@@ -99,7 +107,15 @@ TEST_F(PlacementTest, TheDummyFollowsTheDragOverFreeAllyTilesOnTheGroundPlane) {
   for (glm::vec2 over : {game.ScreenOf(0, 0), game.ScreenOf(5, 3), game.ScreenOf(7, 3)}) {
     game.Move(over);
     EXPECT_TRUE(EconomyGround::StandsAt(dummy, glm::vec3(tile.x, 0.0f, tile.z)));
+    EXPECT_TRUE(dummy.ActiveSelf());
   }
+  // Off the board, and back over a tile that takes no unit, the drop buys nothing: no dummy.
+  game.Move(OffTheBoard());
+  EXPECT_FALSE(dummy.ActiveSelf());
+  game.Move(game.ScreenOf(5, 3));
+  EXPECT_FALSE(dummy.ActiveSelf());
+  game.Move(game.ScreenOf(2, 1));
+  EXPECT_TRUE(dummy.ActiveSelf());
   game.Up();
   EXPECT_FALSE(hand.pnlDummyUnitDestroy->ActiveSelf());
   EXPECT_EQ(hand.dummyUnits->ChildCount(), 0u);
@@ -120,6 +136,9 @@ TEST_F(PlacementTest, ADropWhereNoFreeAllyTileIsBuysOnTheLastOneTheDummyStoodOnO
       {"an enemy tile, never over a free one", {game.ScreenOf(6, 3), game.ScreenOf(5, 3)}, false},
       {"an obstacle, never over a free one", {game.ScreenOf(6, 3), game.ScreenOf(7, 3)}, false},
       {"the ground after a free one", {free, free + glm::vec2(2.0f, 0.0f), OffTheBoard()}, false},
+      {"an enemy tile after a free one and the ground",
+       {free, free + glm::vec2(2.0f, 0.0f), OffTheBoard(), game.ScreenOf(5, 3)},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -171,49 +190,103 @@ TEST_F(PlacementTest, APlacedUnitFollowsThePressFromTileToTileAndTheRecordsFollo
 }
 
 TEST_F(PlacementTest, APlacedUnitDroppedOffTheBoardIsSoldForItsFullPriceWhateverItsUpgrades) {
-  game.parts.economy.upgradeManager->cavalryUpgrades->healthLevel = 4;
-  game.Plan(Prices::cavalryPrice);
-  Buy(UnitTypes::CAVALRY, 3, 3);
-  const platform::Ref<GameObject> unit = UnitOn(3, 3);
-  ASSERT_TRUE(unit);
-  EXPECT_EQ(game.RedGoldText(), "0");
-  game.Drag(game.ScreenOf(3, 3), {game.ScreenOf(2, 3), OffTheBoard()});
-  EXPECT_EQ(UnitOn(3, 3), nullptr);
-  EXPECT_FALSE(unit);
-  EXPECT_EQ(game.AllyCount(), 0u);
-  EXPECT_EQ(game.desk.redGoldForLevel, Prices::cavalryPrice);
-  EXPECT_EQ(game.RedGoldText(), std::to_string(Prices::cavalryPrice));
-  EXPECT_FALSE(hand.pnlDummyUnitDestroy->ActiveSelf());
+  GameObject* ground = nullptr;
+  for (const auto& root : game.scene.Roots())
+    if (root->name == "Ground") ground = root.get();
+  ASSERT_NE(ground, nullptr);
+  // Beside the board on the ground, and where not even the ground is: the sky.
+  for (bool groundThere : {true, false}) {
+    SCOPED_TRACE(groundThere ? "over the ground" : "over the sky");
+    ground->SetActive(groundThere);
+    game.parts.economy.upgradeManager->cavalryUpgrades->healthLevel = 4;
+    game.Plan(Prices::cavalryPrice);
+    Buy(UnitTypes::CAVALRY, 3, 3);
+    const platform::Ref<GameObject> unit = UnitOn(3, 3);
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(game.RedGoldText(), "0");
+    game.Down(game.ScreenOf(3, 3));
+    game.Move(game.ScreenOf(2, 3));
+    game.Move(OffTheBoard());
+    // Held there, the unit is shown as the release will leave it: gone.
+    EXPECT_FALSE(unit->ActiveSelf());
+    EXPECT_TRUE(hand.pnlDummyUnitDestroy->ActiveSelf());
+    game.Up();
+    EXPECT_EQ(UnitOn(3, 3), nullptr);
+    EXPECT_FALSE(unit);
+    EXPECT_EQ(game.AllyCount(), 0u);
+    EXPECT_EQ(game.desk.redGoldForLevel, Prices::cavalryPrice);
+    EXPECT_EQ(game.RedGoldText(), std::to_string(Prices::cavalryPrice));
+    EXPECT_FALSE(hand.pnlDummyUnitDestroy->ActiveSelf());
+  }
 }
 
-TEST_F(PlacementTest, AReleaseThatNoTileOrGroundDecidesPutsTheUnitBackOnItsOwnTile) {
+TEST_F(PlacementTest, APlacedUnitHeldOffTheBoardComesBackWithTheFinger) {
+  game.Plan(1000);
+  Buy(UnitTypes::INFANTRY, 0, 2);
+  Buy(UnitTypes::ARCHER, 1, 2);
+  GameObject* unit = UnitOn(0, 2);
+  game.Down(game.ScreenOf(0, 2));
+  game.Move(game.ScreenOf(2, 3));
+  game.Move(OffTheBoard());
+  ASSERT_FALSE(unit->ActiveSelf());
+  // Back over a tile that takes no unit: the release keeps it on its own tile, and there it is shown.
+  game.Move(game.ScreenOf(1, 2));
+  EXPECT_TRUE(unit->ActiveSelf());
+  EXPECT_TRUE(game.StandsOn(*unit, 0, 2));
+  game.Up();
+  EXPECT_EQ(UnitOn(0, 2), unit);
+  EXPECT_TRUE(game.StandsOn(*unit, 0, 2));
+  EXPECT_EQ(game.desk.redGoldForLevel, 1000 - Prices::infantryPrice - Prices::archerPrice);
+}
+
+TEST_F(PlacementTest, AReleaseOverAUiXElementPutsTheUnitBackOnItsOwnTileWhereItIsShownMeanwhile) {
   game.Plan(1000);
   Buy(UnitTypes::INFANTRY, 0, 2);
   GameObject* unit = UnitOn(0, 2);
 
-  // Over a "UiX" element: held frames there leave the unit where it stood, the release takes it home.
   game.Down(game.ScreenOf(0, 2));
   game.Move(game.ScreenOf(2, 3), 2);
   EXPECT_TRUE(game.StandsOn(*unit, 2, 3));
   game.Move(game.ScreenOf(Button(UnitTypes::ARCHER)));
-  EXPECT_TRUE(game.StandsOn(*unit, 2, 3));
+  EXPECT_TRUE(game.StandsOn(*unit, 0, 2));
+  EXPECT_TRUE(unit->ActiveSelf());
   game.Up();
   EXPECT_EQ(UnitOn(0, 2), unit);
   EXPECT_EQ(UnitOn(2, 3), nullptr);
   EXPECT_TRUE(game.StandsOn(*unit, 0, 2));
   EXPECT_FALSE(hand.pnlDummyUnitDestroy->ActiveSelf());
-
-  // Over nothing at all: without the ground, the sky beside the board.
-  GameObject* ground = nullptr;
-  for (const auto& root : game.scene.Roots())
-    if (root->name == "Ground") ground = root.get();
-  ASSERT_NE(ground, nullptr);
-  ground->SetActive(false);
-  game.Drag(game.ScreenOf(0, 2), {game.ScreenOf(2, 3), OffTheBoard()});
-  EXPECT_EQ(UnitOn(0, 2), unit);
-  EXPECT_TRUE(game.StandsOn(*unit, 0, 2));
-  EXPECT_TRUE(unit->IsAlive());
   EXPECT_EQ(game.desk.redGoldForLevel, 1000 - Prices::infantryPrice);
+}
+
+// Scenery may stand between the camera and a tile; the finger still places on the tile it points at.
+TEST_F(PlacementTest, SceneryInFrontOfATileDoesNotCatchThePlacement) {
+  game.Plan(1000);
+  GameObject& rock = game.scene.CreateObject("Rock");
+  rock.localPosition = game.Tile(1, 1).GetGameObject()->Position() + glm::vec3(0.0f, 1.5f, 0.0f);
+  rock.AddComponent<platform::BoxCollider>();
+  Buy(UnitTypes::INFANTRY, 1, 1);
+  EXPECT_NE(UnitOn(1, 1), nullptr);
+}
+
+// An obstacle's rock, taller than its tile, hides part of the tile behind it from a ray through the scene, never
+// from the finger: what counts is the top of the tile the finger points at.
+TEST_F(PlacementTest, ATileBehindATallerOneIsTakenWhereItsTopIsPointedAt) {
+  game.Plan(1000);
+  auto& tall = *game.Tile(1, 2).GetGameObject()->GetComponent<platform::BoxCollider>();
+  tall.size.y = 6.0f;
+  tall.center.y = 3.0f;
+  // The board is framed anew round the taller tile.
+  game.Frames(1);
+  const platform::Camera& camera = *platform::Camera::Main(game.scene);
+  std::optional<std::pair<int, int>> hidden;
+  for (const auto& [column, row] : std::vector<std::pair<int, int>>{{0, 2}, {2, 2}, {1, 1}, {1, 3}}) {
+    platform::RaycastHit hit;
+    const platform::Ray ray = camera.ScreenPointToRay(game.ScreenOf(column, row));
+    if (game.scene.System<platform::Physics>().Raycast(ray, hit) && hit.collider == &tall) hidden = {column, row};
+  }
+  ASSERT_TRUE(hidden) << "no neighbour lies behind the tall tile";
+  Buy(UnitTypes::INFANTRY, hidden->first, hidden->second);
+  EXPECT_NE(UnitOn(hidden->first, hidden->second), nullptr);
 }
 
 TEST_F(PlacementTest, APressThatBeganOverAUiXElementNeverTakesTheUnitBelowIt) {

@@ -122,6 +122,52 @@ TEST_F(EventSystemTest, APressThatBecomesADragOfAnotherObjectNoLongerClicks) {
   EXPECT_THAT(journal, ElementsAre("list.begin@80", "list.drag@80", "list.drag@50", "list.end@50"));
 }
 
+// A phone, or any slow frame, gathers several pointer events before the game looks: each is still taken where it
+// happened, and each element hears what was done on it.
+TEST_F(EventSystemTest, EventsThatArriveTogetherReachTheElementTheyWereMadeOn) {
+  struct Queued {
+    const char* kind;  // down, move or up
+    float x;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Queued> events;
+    std::vector<std::string> heard;
+  };
+  const std::vector<Case> cases = {
+      {"a flick from the button onto the area",
+       {{"down", 50}, {"move", 120}, {"move", 300}},
+       {"button.begin@300", "button.drag@300", "button.drag@400", "button.end@400"}},
+      {"a tap", {{"down", 50}, {"up", 50}}, {"button.click@50"}},
+      {"a tap that shakes a little", {{"down", 50}, {"move", 55}, {"up", 52}}, {"button.click@52"}},
+      {"a press on the area that moves over the button",
+       {{"down", 300}, {"move", 50}},
+       {"area.begin@50", "area.drag@50", "area.drag@400", "area.end@400"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene fresh;
+    std::vector<std::string> heard;
+    GameObject& canvas = ScreenCanvas(fresh);
+    Panel(fresh, "area", canvas, 0, 0, 1000, 1000)
+        .AddComponent<PointerJournal>(&heard, std::initializer_list<PointerHook>{PointerHook::DRAG});
+    Panel(fresh, "button", canvas, 0, 0, 100, 100)
+        .AddComponent<PointerJournal>(&heard,
+                                      std::initializer_list<PointerHook>{PointerHook::DRAG, PointerHook::CLICK});
+    platform::Input& input = fresh.System<platform::Input>();
+    for (const Queued& event : c.events) {
+      const glm::vec2 at(event.x, 50.0f);
+      if (std::string(event.kind) == "down") input.QueuePointerDown(at);
+      if (std::string(event.kind) == "move") input.QueuePointerMove(at);
+      if (std::string(event.kind) == "up") input.QueuePointerUp(at);
+    }
+    for (int frame = 0; frame < 4; ++frame) fresh.RunFrame(testing_support::kUiFrame);
+    // Whatever is still held lets go away from both.
+    if (fresh.System<platform::Input>().PointerHeld()) Pointer(fresh).Up(400, 50);
+    EXPECT_EQ(heard, c.heard);
+  }
+}
+
 TEST_F(EventSystemTest, AWorldCanvasIsHitWhereTheMainCameraSeesIt) {
   GameObject& camera = scene.CreateObject("camera");
   camera.SetTag("MainCamera");

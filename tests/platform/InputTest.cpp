@@ -31,27 +31,40 @@ PointerState Frame(Scene& scene) {
   return {input.PointerWentDown(), input.PointerHeld(), input.PointerWentUp(), input.PointerPosition().x};
 }
 
-TEST(Input, EachFrameTakesAtMostOnePressOrReleaseSoThatEveryChangeIsSeen) {
+TEST(Input, APressOrAReleaseIsAFrameOfItsOwnAtItsOwnPosition) {
   Scene scene;
   Input& input = scene.System<Input>();
   EXPECT_EQ(Frame(scene), (PointerState{false, false, false, 0}));
 
-  // A quick tap and a move that all arrive before one frame.
+  // A flick that all arrives before one frame: a move, the press, two moves, the release and a move.
+  input.QueuePointerMove({5, 0});
   input.QueuePointerDown({10, 0});
   input.QueuePointerMove({20, 0});
+  input.QueuePointerMove({25, 0});
   input.QueuePointerUp({30, 0});
   input.QueuePointerMove({40, 0});
-  EXPECT_EQ(Frame(scene), (PointerState{true, true, false, 20}));
-  EXPECT_EQ(Frame(scene), (PointerState{false, false, true, 40}));
+  EXPECT_EQ(Frame(scene), (PointerState{false, false, false, 5}));
+  EXPECT_EQ(Frame(scene), (PointerState{true, true, false, 10}));
+  EXPECT_EQ(Frame(scene), (PointerState{false, true, false, 25}));
+  EXPECT_EQ(input.PointerDelta(), glm::vec2(15, 0));
+  EXPECT_EQ(Frame(scene), (PointerState{false, false, true, 30}));
   EXPECT_EQ(Frame(scene), (PointerState{false, false, false, 40}));
+  EXPECT_FALSE(input.HasQueuedEvents());
+
+  // A tap whose press and release arrive together: both are seen, one frame each.
+  input.QueuePointerDown({45, 0});
+  input.QueuePointerUp({45, 0});
+  EXPECT_EQ(Frame(scene), (PointerState{true, true, false, 45}));
+  EXPECT_EQ(Frame(scene), (PointerState{false, false, true, 45}));
 
   // A second press while pressed, or a release while released, only moves the pointer.
   input.QueuePointerUp({50, 0});
   EXPECT_EQ(Frame(scene), (PointerState{false, false, false, 50}));
   input.QueuePointerDown({60, 0});
   input.QueuePointerDown({70, 0});
-  EXPECT_EQ(Frame(scene), (PointerState{true, true, false, 70}));
-  EXPECT_EQ(input.PointerDelta(), glm::vec2(20, 0));
+  EXPECT_EQ(Frame(scene), (PointerState{true, true, false, 60}));
+  EXPECT_EQ(Frame(scene), (PointerState{false, true, false, 70}));
+  EXPECT_EQ(input.PointerDelta(), glm::vec2(10, 0));
 }
 
 class PressOnColliders : public testing::Test {
