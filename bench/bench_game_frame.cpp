@@ -93,7 +93,7 @@ void BM_GameFrame(benchmark::State& state) {
   };
   // The interface's first picture is drawn whole, as a screen's first frame is.
   draw(true);
-  std::vector<double> frames, hidden, redrawn, composited;
+  std::vector<double> frames, hidden, redrawn, composited, opaque;
   bool interfaceFirst = true;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -111,6 +111,7 @@ void BM_GameFrame(benchmark::State& state) {
     frames.push_back(update + shown);
     redrawn.push_back(static_cast<double>(renderer.InterfacePixelsRedrawn()));
     composited.push_back(static_cast<double>(renderer.InterfacePixelsComposited()));
+    opaque.push_back(static_cast<double>(renderer.InterfacePixelsOpaque()));
     hidden.push_back(update + bare);
   }
   renderer.SetInterfaceShown(true);
@@ -122,6 +123,7 @@ void BM_GameFrame(benchmark::State& state) {
   const double pixels = static_cast<double>(width) * height;
   state.counters["ui_redrawn"] = Median(redrawn) / pixels;
   state.counters["ui_composited"] = Median(composited) / pixels;
+  state.counters["ui_opaque"] = Median(opaque) / pixels;
   std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_GameFrame)

@@ -49,4 +49,6 @@ long Renderer::InterfacePixelsRedrawn() const { return ui->ScreenWork().redrawn;
 
 long Renderer::InterfacePixelsComposited() const { return ui->ScreenWork().composited; }
 
+long Renderer::InterfacePixelsOpaque() const { return ui->ScreenWork().opaque; }
+
 }  // namespace render

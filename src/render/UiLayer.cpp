@@ -112,17 +112,6 @@ void UiLayer::Cover() {
       for (int column = bounds.x0 / TILE; column <= (bounds.x1 - 1) / TILE; ++column)
         tiles[static_cast<std::size_t>(row * columns + column)] = true;
   }
-  // A tile inside an opaque rectangle is written whole before the scene.
-  for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columns; ++column) {
-      const PixelRect tile = PixelRect{column * TILE, row * TILE, (column + 1) * TILE, (row + 1) * TILE}.Within(
-          target->Width(), target->Height());
-      for (const PixelRect& rect : opaque)
-        if (rect.x0 <= tile.x0 && rect.y0 <= tile.y0 && tile.x1 <= rect.x1 && tile.y1 <= rect.y1) {
-          tiles[static_cast<std::size_t>(row * columns + column)] = false;
-          break;
-        }
-    }
   covered.clear();
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns;) {
@@ -144,6 +133,8 @@ void UiLayer::Cover() {
         }
       if (!joined) covered.push_back(strip);
     }
+  // What is opaque is written whole before the scene.
+  for (const PixelRect& hole : opaque) UiDamage::Subtract(covered, hole);
   std::vector<glm::vec2> corners;
   for (const auto* rects : {&covered, &opaque})
     for (const PixelRect& rect : *rects) {
@@ -169,7 +160,7 @@ void UiLayer::DrawRects(std::size_t first, std::size_t count) const {
 
 void UiLayer::WriteOpaque() {
   if (!target || opaque.empty()) return;
-  for (const PixelRect& rect : opaque) work.composited += rect.Area();
+  for (const PixelRect& rect : opaque) work.opaque += rect.Area();
   // Every later draw of the frame tests against this depth, the scene's and the pass over it alike.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_ALWAYS);

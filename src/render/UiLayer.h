@@ -26,7 +26,8 @@ class UiLayer {
   // What the interface cost the last frame, in pixels.
   struct Work {
     long redrawn = 0;     // of the picture drawn anew
-    long composited = 0;  // laid over the scene, or written before it where opaque
+    long composited = 0;  // laid over the scene
+    long opaque = 0;      // written before the scene (rectangles may overlap)
   };
 
   // Needs a current context.
@@ -49,7 +50,7 @@ class UiLayer {
 
  private:
   void Redraw(const PixelRect& rect, const std::function<void(const UiQuads&)>& draw);
-  // The covered tiles, in rectangles, and the opaque rectangles within.
+  // The opaque rectangles, and the tiles the interface covers outside them, in rectangles.
   void Cover();
   void DrawRects(std::size_t first, std::size_t count) const;
 

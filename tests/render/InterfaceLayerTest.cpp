@@ -94,6 +94,30 @@ TEST(UiDamageTest, RectanglesMergeWhereTheyOverlapAndStayFew) {
   EXPECT_GT(area, 0);
 }
 
+TEST(UiDamageTest, SubtractingAHoleLeavesWhatIsAroundIt) {
+  const PixelRect rect{0, 0, 100, 50};
+  struct Case {
+    PixelRect hole;
+    long area;  // what is left
+  };
+  const Case cases[] = {{{20, 10, 40, 30}, 5000 - 400},
+                        {{-5, -5, 200, 200}, 0},
+                        {{100, 0, 120, 50}, 5000},
+                        {{90, 40, 150, 80}, 5000 - 100}};
+  for (const Case& c : cases) {
+    std::vector<PixelRect> rects{rect};
+    UiDamage::Subtract(rects, c.hole);
+    long area = 0;
+    for (std::size_t a = 0; a < rects.size(); ++a) {
+      area += rects[a].Area();
+      EXPECT_FALSE(rects[a].Overlaps(c.hole));
+      EXPECT_EQ(rects[a].Union(rect), rect);
+      for (std::size_t b = a + 1; b < rects.size(); ++b) EXPECT_FALSE(rects[a].Overlaps(rects[b]));
+    }
+    EXPECT_EQ(area, c.area) << c.hole.x0 << " " << c.hole.y0;
+  }
+}
+
 // The shipped game played by script lines, a batch at a time, at a screen of 1280x720.
 class GameScreen {
  public:
