@@ -35,6 +35,7 @@ using Clock = std::chrono::steady_clock;
 
 const char* const kScreens[] = {"menu", "planning", "battle", "victory"};
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kSettleFrames = 30;
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -91,8 +92,12 @@ void BM_GameFrame(benchmark::State& state) {
     glFinish();
     return Milliseconds(Clock::now() - start);
   };
-  // The interface's first picture is drawn whole, as a screen's first frame is.
-  draw(true);
+  // The interface's first picture is drawn whole, as a screen's first frame is; what the renderer kept of the
+  // screen before (the benchmarks share it) fades out over a few frames.
+  for (int frame = 0; frame < kSettleFrames; ++frame) {
+    session.RunFrame(kFrame);
+    draw(true);
+  }
   std::vector<double> frames, hidden, redrawn, composited, opaque;
   bool interfaceFirst = true;
   for (auto _ : state) {

@@ -261,11 +261,13 @@ void UiPass::AddImage(const glm::mat4& world, const platform::Rect& rect, const 
   const glm::vec2 half(rect.width * 0.5f, rect.height * 0.5f);
   const float radius = std::min(image.cornerRadius * scale, std::min(half.x, half.y));
   if (image.framed) {
-    // The shadow's quad reaches past its shape by the softness, so the blur is not cut off.
+    // The blur fades to nothing half its softness past the shape: the shadow's quad reaches that far and a unit
+    // more, so nothing of it is cut off and no pixel that it leaves clear is shaded.
     const float soft = kShadowSoftness * scale;
-    const platform::Rect shadow{rect.x - soft, rect.y - soft - kShadowDrop * scale, rect.width + 2.0f * soft,
-                                rect.height + 2.0f * soft};
-    AddShape(world, shadow, -half - soft, half + soft, glm::vec4(0.0f, 0.0f, 0.0f, kShadowAlpha * colour.w),
+    const float reach = soft * 0.5f + 1.0f;
+    const platform::Rect shadow{rect.x - reach, rect.y - reach - kShadowDrop * scale, rect.width + 2.0f * reach,
+                                rect.height + 2.0f * reach};
+    AddShape(world, shadow, -half - reach, half + reach, glm::vec4(0.0f, 0.0f, 0.0f, kShadowAlpha * colour.w),
              glm::vec4(half, radius, -soft));
   }
   AddShape(world, rect, -half, half, colour, glm::vec4(half, radius, image.framed ? kRim * scale : 0.0f));
