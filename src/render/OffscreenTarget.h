@@ -11,8 +11,8 @@ class OffscreenTarget {
   enum class Colour { READ_BACK, SAMPLED };
 
   // Needs a current context; throws RenderError when the card cannot make a framebuffer of that size. The
-  // framebuffer bound before stays bound.
-  OffscreenTarget(int width, int height, Colour colour = Colour::READ_BACK);
+  // framebuffer bound before stays bound. Flat drawings such as the interface's need no depth.
+  OffscreenTarget(int width, int height, Colour colour = Colour::READ_BACK, bool withDepth = true);
   ~OffscreenTarget();
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;

@@ -32,13 +32,23 @@ void Renderer::Render(platform::Scene& scene, int width, int height) {
   glClearColor(0.16f, 0.18f, 0.2f, 1.0f);
   glClear(camera ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   list->Collect(scene, *meshes);
+  if (interfaceShown) {
+    ui->DrawScreen(scene, list->screenCanvases, width, height);
+    ui->WriteOpaqueScreen();
+  }
   if (camera) {
     const CameraView view = CameraView::Of(*camera, width, height);
     world->Draw(*list, *meshes, view);
     ui->DrawWorld(scene, list->worldCanvases, view.viewProjection, view.position);
   }
-  ui->DrawScreen(scene, list->screenCanvases, width, height);
+  if (interfaceShown) ui->CompositeScreen();
   pictures->EndFrame();
 }
+
+long Renderer::InterfacePixelsRedrawn() const { return ui->ScreenWork().redrawn; }
+
+long Renderer::InterfacePixelsComposited() const { return ui->ScreenWork().composited; }
+
+long Renderer::InterfacePixelsOpaque() const { return ui->ScreenWork().opaque; }
 
 }  // namespace render

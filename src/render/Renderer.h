@@ -32,6 +32,14 @@ class Renderer {
   // Into the bound framebuffer, `width` × `height` pixels: the screen's size, which the camera's aspect follows.
   // Without a main camera only the user interface is drawn, over a plain background.
   void Render(platform::Scene& scene, int width, int height);
+  // Without the screen's interface the frame shows the scene alone, as a measure of what the interface costs; its
+  // kept picture stays as it was.
+  void SetInterfaceShown(bool shown) { interfaceShown = shown; }
+  // The screen interface's cost in the last frame that showed it, in pixels: drawn anew, laid over the scene and
+  // written opaque before it.
+  long InterfacePixelsRedrawn() const;
+  long InterfacePixelsComposited() const;
+  long InterfacePixelsOpaque() const;
 
  private:
   std::unique_ptr<MeshLibrary> meshes;
@@ -40,6 +48,7 @@ class Renderer {
   std::unique_ptr<ModelPictures> pictures;
   std::unique_ptr<UiPass> ui;
   std::unique_ptr<DrawList> list;
+  bool interfaceShown = true;
 };
 
 }  // namespace render

@@ -63,9 +63,10 @@ void main() {
 }
 )";
 
-// Solid rectangles have a shader of their own: sampling costs much on a software rasterizer. vUv is the pixel's
-// place from the rectangle's centre, vShape its half size, corner radius and rim: a rim of that width when positive,
-// a soft edge of minus that width (a shadow) when negative. A half size of 0 fills the quad plainly.
+// Solid rectangles have shaders of their own: sampling costs much on a software rasterizer. A rounded or framed
+// shape's vUv is the pixel's place from the shape's centre, vShape its half size, corner radius and rim: a rim of
+// that width when positive, a soft edge of minus that width (a shadow) when negative. Only its rim bands take this
+// shader; its inside, and plain rectangles, take the flat one.
 const char* const kSolidFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
@@ -73,16 +74,21 @@ in vec4 vColour;
 in vec4 vShape;
 out vec4 oColour;
 void main() {
-  if (vShape.x <= 0.0) {
-    oColour = vColour;
-    return;
-  }
   vec2 corner = abs(vUv) - vShape.xy + vShape.z;
   float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - vShape.z;
   float soft = max(-vShape.w, 1.0);
   float alpha = clamp(0.5 - outside / soft, 0.0, 1.0);
   float rim = vShape.w > 0.0 ? clamp(outside + vShape.w + 0.5, 0.0, 1.0) : 0.0;
   oColour = vec4(mix(vColour.rgb, min(vColour.rgb * 1.35 + 0.12, 1.0), rim), vColour.a * alpha);
+}
+)";
+
+const char* const kFlatFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColour;
+out vec4 oColour;
+void main() {
+  oColour = vColour;
 }
 )";
 
@@ -116,6 +122,7 @@ UiPass::UiPass(const FontAtlas& atlasFont, ModelPictures& modelPictures)
       pictures(modelPictures),
       glyphShader(std::make_unique<ShaderProgram>("the user interface's texts", kVertex, kGlyphFragment)),
       solidShader(std::make_unique<ShaderProgram>("the user interface's images", kVertex, kSolidFragment)),
+      flatShader(std::make_unique<ShaderProgram>("the user interface's flat images", kVertex, kFlatFragment)),
       pictureShader(std::make_unique<ShaderProgram>("the user interface's model pictures", kVertex, kPictureFragment)) {
   glGenTextures(1, &atlas);
   glBindTexture(GL_TEXTURE_2D, atlas);
@@ -154,26 +161,40 @@ void UiPass::DrawWorld(platform::Scene& scene, std::vector<CanvasDraw>& canvases
                    [&](const CanvasDraw& a, const CanvasDraw& b) { return distance(a) > distance(b); });
   for (const CanvasDraw& draw : canvases)
     AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f, glm::vec4(1.0f), nullptr);
-  // Over every mesh, nearest last: a health bar or a number is never hidden behind the heads of the units in front.
+  // Over every mesh, nearest last: a health bar or a number is never hidden behind the heads of the units in front,
+  // only behind the screen interface's opaque parts, whose depth is the nearest.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_FALSE);
+  glDepthRangef(0.0f, 0.0f);
+  Flush(quads, viewProjection, Blend::OVER_SCENE);
+  glDepthRangef(0.0f, 1.0f);
+  glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
-  Flush(quads, viewProjection);
   quads.Clear();
 }
 
 void UiPass::DrawScreen(platform::Scene& scene, const std::vector<CanvasDraw>& canvases, int width, int height) {
   afterimages.BeginFrame(scene.Time().unscaledDeltaTime, width, height);
+  const std::size_t picturesDrawn = pictures.Drawn();
   for (const CanvasDraw& draw : canvases)
     AddElements(scene, *draw.canvas->GetGameObject(), draw, 1.0f, glm::vec4(1.0f), nullptr);
   afterimages.EndFrame();
-  afterimages.AddTo(afterimageQuads);
-  glDisable(GL_DEPTH_TEST);
+  // The fading afterimages lie under the live interface.
+  UiQuads frame;
+  afterimages.AddTo(frame);
+  frame.Append(quads, 0, quads.vertices.size(), 1.0f);
+  afterimages.Keep(quads);
   const glm::mat4 projection =
       glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
-  Flush(afterimageQuads, projection);
-  afterimageQuads.Clear();
-  Flush(quads, projection);
-  afterimages.Keep(quads);
+  // A picture drawn anew may take the texture of one let go, which the quads would not tell.
+  layer.Update(std::move(frame), width, height, pictures.Drawn() != picturesDrawn,
+               [&](const UiQuads& part) { Flush(part, projection, Blend::INTO_LAYER); });
 }
+
+void UiPass::WriteOpaqueScreen() { layer.WriteOpaque(); }
+
+void UiPass::CompositeScreen() { layer.Composite(); }
 
 void UiPass::AddElements(platform::Scene& scene, const platform::GameObject& object, const CanvasDraw& draw,
                          float alpha, const glm::vec4& enclosingShade, const platform::GameObject* outerFade) {
@@ -234,21 +255,22 @@ void UiPass::AddImage(const glm::mat4& world, const platform::Rect& rect, const 
                       const glm::vec4& colour, float scale) {
   if (colour.w <= 0.0f) return;
   if (image.cornerRadius <= 0.0f && !image.framed) {
-    AddQuad(world, rect, glm::vec2(0.0f), glm::vec2(0.0f), colour, glm::vec4(0.0f), UiQuads::Paint::SOLID);
+    AddQuad(world, rect, glm::vec2(0.0f), glm::vec2(0.0f), colour, glm::vec4(0.0f), UiQuads::Paint::FLAT);
     return;
   }
   const glm::vec2 half(rect.width * 0.5f, rect.height * 0.5f);
   const float radius = std::min(image.cornerRadius * scale, std::min(half.x, half.y));
   if (image.framed) {
-    // The shadow's quad reaches past its shape by the softness, so the blur is not cut off.
+    // The blur fades to nothing half its softness past the shape: the shadow's quad reaches that far and a unit
+    // more, so nothing of it is cut off and no pixel that it leaves clear is shaded.
     const float soft = kShadowSoftness * scale;
-    const platform::Rect shadow{rect.x - soft, rect.y - soft - kShadowDrop * scale, rect.width + 2.0f * soft,
-                                rect.height + 2.0f * soft};
-    AddQuad(world, shadow, -half - soft, half + soft, glm::vec4(0.0f, 0.0f, 0.0f, kShadowAlpha * colour.w),
-            glm::vec4(half, radius, -soft), UiQuads::Paint::SOLID);
+    const float reach = soft * 0.5f + 1.0f;
+    const platform::Rect shadow{rect.x - reach, rect.y - reach - kShadowDrop * scale, rect.width + 2.0f * reach,
+                                rect.height + 2.0f * reach};
+    AddShape(world, shadow, -half - reach, half + reach, glm::vec4(0.0f, 0.0f, 0.0f, kShadowAlpha * colour.w),
+             glm::vec4(half, radius, -soft));
   }
-  AddQuad(world, rect, -half, half, colour, glm::vec4(half, radius, image.framed ? kRim * scale : 0.0f),
-          UiQuads::Paint::SOLID);
+  AddShape(world, rect, -half, half, colour, glm::vec4(half, radius, image.framed ? kRim * scale : 0.0f));
 }
 
 void UiPass::AddPicture(const platform::Rect& rect, const platform::ModelPicture& picture, const glm::vec4& shade,
@@ -260,11 +282,40 @@ void UiPass::AddPicture(const platform::Rect& rect, const platform::ModelPicture
   if (picture.backdrop.w > 0.0f) {
     const glm::vec2 half(rect.width * 0.5f, rect.height * 0.5f);
     const float radius = std::min(picture.cornerRadius * scale, std::min(half.x, half.y));
-    AddQuad(glm::mat4(1.0f), rect, -half, half, picture.backdrop * shade, glm::vec4(half, radius, 0.0f),
-            UiQuads::Paint::SOLID);
+    AddShape(glm::mat4(1.0f), rect, -half, half, picture.backdrop * shade, glm::vec4(half, radius, 0.0f));
   }
   AddQuad(glm::mat4(1.0f), rect, glm::vec2(0.0f), glm::vec2(1.0f), colour, glm::vec4(0.0f), UiQuads::Paint::PICTURE,
           pictures.Texture(*model, picture, width, height));
+}
+
+void UiPass::AddShape(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvLow, glm::vec2 uvHigh,
+                      const glm::vec4& colour, const glm::vec4& shape) {
+  // How far in from the shape's edge its shader gives the flat colour: past the corners, past the soft edge of a
+  // pixel or of a shadow's blur, past the rim; a pixel more, as the shader's precision may be low.
+  const float soft = shape.w < 0.0f ? -shape.w * 0.5f : std::max(shape.w, 0.0f) + 0.5f;
+  const float inset = std::max(shape.z, soft) + 1.0f;
+  const glm::vec2 half(shape.x, shape.y);
+  if (half.x <= inset || half.y <= inset) {
+    AddQuad(world, place, uvLow, uvHigh, colour, shape, UiQuads::Paint::SOLID);
+    return;
+  }
+  // The quad cut into three columns and three rows at the flat inside's edges, in the shape's units and in place.
+  const glm::vec2 uv[4] = {uvLow, -half + inset, half - inset, uvHigh};
+  glm::vec2 at[4];
+  for (int i = 0; i < 4; ++i)
+    at[i] = glm::vec2(place.x, place.y) + (uv[i] - uvLow) / (uvHigh - uvLow) * glm::vec2(place.width, place.height);
+  at[0] = glm::vec2(place.x, place.y);
+  at[3] = glm::vec2(place.x + place.width, place.y + place.height);
+  auto band = [&](int column0, int row0, int column1, int row1, UiQuads::Paint paint) {
+    const platform::Rect part{at[column0].x, at[row0].y, at[column1].x - at[column0].x, at[row1].y - at[row0].y};
+    AddQuad(world, part, {uv[column0].x, uv[row0].y}, {uv[column1].x, uv[row1].y}, colour,
+            paint == UiQuads::Paint::FLAT ? glm::vec4(0.0f) : shape, paint);
+  };
+  band(1, 1, 2, 2, UiQuads::Paint::FLAT);
+  band(0, 0, 3, 1, UiQuads::Paint::SOLID);
+  band(0, 2, 3, 3, UiQuads::Paint::SOLID);
+  band(0, 1, 1, 2, UiQuads::Paint::SOLID);
+  band(2, 1, 3, 2, UiQuads::Paint::SOLID);
 }
 
 void UiPass::AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
@@ -280,12 +331,14 @@ void UiPass::AddQuad(const glm::mat4& world, const platform::Rect& place, glm::v
             paint, texture);
 }
 
-void UiPass::Flush(const UiQuads& drawn, const glm::mat4& projection) {
+void UiPass::Flush(const UiQuads& drawn, const glm::mat4& projection, Blend blend) {
   if (drawn.vertices.empty()) return;
   glEnable(GL_BLEND);
-  // The picture's alpha stays opaque, so screenshots and the window show what was blended.
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  for (const ShaderProgram* shader : {glyphShader.get(), solidShader.get(), pictureShader.get()}) {
+  // Over the scene its alpha stays opaque, so screenshots and the window show what was blended; the layer's alpha
+  // gathers the coverage that its colours are laid over the scene with.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, blend == Blend::OVER_SCENE ? GL_ZERO : GL_ONE,
+                      blend == Blend::OVER_SCENE ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  for (const ShaderProgram* shader : {glyphShader.get(), solidShader.get(), flatShader.get(), pictureShader.get()}) {
     shader->Use();
     glUniformMatrix4fv(shader->Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
   }
@@ -302,9 +355,11 @@ void UiPass::Flush(const UiQuads& drawn, const glm::mat4& projection) {
   for (const UiQuads::Run& run : drawn.runs) {
     (run.paint == UiQuads::Paint::GLYPH   ? glyphShader
      : run.paint == UiQuads::Paint::SOLID ? solidShader
+     : run.paint == UiQuads::Paint::FLAT  ? flatShader
                                           : pictureShader)
         ->Use();
-    if (run.paint != UiQuads::Paint::SOLID) glBindTexture(GL_TEXTURE_2D, run.texture);
+    if (run.paint == UiQuads::Paint::GLYPH || run.paint == UiQuads::Paint::PICTURE)
+      glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
   }
   glDisable(GL_BLEND);

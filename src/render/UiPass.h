@@ -15,6 +15,7 @@
 #include "render/Afterimages.h"
 #include "render/DrawList.h"
 #include "render/FontAtlas.h"
+#include "render/UiLayer.h"
 #include "render/UiQuads.h"
 
 namespace platform {
@@ -45,8 +46,14 @@ class UiPass {
   // Far canvases first, so nearer ones blend over them.
   void DrawWorld(platform::Scene& scene, std::vector<CanvasDraw>& canvases, const glm::mat4& viewProjection,
                  const glm::vec3& cameraPosition);
-  // Once a frame: hidden panels fade out behind the live interface by the scene's real time.
+  // Once a frame, into the interface's own picture of the screen's size, drawn anew only where it changed: hidden
+  // panels fade out behind the live interface by the scene's real time.
   void DrawScreen(platform::Scene& scene, const std::vector<CanvasDraw>& canvases, int width, int height);
+  // The picture DrawScreen left, into the bound framebuffer of the same size: its opaque parts before the scene
+  // (which skips their pixels), the rest over it after. See UiLayer.
+  void WriteOpaqueScreen();
+  void CompositeScreen();
+  const UiLayer::Work& ScreenWork() const { return layer.LastWork(); }
 
  private:
   // `alpha` is what the fades above the object leave of its colours; `enclosingShade` is the look of the button
@@ -61,20 +68,25 @@ class UiPass {
   // `shade` is what the button beneath and the fades above leave of the picture's and its backdrop's colours.
   void AddPicture(const platform::Rect& rect, const platform::ModelPicture& picture, const glm::vec4& shade,
                   float scale);
+  // A rounded, framed or shadow shape (see the solid shader): its flat inside apart from its rim bands.
+  void AddShape(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvLow, glm::vec2 uvHigh,
+                const glm::vec4& colour, const glm::vec4& shape);
   void AddQuad(const glm::mat4& world, const platform::Rect& place, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,
                const glm::vec4& colour, const glm::vec4& shape, UiQuads::Paint paint, unsigned texture = 0);
-  void Flush(const UiQuads& drawn, const glm::mat4& projection);
+  enum class Blend { OVER_SCENE, INTO_LAYER };
+  void Flush(const UiQuads& drawn, const glm::mat4& projection, Blend blend);
 
   const FontAtlas& font;
   ModelPictures& pictures;
   std::unique_ptr<ShaderProgram> glyphShader;
   std::unique_ptr<ShaderProgram> solidShader;
+  std::unique_ptr<ShaderProgram> flatShader;
   std::unique_ptr<ShaderProgram> pictureShader;
   unsigned atlas = 0;
   unsigned vertexArray = 0;
   unsigned buffer = 0;
   UiQuads quads;
-  UiQuads afterimageQuads;
+  UiLayer layer;
   Afterimages afterimages;
   std::vector<FontAtlas::Quad> glyphs;
 };

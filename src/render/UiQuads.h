@@ -18,7 +18,7 @@ struct UiQuads {
     glm::vec4 colour;
     glm::vec4 shape;  // see the shaders
   };
-  enum class Paint { SOLID, GLYPH, PICTURE };
+  enum class Paint { SOLID, FLAT, GLYPH, PICTURE };
   struct Run {
     Paint paint;
     unsigned texture;  // none for solid quads
