@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
@@ -32,10 +33,12 @@ void Physics::Register(Collider& collider) {
   const int bucket = BucketOf(collider);
   entries.push_back({&collider, collider.QueryGroup(), bucket, {}, nextSerial++});
   entryBounds.emplace_back();
+  sources.emplace_back();
   stamps.push_back(0);
   bucketEntries[static_cast<std::size_t>(bucket)].push_back(collider.slot);
   occupied |= BucketMask{1} << bucket;
   bucketStretch[static_cast<std::size_t>(bucket)] = 0;
+  bucketMembersChanged[static_cast<std::size_t>(bucket)] = true;
   ++registered;
 }
 
@@ -43,6 +46,7 @@ void Physics::Unregister(Collider& collider) {
   Entry& entry = entries[static_cast<std::size_t>(collider.slot)];
   entry.collider = nullptr;
   bucketStretch[static_cast<std::size_t>(entry.bucket)] = 0;
+  bucketMembersChanged[static_cast<std::size_t>(entry.bucket)] = true;
   collider.physics = nullptr;
   collider.slot = -1;
   --registered;
@@ -50,7 +54,10 @@ void Physics::Unregister(Collider& collider) {
 }
 
 void Physics::QueryGroupChanged(const Collider& collider) {
-  entries[static_cast<std::size_t>(collider.slot)].queryGroup = collider.QueryGroup();
+  Entry& entry = entries[static_cast<std::size_t>(collider.slot)];
+  entry.queryGroup = collider.QueryGroup();
+  // What is derived from the placements derives the groups too: the next read starts a new version.
+  bucketMembersChanged[static_cast<std::size_t>(entry.bucket)] = true;
 }
 
 const std::vector<Physics::Entry>& Physics::Snapshot(BucketMask buckets) {
@@ -80,9 +87,11 @@ void Physics::RebuildEntries() {
     occupied |= BucketMask{1} << entry.bucket;
   }
   entryBounds.resize(entries.size());
+  sources.assign(entries.size(), {});
   stamps.assign(entries.size(), 0);
   queryStamp = 0;
   bucketStretch.fill(0);
+  bucketMembersChanged.fill(true);
   entriesLayerChanges = scene.LayerChanges();
 }
 
@@ -90,14 +99,50 @@ void Physics::RefreshBucket(std::size_t bucket) {
   auto& members = bucketEntries[bucket];
   std::erase_if(members, [&](int index) { return !entries[static_cast<std::size_t>(index)].collider; });
   if (members.empty()) occupied &= ~(BucketMask{1} << bucket);
+  bool changed = bucketMembersChanged[bucket] || gridCellSize[bucket] != cellSize;
   for (int index : members) {
+    if (!SourceChanged(static_cast<std::size_t>(index))) continue;
     Entry& entry = entries[static_cast<std::size_t>(index)];
     entry.shape = entry.collider->WorldShape();
     entryBounds[static_cast<std::size_t>(index)] = entry.shape.WorldBounds();
+    changed = true;
   }
-  if (!members.empty() || !grids[bucket].Empty()) grids[bucket].Build(entryBounds, members, cellSize);
   bucketStretch[bucket] = stretch;
+  if (!changed) return;
+  if (!members.empty() || !grids[bucket].Empty()) grids[bucket].Build(entryBounds, members, cellSize);
+  gridCellSize[bucket] = cellSize;
+  bucketMembersChanged[bucket] = false;
   bucketVersion[bucket] = ++versions;
+}
+
+bool Physics::SourceChanged(std::size_t index) {
+  static_assert(sizeof(Placement) == sizeof(const GameObject*) + 10 * sizeof(float), "placements compare bytewise");
+  const Collider& collider = *entries[index].collider;
+  ShapeSource& source = sources[index];
+  bool changed = false;
+  const Collider::Measures measures = collider.ShapeMeasures();
+  if (std::memcmp(&measures, &source.measures, sizeof measures) != 0) {
+    source.measures = measures;
+    changed = true;
+  }
+  int depth = 0;
+  for (const GameObject* object = collider.GetGameObject(); object; object = object->Parent()) {
+    if (depth == ShapeSource::MAX_DEPTH) {
+      source.depth = 0;
+      return true;
+    }
+    const Placement now{object, object->localPosition, object->localRotation, object->localScale};
+    Placement& taken = source.chain[static_cast<std::size_t>(depth++)];
+    if (std::memcmp(&now, &taken, sizeof now) != 0) {
+      taken = now;
+      changed = true;
+    }
+  }
+  if (depth != source.depth) {
+    source.depth = depth;
+    changed = true;
+  }
+  return changed;
 }
 
 std::uint64_t Physics::PlacementsVersion(LayerMask mask) {

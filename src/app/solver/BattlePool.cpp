@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -27,7 +28,7 @@ TrialResult BattlePool::FightOne(const Trial& trial) const {
   TrialResult result;
   try {
     const BattleOutcome outcome = HeadlessBattle::FightLevel(statistics, trial.level, trial.army, *trial.progress,
-                                                             trial.seed, MAX_SECONDS, "army");
+                                                             trial.seed, MAX_SECONDS, "army", &meshes);
     result.victory = outcome.victory;
     result.ended = outcome.ended;
     result.seconds = outcome.seconds;
@@ -75,6 +76,10 @@ void BattlePool::FightForked(const std::vector<Trial>& trials, std::vector<Trial
   if (memory == MAP_FAILED) throw std::runtime_error("no shared memory for the battle workers");
   auto* shared = new (memory) Shared;
   auto* sharedResults = reinterpret_cast<TrialResult*>(static_cast<char*>(memory) + sizeof(Shared));
+  // Each worker is a copy of this process: what the pool keeps before the fork, every worker has.
+  std::set<const TableData*> boards;
+  for (const Trial& trial : trials)
+    if (boards.insert(trial.level.get()).second) HeadlessBattle::KeepNavigationMesh(statistics, trial.level, meshes);
   std::cout.flush();
   std::cerr.flush();
   const int workers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(jobs), trials.size()));

@@ -1,0 +1,26 @@
+// Navigation meshes kept by what they were built from, for scenes that build the same board again and again
+// (the battles the solver fights on one level): a scene that finds its board here takes a copy of the mesh
+// instead of building it. Copies are bit for bit what a build gives, so agents walk them exactly alike.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class NavigationMeshStore {
+ public:
+  // The mesh data built from `source` (Navigation's description of its inputs), or null.
+  const std::vector<unsigned char>* Find(const std::string& source) const {
+    const auto found = meshes.find(source);
+    return found != meshes.end() ? &found->second : nullptr;
+  }
+  void Keep(const std::string& source, std::vector<unsigned char> data) { meshes[source] = std::move(data); }
+  std::size_t Size() const { return meshes.size(); }
+
+ private:
+  std::map<std::string, std::vector<unsigned char>> meshes;
+};
+
+}  // namespace platform
