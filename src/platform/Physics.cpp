@@ -99,9 +99,12 @@ void Physics::RefreshBucket(std::size_t bucket) {
   auto& members = bucketEntries[bucket];
   std::erase_if(members, [&](int index) { return !entries[static_cast<std::size_t>(index)].collider; });
   if (members.empty()) occupied &= ~(BucketMask{1} << bucket);
-  bool changed = bucketMembersChanged[bucket] || gridCellSize[bucket] != cellSize;
+  bool changed = bucketMembersChanged[bucket];
   for (int index : members) {
-    if (!SourceChanged(static_cast<std::size_t>(index))) continue;
+    ShapeSource& source = sources[static_cast<std::size_t>(index)];
+    const bool moving = source.changes >= MOVING_AFTER_CHANGES && source.changes % COMPARED_WHILE_MOVING != 0;
+    source.changes = moving || SourceChanged(static_cast<std::size_t>(index)) ? source.changes + 1 : 0;
+    if (source.changes == 0) continue;
     Entry& entry = entries[static_cast<std::size_t>(index)];
     entry.shape = entry.collider->WorldShape();
     entryBounds[static_cast<std::size_t>(index)] = entry.shape.WorldBounds();
@@ -109,10 +112,20 @@ void Physics::RefreshBucket(std::size_t bucket) {
   }
   bucketStretch[bucket] = stretch;
   if (!changed) return;
-  if (!members.empty() || !grids[bucket].Empty()) grids[bucket].Build(entryBounds, members, cellSize);
-  gridCellSize[bucket] = cellSize;
+  gridStale[bucket] = true;
   bucketMembersChanged[bucket] = false;
   bucketVersion[bucket] = ++versions;
+}
+
+void Physics::BuildStaleGrids(BucketMask buckets) {
+  for (BucketMask left = buckets; left != 0; left &= left - 1) {
+    const auto bucket = static_cast<std::size_t>(std::countr_zero(left));
+    if (bucket >= BUCKETS || (!gridStale[bucket] && gridCellSize[bucket] == cellSize)) continue;
+    const auto& members = bucketEntries[bucket];
+    if (!members.empty() || !grids[bucket].Empty()) grids[bucket].Build(entryBounds, members, cellSize);
+    gridCellSize[bucket] = cellSize;
+    gridStale[bucket] = false;
+  }
 }
 
 bool Physics::SourceChanged(std::size_t index) {
@@ -178,6 +191,7 @@ void Physics::ForEachGrid(BucketMask buckets, const Visit& visit) const {
 
 template <class Visit>
 void Physics::ForEachNear(const Bounds& box, BucketMask buckets, const Visit& visit) {
+  BuildStaleGrids(buckets);
   const std::uint32_t stamp = NextStamp();
   ForEachGrid(buckets, [&](const UniformGrid& grid) {
     grid.Query(box, [&](int index) {
@@ -189,6 +203,7 @@ void Physics::ForEachNear(const Bounds& box, BucketMask buckets, const Visit& vi
 template <class Offer, class Farthest>
 void Physics::ForEachAlongRay(const Ray& ray, float maxDistance, LayerMask mask, const Offer& offer,
                               const Farthest& farthest) {
+  BuildStaleGrids(mask);
   const std::uint32_t stamp = NextStamp();
   ForEachGrid(mask, [&](const UniformGrid& grid) {
     for (const UniformGrid::Item& item : grid.Oversized())
@@ -246,19 +261,30 @@ void Physics::OverlapSphere(const glm::vec3& center, float radius, std::vector<C
 void Physics::FindContacts(std::vector<Contact>& out) {
   out.clear();
   const auto& snapshot = Snapshot(ALL_BUCKETS);
-  for (std::size_t i = 0; i < snapshot.size(); ++i) {
+  triggers.clear();
+  for (std::size_t i = 0; i < snapshot.size(); ++i)
+    if (snapshot[i].collider && snapshot[i].collider->isTrigger) triggers.push_back(i);
+  // The pairs come out sorted, so the broad phase is a matter of cost only: a few triggers (a battle's swings
+  // and arrows) test every collider's box, cheaper than sorting every collider into the grids at each step.
+  const bool testEveryCollider = triggers.size() <= TRIGGERS_TESTING_EVERY_COLLIDER;
+  for (const std::size_t i : triggers) {
     const Entry& trigger = snapshot[i];
-    if (!trigger.collider || !trigger.collider->isTrigger) continue;
     const PhysicsBody* triggerBody = trigger.collider->AttachedBody();
-    ForEachNear(entryBounds[i], ALL_BUCKETS, [&](int index) {
-      const Entry& other = snapshot[static_cast<std::size_t>(index)];
+    const auto meet = [&](std::size_t index) {
+      const Entry& other = snapshot[index];
       // Two triggers meet once, from the earlier; parts of one body never meet each other.
       if (other.collider == trigger.collider || (other.collider->isTrigger && other.serial < trigger.serial)) return;
       if (!trigger.shape.Overlaps(other.shape)) return;
       const PhysicsBody* otherBody = other.collider->AttachedBody();
       if ((!triggerBody && !otherBody) || triggerBody == otherBody) return;
       out.push_back({std::min(trigger.serial, other.serial), std::max(trigger.serial, other.serial)});
-    });
+    };
+    if (testEveryCollider) {
+      for (std::size_t index = 0; index < snapshot.size(); ++index)
+        if (entryBounds[index].Intersects(entryBounds[i]) && snapshot[index].collider) meet(index);
+    } else {
+      ForEachNear(entryBounds[i], ALL_BUCKETS, [&](int index) { meet(static_cast<std::size_t>(index)); });
+    }
   }
   std::sort(out.begin(), out.end());
 }

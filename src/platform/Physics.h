@@ -106,7 +106,12 @@ class Physics final : public SceneSystem {
     Collider::Measures measures{};
     std::array<Placement, MAX_DEPTH> chain{};
     int depth = 0;  // 0 until taken
+    // Refreshes in a row at which it had changed: past a few, a collider counts as on the move and is worked out
+    // again without comparing, compared at only one refresh in COMPARED_WHILE_MOVING to see whether it came to rest.
+    int changes = 0;
   };
+  static constexpr int MOVING_AFTER_CHANGES = 4;
+  static constexpr int COMPARED_WHILE_MOVING = 8;
 
   static int BucketOf(const Collider& collider);
   void Register(Collider& collider);
@@ -116,6 +121,8 @@ class Physics final : public SceneSystem {
   const std::vector<Entry>& Snapshot(BucketMask buckets);
   void RebuildEntries();
   void RefreshBucket(std::size_t bucket);
+  // Grids are built only for the queries that walk them, once the placements they hold have changed.
+  void BuildStaleGrids(BucketMask buckets);
   // Takes the entry's source as it is now: whether it differs from the one its shape was worked out from.
   bool SourceChanged(std::size_t index);
   bool Accepts(const Entry& entry) const;
@@ -156,6 +163,10 @@ class Physics final : public SceneSystem {
   // Members came, went or changed query group since the bucket was last read.
   std::array<bool, BUCKETS> bucketMembersChanged{};
   std::array<float, BUCKETS> gridCellSize{};  // the cell size each grid was built with
+  std::array<bool, BUCKETS> gridStale{};
+  // Trigger contacts test every collider's box while the triggers are no more than this.
+  static constexpr std::size_t TRIGGERS_TESTING_EVERY_COLLIDER = 16;
+  std::vector<std::size_t> triggers;  // entries, while contacts are found
   std::uint64_t versions = 0;
 
   std::vector<Contact> contacts;  // overlapping pairs after the last fixed step
