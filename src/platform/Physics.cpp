@@ -75,7 +75,20 @@ const std::vector<Physics::Entry>& Physics::Snapshot(BucketMask buckets) {
 }
 
 void Physics::RebuildEntries() {
-  std::erase_if(entries, [](const Entry& entry) { return !entry.collider; });
+  // Shapes, bounds and their sources move along with their entries: only the grids are built anew.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!entries[i].collider) continue;
+    if (kept != i) {
+      entries[kept] = entries[i];
+      entryBounds[kept] = entryBounds[i];
+      sources[kept] = sources[i];
+    }
+    ++kept;
+  }
+  entries.resize(kept);
+  entryBounds.resize(kept);
+  sources.resize(kept);
   holes = 0;
   for (auto& members : bucketEntries) members.clear();
   occupied = 0;
@@ -86,8 +99,6 @@ void Physics::RebuildEntries() {
     bucketEntries[static_cast<std::size_t>(entry.bucket)].push_back(static_cast<int>(i));
     occupied |= BucketMask{1} << entry.bucket;
   }
-  entryBounds.resize(entries.size());
-  sources.assign(entries.size(), {});
   stamps.assign(entries.size(), 0);
   queryStamp = 0;
   bucketStretch.fill(0);
