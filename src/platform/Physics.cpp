@@ -114,8 +114,13 @@ void Physics::RefreshBucket(std::size_t bucket) {
   for (int index : members) {
     ShapeSource& source = sources[static_cast<std::size_t>(index)];
     const bool moving = source.changes >= MOVING_AFTER_CHANGES && source.changes % COMPARED_WHILE_MOVING != 0;
-    source.changes = moving || SourceChanged(static_cast<std::size_t>(index)) ? source.changes + 1 : 0;
-    if (source.changes == 0) continue;
+    if (!moving && !SourceChanged(static_cast<std::size_t>(index))) {
+      source.changes = 0;
+      continue;
+    }
+    // Counted round while on the move, so the count never runs over.
+    source.changes =
+        source.changes + 1 == MOVING_AFTER_CHANGES + COMPARED_WHILE_MOVING ? MOVING_AFTER_CHANGES : source.changes + 1;
     Entry& entry = entries[static_cast<std::size_t>(index)];
     entry.shape = entry.collider->WorldShape();
     entryBounds[static_cast<std::size_t>(index)] = entry.shape.WorldBounds();

@@ -7,9 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include <glm/vec3.hpp>
-
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/Bounds.h"
 #include "platform/Collider.h"
