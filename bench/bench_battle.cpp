@@ -159,7 +159,8 @@ BENCHMARK(BareFrame)->Arg(56)->Arg(1000)->Unit(benchmark::kMillisecond);
 namespace {
 
 // Whole battles as the solver fights them, one after another on one core: a story level with its shipped proof
-// army, in a scene of its own each time. Items per second are battles per second per core.
+// army, in a scene of its own each time, on the navigation mesh built for the first. Items per second are battles per
+// second per core.
 void StoryBattle(benchmark::State& state) {
   const std::string assets = std::string(ELVENGUARD_SOURCE_DIR) + "/assets";
   const auto statistics = content::UnitStatistics::Load(assets);
@@ -169,10 +170,11 @@ void StoryBattle(benchmark::State& state) {
   std::snprintf(name, sizeof name, "%02d.json", static_cast<int>(state.range(0)));
   const auto proof = app::solver::Proof::Load(assets + "/levels/proofs/" + name);
   const auto progress = VoGameData::GameData::CreateDefault();
+  platform::NavigationMeshStore meshes;
   double gameSeconds = 0.0;
   for (auto _ : state) {
     const app::BattleOutcome outcome =
-        app::HeadlessBattle::FightLevel(statistics, level, proof.best, *progress, 180.0f, name);
+        app::HeadlessBattle::FightLevel(statistics, level, proof.best, *progress, 180.0f, name, &meshes);
     gameSeconds += outcome.seconds;
     benchmark::DoNotOptimize(outcome.victory);
   }

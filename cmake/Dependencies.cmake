@@ -62,6 +62,8 @@ else()
   add_library(stb_headers INTERFACE)
   target_include_directories(stb_headers SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 endif()
-# The game's one font, copied beside the executable with the other assets.
+# The game's one font, cut to the glyphs it shows (fonttools' pyftsubset) into ELVENGUARD_FONT beside the executable.
 find_file(DEJAVU_SANS_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
   REQUIRED)
+find_program(PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(ELVENGUARD_FONT ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/assets/fonts/DejaVuSans.ttf)

@@ -22,7 +22,9 @@
 #include "core/UnitKinds.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Navigation.h"
 #include "platform/SceneSystem.h"
+#include "platform/ViewFacing.h"
 
 namespace app {
 
@@ -184,12 +186,22 @@ BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::Battl
 BattleOutcome HeadlessBattle::FightLevel(const std::vector<content::UnitStatistics>& statistics,
                                          const std::shared_ptr<TableData>& level, const std::vector<ArmyEntry>& army,
                                          const VoGameData::GameData& progress, float maxSeconds,
-                                         const std::string& armyName) {
+                                         const std::string& armyName, platform::NavigationMeshStore* meshes) {
   platform::Scene scene;
+  scene.System<platform::ViewFacing>().viewed = false;
+  scene.System<platform::Navigation>().meshStore = meshes;
   const content::BattlefieldParts parts = content::Battlefield::Build(scene, statistics);
   parts.board.deskManager->CreateLevel(level);
   PlaceArmy(*parts.board.deskManager, army, progress, armyName);
   return Fight(scene, parts, maxSeconds);
+}
+
+void HeadlessBattle::KeepNavigationMesh(const std::vector<content::UnitStatistics>& statistics,
+                                        const std::shared_ptr<TableData>& level,
+                                        platform::NavigationMeshStore& meshes) {
+  platform::Scene scene;
+  scene.System<platform::Navigation>().meshStore = &meshes;
+  content::Battlefield::Build(scene, statistics).board.deskManager->CreateLevel(level);
 }
 
 int HeadlessBattle::Run(const CommandLine& commandLine) {

@@ -14,6 +14,7 @@
 #include "core/GameData.h"
 #include "core/TableData.h"
 #include "platform/Json.h"
+#include "platform/NavigationMeshStore.h"
 #include "platform/Scene.h"
 
 class DeskManager;
@@ -52,10 +53,15 @@ class HeadlessBattle {
   // the window's frames of FrameClock::FRAME_TIME until its end is announced or `maxSeconds` of game time have
   // passed: the battle the window shows, frame for frame.
   static BattleOutcome Fight(platform::Scene& scene, const content::BattlefieldParts& parts, float maxSeconds);
-  // One battle in a scene of its own, as the battle command fights it; throws InputError as PlaceArmy does.
+  // One battle in a scene of its own, which nothing draws, as the battle command fights it; throws InputError as
+  // PlaceArmy does. With `meshes` the board's navigation mesh is taken from there when it holds it, else kept there.
   static BattleOutcome FightLevel(const std::vector<content::UnitStatistics>& statistics,
                                   const std::shared_ptr<TableData>& level, const std::vector<ArmyEntry>& army,
-                                  const VoGameData::GameData& progress, float maxSeconds, const std::string& armyName);
+                                  const VoGameData::GameData& progress, float maxSeconds, const std::string& armyName,
+                                  platform::NavigationMeshStore* meshes = nullptr);
+  // Builds the level's board in a scene of its own, so that `meshes` holds its navigation mesh.
+  static void KeepNavigationMesh(const std::vector<content::UnitStatistics>& statistics,
+                                 const std::shared_ptr<TableData>& level, platform::NavigationMeshStore& meshes);
   // The upgrades of the save in the data folder when it can be read, else none; a battle never writes it.
   static std::shared_ptr<VoGameData::GameData> ReadProgress();
   // The level text at `path`; throws InputError naming the file.

@@ -1,12 +1,15 @@
 #include "battle/Billboard.h"
 
 #include "core/Tags.h"
-#include "platform/Rotations.h"
 #include "platform/Scene.h"
+#include "platform/ViewFacing.h"
 
-void Billboard::OnCreate() { cam = GetScene().FindWithTag(Tags::MAIN_CAMERA); }
+void Billboard::OnCreate() {
+  cam = GetScene().FindWithTag(Tags::MAIN_CAMERA);
+  facing = &GetScene().System<platform::ViewFacing>();
+}
 
 void Billboard::OnLateUpdate() {
-  if (!cam) return;
-  GetGameObject()->SetRotation(platform::Rotations::LookRotation(cam->Forward()));
+  if (!cam || !facing->viewed) return;
+  GetGameObject()->SetRotation(facing->Facing(*cam));
 }

@@ -1,8 +1,9 @@
-// Keeps its object facing the way the main camera looks (health bars).
+// Keeps its object facing the way the main camera looks (health bars), while anything draws the scene.
 #pragma once
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/ViewFacing.h"
 
 class Billboard final : public platform::Component {
  public:
@@ -12,4 +13,7 @@ class Billboard final : public platform::Component {
   void OnLateUpdate() override;
 
   void VisitReferences(platform::RefVisitor& visit) override { visit(cam); }
+
+ private:
+  platform::ViewFacing* facing = nullptr;  // the scene's, which outlives every object
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -231,7 +232,11 @@ void UnitManager::SetRotation(const glm::vec3& point) {
   if (glm::length(direction) == 0.0f) return;
   // Turning is meant to be eased, but its factor is far past the end of the interpolation: the unit
   // faces the point at once.
-  self.SetRotation(platform::Rotations::LookRotation(glm::normalize(direction)));
+  if (!facedDirection || std::memcmp(&*facedDirection, &direction, sizeof direction) != 0) {
+    facedDirection = direction;
+    facedRotation = platform::Rotations::LookRotation(glm::normalize(direction));
+  }
+  self.SetRotation(facedRotation);
 }
 
 float UnitManager::CalculateDistance(const glm::vec3& point) const { return glm::distance(Position(), point); }

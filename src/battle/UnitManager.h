@@ -2,6 +2,7 @@
 // its strikes and shots, and the hits it takes.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -102,4 +103,8 @@ class UnitManager final : public platform::Component {
   UnitManager* NearestEnemyInSphere(float radius);
 
   std::vector<platform::Collider*> sensed;  // scratch space of the sensing queries, kept to spare allocations
+  // The last way faced and the rotation that faces it: a unit striking a foe that stands still faces the same way
+  // frame after frame.
+  std::optional<glm::vec3> facedDirection;
+  glm::quat facedRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -15,6 +15,7 @@ class BoxCollider final : public Collider {
   // The box's size in the world: `size` scaled by the object and its parents.
   glm::vec3 BoxSize() const;
   ColliderShape WorldShape() const override;
+  Measures ShapeMeasures() const override { return {center.x, center.y, center.z, size.x, size.y, size.z}; }
 };
 
 }  // namespace platform

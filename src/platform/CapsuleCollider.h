@@ -14,6 +14,7 @@ class CapsuleCollider final : public Collider {
   float height = 2.0f;  // end to end, caps included
 
   ColliderShape WorldShape() const override;
+  Measures ShapeMeasures() const override { return {center.x, center.y, center.z, radius, height, 0.0f}; }
 };
 
 }  // namespace platform

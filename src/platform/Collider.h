@@ -1,6 +1,8 @@
 // Base of the solids that physics queries find and that report trigger contacts.
 #pragma once
 
+#include <array>
+
 #include "platform/Bounds.h"
 #include "platform/ColliderShape.h"
 #include "platform/Component.h"
@@ -17,6 +19,10 @@ class Collider : public Component {
 
   // The solid in world space as the object stands now; the layer is the object's.
   virtual ColliderShape WorldShape() const = 0;
+  // The collider's own sizes that WorldShape reads besides the placements (zeros after them): with the same
+  // measures and placements the shape is the same.
+  using Measures = std::array<float, 6>;
+  virtual Measures ShapeMeasures() const = 0;
   Bounds WorldBounds() const { return WorldShape().WorldBounds(); }
   int Layer() const;
   // A grouping of the game's own (0 for none), which walks over many colliders read without visiting them.

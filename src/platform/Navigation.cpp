@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include <DetourNavMeshBuilder.h>
@@ -16,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/NavigationAgent.h"
 #include "platform/NavigationMesh.h"
+#include "platform/NavigationMeshStore.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 
@@ -127,6 +129,62 @@ Navigation::~Navigation() {
 NavigationBuild Navigation::Build(const std::vector<NavigationBox>& ground,
                                   const std::vector<NavigationBox>& obstacles) {
   Clear();
+  std::vector<unsigned char> meshData;
+  if (NavigationBuild built = MeshData(ground, obstacles, meshData); !built) return built;
+  // The mesh writes its links into the data it is given, so it gets its own copy, which it frees with itself.
+  auto* data = static_cast<unsigned char*>(dtAlloc(meshData.size(), DT_ALLOC_PERM));
+  if (!data) return {"no memory for the mesh"};
+  std::memcpy(data, meshData.data(), meshData.size());
+  auto built = std::make_unique<Mesh>();
+  built->navMesh.reset(dtAllocNavMesh());
+  if (!built->navMesh) {
+    dtFree(data);
+    return {"no memory for the mesh"};
+  }
+  if (dtStatusFailed(built->navMesh->init(data, static_cast<int>(meshData.size()), DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    return {"the mesh could not be set up"};
+  }
+  built->query.reset(dtAllocNavMeshQuery());
+  if (!built->query) return {"no memory for the mesh query"};
+  if (dtStatusFailed(built->query->init(built->navMesh.get(), kMaxSearchNodes)))
+    return {"the mesh query could not be set up"};
+  mesh = std::move(built);
+  // Whether a crowd was made anew does not matter here: either way every agent that can stand on the mesh is in one.
+  static_cast<void>(EnsureCapacity());
+  if (!mesh->crowd) return {"no crowd could be set up for the agents"};
+  return {};
+}
+
+NavigationBuild Navigation::MeshData(const std::vector<NavigationBox>& ground,
+                                     const std::vector<NavigationBox>& obstacles,
+                                     std::vector<unsigned char>& data) const {
+  if (!meshStore) return BuildMeshData(ground, obstacles, data);
+  // Everything the build reads, byte for byte.
+  std::string source;
+  const auto append = [&](const auto& value) { source.append(reinterpret_cast<const char*>(&value), sizeof value); };
+  for (const float value : {settings.cellSize, settings.cellHeight, settings.agentRadius, settings.agentHeight,
+                            settings.agentMaxClimb, settings.agentMaxSlope})
+    append(value);
+  append(ground.size());
+  for (const auto* boxes : {&ground, &obstacles})
+    for (const NavigationBox& box : *boxes) {
+      append(box.center);
+      append(box.rotation);
+      append(box.size);
+    }
+  if (const std::vector<unsigned char>* kept = meshStore->Find(source)) {
+    data = *kept;
+    return {};
+  }
+  NavigationBuild built = BuildMeshData(ground, obstacles, data);
+  if (built) meshStore->Keep(source, data);
+  return built;
+}
+
+NavigationBuild Navigation::BuildMeshData(const std::vector<NavigationBox>& ground,
+                                          const std::vector<NavigationBox>& obstacles,
+                                          std::vector<unsigned char>& meshData) const {
   std::vector<float> vertices;
   std::vector<int> triangles;
   for (const NavigationBox& box : ground) AppendBox(box, vertices, triangles);
@@ -236,26 +294,8 @@ NavigationBuild Navigation::Build(const std::vector<NavigationBox>& ground,
   unsigned char* data = nullptr;
   int dataSize = 0;
   if (!dtCreateNavMeshData(&params, &data, &dataSize)) return {"the mesh data could not be made"};
-
-  auto built = std::make_unique<Mesh>();
-  built->navMesh.reset(dtAllocNavMesh());
-  if (!built->navMesh) {
-    dtFree(data);
-    return {"no memory for the mesh"};
-  }
-  // From here the mesh owns the data and frees it with itself.
-  if (dtStatusFailed(built->navMesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-    dtFree(data);
-    return {"the mesh could not be set up"};
-  }
-  built->query.reset(dtAllocNavMeshQuery());
-  if (!built->query) return {"no memory for the mesh query"};
-  if (dtStatusFailed(built->query->init(built->navMesh.get(), kMaxSearchNodes)))
-    return {"the mesh query could not be set up"};
-  mesh = std::move(built);
-  // Whether a crowd was made anew does not matter here: either way every agent that can stand on the mesh is in one.
-  static_cast<void>(EnsureCapacity());
-  if (!mesh->crowd) return {"no crowd could be set up for the agents"};
+  meshData.assign(data, data + dataSize);
+  dtFree(data);
   return {};
 }
 

@@ -15,6 +15,7 @@
 namespace platform {
 
 class NavigationAgent;
+class NavigationMeshStore;
 class Scene;
 
 // What became of building a mesh: true when it was built, else why not.
@@ -27,6 +28,8 @@ struct [[nodiscard]] NavigationBuild {
 class Navigation final : public SceneSystem {
  public:
   NavigationSettings settings;
+  // Where built meshes are kept and found again; none by default. It must outlive the scene's builds.
+  NavigationMeshStore* meshStore = nullptr;
 
   explicit Navigation(Scene& scene);
   ~Navigation() override;
@@ -56,6 +59,11 @@ class Navigation final : public SceneSystem {
   // True when it made a new crowd, which all enabled agents have joined.
   [[nodiscard]] bool EnsureCapacity();
   void Step(float deltaTime);
+  // The mesh data for the boxes: from the store when it holds them, else built (and kept there).
+  NavigationBuild MeshData(const std::vector<NavigationBox>& ground, const std::vector<NavigationBox>& obstacles,
+                           std::vector<unsigned char>& data) const;
+  NavigationBuild BuildMeshData(const std::vector<NavigationBox>& ground, const std::vector<NavigationBox>& obstacles,
+                                std::vector<unsigned char>& data) const;
 
   Scene& scene;
   std::unique_ptr<Mesh> mesh;

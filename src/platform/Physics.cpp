@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
@@ -32,10 +33,12 @@ void Physics::Register(Collider& collider) {
   const int bucket = BucketOf(collider);
   entries.push_back({&collider, collider.QueryGroup(), bucket, {}, nextSerial++});
   entryBounds.emplace_back();
+  sources.emplace_back();
   stamps.push_back(0);
   bucketEntries[static_cast<std::size_t>(bucket)].push_back(collider.slot);
   occupied |= BucketMask{1} << bucket;
   bucketStretch[static_cast<std::size_t>(bucket)] = 0;
+  bucketMembersChanged[static_cast<std::size_t>(bucket)] = true;
   ++registered;
 }
 
@@ -43,6 +46,7 @@ void Physics::Unregister(Collider& collider) {
   Entry& entry = entries[static_cast<std::size_t>(collider.slot)];
   entry.collider = nullptr;
   bucketStretch[static_cast<std::size_t>(entry.bucket)] = 0;
+  bucketMembersChanged[static_cast<std::size_t>(entry.bucket)] = true;
   collider.physics = nullptr;
   collider.slot = -1;
   --registered;
@@ -50,7 +54,10 @@ void Physics::Unregister(Collider& collider) {
 }
 
 void Physics::QueryGroupChanged(const Collider& collider) {
-  entries[static_cast<std::size_t>(collider.slot)].queryGroup = collider.QueryGroup();
+  Entry& entry = entries[static_cast<std::size_t>(collider.slot)];
+  entry.queryGroup = collider.QueryGroup();
+  // What is derived from the placements derives the groups too: the next read starts a new version.
+  bucketMembersChanged[static_cast<std::size_t>(entry.bucket)] = true;
 }
 
 const std::vector<Physics::Entry>& Physics::Snapshot(BucketMask buckets) {
@@ -68,7 +75,20 @@ const std::vector<Physics::Entry>& Physics::Snapshot(BucketMask buckets) {
 }
 
 void Physics::RebuildEntries() {
-  std::erase_if(entries, [](const Entry& entry) { return !entry.collider; });
+  // Shapes, bounds and their sources move along with their entries: only the grids are built anew.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!entries[i].collider) continue;
+    if (kept != i) {
+      entries[kept] = entries[i];
+      entryBounds[kept] = entryBounds[i];
+      sources[kept] = sources[i];
+    }
+    ++kept;
+  }
+  entries.resize(kept);
+  entryBounds.resize(kept);
+  sources.resize(kept);
   holes = 0;
   for (auto& members : bucketEntries) members.clear();
   occupied = 0;
@@ -79,10 +99,10 @@ void Physics::RebuildEntries() {
     bucketEntries[static_cast<std::size_t>(entry.bucket)].push_back(static_cast<int>(i));
     occupied |= BucketMask{1} << entry.bucket;
   }
-  entryBounds.resize(entries.size());
   stamps.assign(entries.size(), 0);
   queryStamp = 0;
   bucketStretch.fill(0);
+  bucketMembersChanged.fill(true);
   entriesLayerChanges = scene.LayerChanges();
 }
 
@@ -90,14 +110,68 @@ void Physics::RefreshBucket(std::size_t bucket) {
   auto& members = bucketEntries[bucket];
   std::erase_if(members, [&](int index) { return !entries[static_cast<std::size_t>(index)].collider; });
   if (members.empty()) occupied &= ~(BucketMask{1} << bucket);
+  bool changed = bucketMembersChanged[bucket];
   for (int index : members) {
+    ShapeSource& source = sources[static_cast<std::size_t>(index)];
+    const bool moving = source.changes >= MOVING_AFTER_CHANGES && source.changes % COMPARED_WHILE_MOVING != 0;
+    if (!moving && !SourceChanged(static_cast<std::size_t>(index))) {
+      source.changes = 0;
+      continue;
+    }
+    // Counted round while on the move, so the count never runs over.
+    source.changes =
+        source.changes + 1 == MOVING_AFTER_CHANGES + COMPARED_WHILE_MOVING ? MOVING_AFTER_CHANGES : source.changes + 1;
     Entry& entry = entries[static_cast<std::size_t>(index)];
     entry.shape = entry.collider->WorldShape();
     entryBounds[static_cast<std::size_t>(index)] = entry.shape.WorldBounds();
+    changed = true;
   }
-  if (!members.empty() || !grids[bucket].Empty()) grids[bucket].Build(entryBounds, members, cellSize);
   bucketStretch[bucket] = stretch;
+  if (!changed) return;
+  gridStale[bucket] = true;
+  bucketMembersChanged[bucket] = false;
   bucketVersion[bucket] = ++versions;
+}
+
+void Physics::BuildStaleGrids(BucketMask buckets) {
+  for (BucketMask left = buckets; left != 0; left &= left - 1) {
+    const auto bucket = static_cast<std::size_t>(std::countr_zero(left));
+    if (bucket >= BUCKETS || (!gridStale[bucket] && gridCellSize[bucket] == cellSize)) continue;
+    const auto& members = bucketEntries[bucket];
+    if (!members.empty() || !grids[bucket].Empty()) grids[bucket].Build(entryBounds, members, cellSize);
+    gridCellSize[bucket] = cellSize;
+    gridStale[bucket] = false;
+  }
+}
+
+bool Physics::SourceChanged(std::size_t index) {
+  static_assert(sizeof(Placement) == sizeof(const GameObject*) + 10 * sizeof(float), "placements compare bytewise");
+  const Collider& collider = *entries[index].collider;
+  ShapeSource& source = sources[index];
+  bool changed = false;
+  const Collider::Measures measures = collider.ShapeMeasures();
+  if (std::memcmp(&measures, &source.measures, sizeof measures) != 0) {
+    source.measures = measures;
+    changed = true;
+  }
+  int depth = 0;
+  for (const GameObject* object = collider.GetGameObject(); object; object = object->Parent()) {
+    if (depth == ShapeSource::MAX_DEPTH) {
+      source.depth = 0;
+      return true;
+    }
+    const Placement now{object, object->localPosition, object->localRotation, object->localScale};
+    Placement& taken = source.chain[static_cast<std::size_t>(depth++)];
+    if (std::memcmp(&now, &taken, sizeof now) != 0) {
+      taken = now;
+      changed = true;
+    }
+  }
+  if (depth != source.depth) {
+    source.depth = depth;
+    changed = true;
+  }
+  return changed;
 }
 
 std::uint64_t Physics::PlacementsVersion(LayerMask mask) {
@@ -133,6 +207,7 @@ void Physics::ForEachGrid(BucketMask buckets, const Visit& visit) const {
 
 template <class Visit>
 void Physics::ForEachNear(const Bounds& box, BucketMask buckets, const Visit& visit) {
+  BuildStaleGrids(buckets);
   const std::uint32_t stamp = NextStamp();
   ForEachGrid(buckets, [&](const UniformGrid& grid) {
     grid.Query(box, [&](int index) {
@@ -144,6 +219,7 @@ void Physics::ForEachNear(const Bounds& box, BucketMask buckets, const Visit& vi
 template <class Offer, class Farthest>
 void Physics::ForEachAlongRay(const Ray& ray, float maxDistance, LayerMask mask, const Offer& offer,
                               const Farthest& farthest) {
+  BuildStaleGrids(mask);
   const std::uint32_t stamp = NextStamp();
   ForEachGrid(mask, [&](const UniformGrid& grid) {
     for (const UniformGrid::Item& item : grid.Oversized())
@@ -201,19 +277,30 @@ void Physics::OverlapSphere(const glm::vec3& center, float radius, std::vector<C
 void Physics::FindContacts(std::vector<Contact>& out) {
   out.clear();
   const auto& snapshot = Snapshot(ALL_BUCKETS);
-  for (std::size_t i = 0; i < snapshot.size(); ++i) {
+  triggers.clear();
+  for (std::size_t i = 0; i < snapshot.size(); ++i)
+    if (snapshot[i].collider && snapshot[i].collider->isTrigger) triggers.push_back(i);
+  // The pairs come out sorted, so the broad phase is a matter of cost only: a few triggers (a battle's swings
+  // and arrows) test every collider's box, cheaper than sorting every collider into the grids at each step.
+  const bool testEveryCollider = triggers.size() <= TRIGGERS_TESTING_EVERY_COLLIDER;
+  for (const std::size_t i : triggers) {
     const Entry& trigger = snapshot[i];
-    if (!trigger.collider || !trigger.collider->isTrigger) continue;
     const PhysicsBody* triggerBody = trigger.collider->AttachedBody();
-    ForEachNear(entryBounds[i], ALL_BUCKETS, [&](int index) {
-      const Entry& other = snapshot[static_cast<std::size_t>(index)];
+    const auto meet = [&](std::size_t index) {
+      const Entry& other = snapshot[index];
       // Two triggers meet once, from the earlier; parts of one body never meet each other.
       if (other.collider == trigger.collider || (other.collider->isTrigger && other.serial < trigger.serial)) return;
       if (!trigger.shape.Overlaps(other.shape)) return;
       const PhysicsBody* otherBody = other.collider->AttachedBody();
       if ((!triggerBody && !otherBody) || triggerBody == otherBody) return;
       out.push_back({std::min(trigger.serial, other.serial), std::max(trigger.serial, other.serial)});
-    });
+    };
+    if (testEveryCollider) {
+      for (std::size_t index = 0; index < snapshot.size(); ++index)
+        if (entryBounds[index].Intersects(entryBounds[i]) && snapshot[index].collider) meet(index);
+    } else {
+      ForEachNear(entryBounds[i], ALL_BUCKETS, [&](int index) { meet(static_cast<std::size_t>(index)); });
+    }
   }
   std::sort(out.begin(), out.end());
 }

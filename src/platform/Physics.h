@@ -7,9 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/Bounds.h"
+#include "platform/Collider.h"
 #include "platform/ColliderShape.h"
 #include "platform/Layers.h"
 #include "platform/Ray.h"
@@ -20,8 +22,8 @@
 
 namespace platform {
 
-class Collider;
 class Component;
+class GameObject;
 class PhysicsBody;
 class Scene;
 
@@ -90,6 +92,26 @@ class Physics final : public SceneSystem {
     Ref<Collider> first;
     Ref<Collider> second;
   };
+  // What an entry's shape was worked out from, bit for bit: the collider's measures and the placement of its
+  // object and of every ancestor. The same source gives the same shape, so a refresh works out only the shapes
+  // whose source changed, and a bucket where none did (the board's tiles) keeps its grid.
+  struct Placement {
+    const GameObject* object;
+    glm::vec3 position;
+    glm::quat rotation;
+    glm::vec3 scale;
+  };
+  struct ShapeSource {
+    static constexpr int MAX_DEPTH = 8;  // a collider deeper in the hierarchy is worked out at every refresh
+    Collider::Measures measures{};
+    std::array<Placement, MAX_DEPTH> chain{};
+    int depth = 0;  // 0 until taken
+    // Refreshes in a row at which it had changed: past a few, a collider counts as on the move and is worked out
+    // again without comparing, compared at only one refresh in COMPARED_WHILE_MOVING to see whether it came to rest.
+    int changes = 0;
+  };
+  static constexpr int MOVING_AFTER_CHANGES = 4;
+  static constexpr int COMPARED_WHILE_MOVING = 8;
 
   static int BucketOf(const Collider& collider);
   void Register(Collider& collider);
@@ -99,6 +121,10 @@ class Physics final : public SceneSystem {
   const std::vector<Entry>& Snapshot(BucketMask buckets);
   void RebuildEntries();
   void RefreshBucket(std::size_t bucket);
+  // Grids are built only for the queries that walk them, once the placements they hold have changed.
+  void BuildStaleGrids(BucketMask buckets);
+  // Takes the entry's source as it is now: whether it differs from the one its shape was worked out from.
+  bool SourceChanged(std::size_t index);
   bool Accepts(const Entry& entry) const;
   std::uint32_t NextStamp();
   bool FirstVisit(int index, std::uint32_t stamp);
@@ -119,6 +145,7 @@ class Physics final : public SceneSystem {
   // One entry per enabling, in the order of enabling (each with a new serial); a collider's slot is its place.
   std::vector<Entry> entries;
   std::vector<Bounds> entryBounds;
+  std::vector<ShapeSource> sources;   // per entry
   std::vector<std::uint32_t> stamps;  // per entry: the query that last saw it
   std::uint32_t queryStamp = 0;
   std::uint64_t nextSerial = 1;
@@ -133,6 +160,13 @@ class Physics final : public SceneSystem {
   std::int64_t stretchFrame = -1;
   std::array<std::uint64_t, BUCKETS> bucketStretch{};  // when each bucket's placements were read
   std::array<std::uint64_t, BUCKETS> bucketVersion{};
+  // Members came, went or changed query group since the bucket was last read.
+  std::array<bool, BUCKETS> bucketMembersChanged{};
+  std::array<float, BUCKETS> gridCellSize{};  // the cell size each grid was built with
+  std::array<bool, BUCKETS> gridStale{};
+  // Trigger contacts test every collider's box while the triggers are no more than this.
+  static constexpr std::size_t TRIGGERS_TESTING_EVERY_COLLIDER = 16;
+  std::vector<std::size_t> triggers;  // entries, while contacts are found
   std::uint64_t versions = 0;
 
   std::vector<Contact> contacts;  // overlapping pairs after the last fixed step

@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "platform/Contract.h"
@@ -212,6 +213,8 @@ void Scene::Wake(Component& component) {
   component.slot = components.size();
   components.push_back(&component);
   componentSteps.push_back(component.steps);
+  for (std::size_t step = 0; step < stepSlots.size(); ++step)
+    if (component.steps & (1u << step)) stepSlots[step].push_back(component.slot);
   component.OnCreate();
 }
 
@@ -360,11 +363,12 @@ void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) 
 
 template <void (Component::*Step)(), unsigned char Taken>
 void Scene::RunStep() {
-  // Components created during the step join from the next frame on.
-  const std::size_t count = components.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!(componentSteps[i] & Taken)) continue;
-    Component* component = components[i];
+  static_assert(std::has_single_bit(Taken) && Taken <= LATE_STEP, "one step at a time");
+  const std::vector<std::size_t>& slots = stepSlots[static_cast<std::size_t>(std::countr_zero(Taken))];
+  // Components created during the step join from the next frame on; the list may grow meanwhile.
+  const std::size_t count = slots.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    Component* component = components[slots[k]];
     if (component && component->activeInScene && component->started) (component->*Step)();
   }
 }
@@ -410,6 +414,11 @@ void Scene::CompactComponents() {
   components.resize(kept);
   componentSteps.resize(kept);
   componentHoles = 0;
+  for (std::size_t step = 0; step < stepSlots.size(); ++step) {
+    stepSlots[step].clear();
+    for (std::size_t i = 0; i < kept; ++i)
+      if (componentSteps[i] & (1u << step)) stepSlots[step].push_back(i);
+  }
 }
 
 void Scene::RunFrame(float deltaTime) { RunFrame(deltaTime, deltaTime); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -115,6 +116,9 @@ class Scene {
   std::vector<std::shared_ptr<GameObject>> templates;
   std::vector<Component*> components;         // created components in creation order; null where one went
   std::vector<unsigned char> componentSteps;  // parallel to `components`: the steps each takes
+  // Per step (fixed, per-frame, after-frame), the slots in `components` of those that take it, ascending: a step
+  // visits its own takers only, not every widget of the interface.
+  std::array<std::vector<std::size_t>, 3> stepSlots;
   std::size_t componentHoles = 0;
   std::vector<Component*> pendingStarts;
   std::vector<PendingDestruction> pendingDestruction;

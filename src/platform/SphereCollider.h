@@ -13,6 +13,7 @@ class SphereCollider final : public Collider {
   float radius = 0.5f;
 
   ColliderShape WorldShape() const override;
+  Measures ShapeMeasures() const override { return {center.x, center.y, center.z, radius, 0.0f, 0.0f}; }
 };
 
 }  // namespace platform

@@ -22,18 +22,23 @@ namespace {
 constexpr int kAtlasWidth = 512;
 constexpr int kGap = 1;
 
-// Printable ASCII, the few marks a text may use and the interface's icons: baking takes most of the start-up, so no
-// more than that.
-std::vector<char32_t> Codepoints() {
+}  // namespace
+
+// Baking takes most of the start-up, so no more than the list (FontGlyphs.txt), which the font is cut to as well.
+std::vector<char32_t> FontAtlas::Codepoints() {
+  static constexpr char32_t kRanges[][2] = {
+#include "render/FontGlyphs.inc"
+  };
   std::vector<char32_t> all;
-  for (char32_t c = 32; c < 127; ++c) all.push_back(c);
-  for (char32_t c : {0xA9, 0xB0, 0xD7, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x2190, 0x2192})
-    all.push_back(c);
-  // The icons of the upgrade rows, in the ascending order the look-up needs: a target, a heart, crossed swords,
-  // lightning; movement has the arrow above.
-  for (char32_t c : {0x25CE, 0x2665, 0x2694, 0x26A1}) all.push_back(c);
+  for (const auto& [first, last] : kRanges)
+    for (char32_t c = first; c <= last; ++c) all.push_back(c);
+  // The look-up searches them in ascending order.
+  std::sort(all.begin(), all.end());
+  all.erase(std::unique(all.begin(), all.end()), all.end());
   return all;
 }
+
+namespace {
 
 // Malformed bytes read as U+FFFD, which then shows as the fallback glyph.
 std::u32string DecodeUtf8(std::string_view text) {
@@ -124,6 +129,10 @@ FontAtlas::FontAtlas(const std::string& fontPath) : font(std::make_unique<Font>(
 }
 
 FontAtlas::~FontAtlas() = default;
+
+bool FontAtlas::HasGlyph(char32_t codepoint) const {
+  return stbtt_FindGlyphIndex(&font->info, static_cast<int>(codepoint)) != 0;
+}
 
 const FontAtlas::Glyph& FontAtlas::Find(char32_t codepoint) const {
   const auto found = std::lower_bound(glyphs.begin(), glyphs.end(), codepoint,

@@ -29,6 +29,11 @@ class FontAtlas {
     glm::vec2 uvTopRight{0.0f};
   };
 
+  // The characters the atlas bakes, ascending; the font file needs a glyph for each.
+  static std::vector<char32_t> Codepoints();
+  // Whether the font file maps the character to a glyph of its own.
+  bool HasGlyph(char32_t codepoint) const;
+
   // Reads a TrueType file; throws RenderError naming it when it cannot be read or is no font.
   explicit FontAtlas(const std::string& fontPath);
   ~FontAtlas();

@@ -183,6 +183,31 @@ TEST(Lifecycle, RemovingAComponentRunsItsLastStepsAndKeepsTheObject) {
   EXPECT_TRUE(object.IsAlive());
 }
 
+class Idle final : public platform::Component {};
+
+// Steps visit only the components that take them; after most of those went and the rest closed up, each survivor
+// and each newcomer still takes every step once a frame, in the order of creation.
+TEST(Lifecycle, StepsRunInCreationOrderAfterManyComponentsWent) {
+  std::vector<std::string> journal;
+  Scene scene;
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 12; ++i) {
+    objects.push_back(&scene.CreateObject("o"));
+    // Interleaved with components that take no step, as the interface's widgets are.
+    scene.CreateObject("idle").AddComponent<Idle>();
+    objects.back()->AddComponent<Recorder>(&journal, std::to_string(i));
+  }
+  scene.RunFrame(0.01f);
+  for (int i = 0; i < 12; ++i)
+    if (i % 4 != 1) scene.DestroyImmediate(*objects[static_cast<std::size_t>(i)]);
+  scene.RunFrame(0.01f);  // the holes are closed at its end
+  scene.CreateObject("new").AddComponent<Recorder>(&journal, "new");
+  journal.clear();
+  scene.RunFrame(0.01f);
+  EXPECT_THAT(journal, ElementsAre("new.start", "1.update", "5.update", "9.update", "new.update", "1.late", "5.late",
+                                   "9.late", "new.late"));
+}
+
 TEST(Lifecycle, FindByTagSeesOnlyActiveObjectsInHierarchyOrder) {
   Scene scene;
   GameObject& first = scene.CreateObject("first");

@@ -8,6 +8,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/Navigation.h"
 #include "platform/NavigationAgent.h"
+#include "platform/NavigationMeshStore.h"
 #include "platform/Scene.h"
 
 using platform::BoxCollider;
@@ -180,6 +181,35 @@ TEST(Navigation, RebuildingTheMeshKeepsAgentsAndClonesJoinIt) {
   EXPECT_FALSE(agents[0]->SetDestination(Board::Tile(7, 0)));
   EXPECT_FALSE(board.navigation.Build({}, {}));
   EXPECT_FALSE(board.navigation.HasMesh());
+}
+
+TEST(Navigation, ABoardTakenFromTheStoreWalksItsAgentExactlyAsOneBuiltAfresh) {
+  platform::NavigationMeshStore store;
+  // Where an agent walking round the wall stands after each frame, on a mesh built with the store given.
+  const auto walk = [](platform::NavigationMeshStore* meshes) {
+    Board board;
+    board.navigation.meshStore = meshes;
+    EXPECT_TRUE(board.navigation.Build(board.ground, board.obstacles));
+    NavigationAgent& agent = board.AddAgent(Board::Tile(1, 0));
+    EXPECT_TRUE(agent.SetDestination(Board::Tile(6, 0)));
+    std::vector<glm::vec3> path;
+    for (int frame = 0; frame < 200; ++frame) {
+      board.scene.RunFrame(kFrame);
+      path.push_back(agent.GetGameObject()->Position());
+    }
+    return path;
+  };
+  const std::vector<glm::vec3> fresh = walk(nullptr);
+  EXPECT_EQ(walk(&store), fresh);
+  ASSERT_EQ(store.Size(), 1u);
+  EXPECT_EQ(walk(&store), fresh);
+  EXPECT_EQ(store.Size(), 1u);
+
+  Board other;
+  other.navigation.meshStore = &store;
+  other.ground.pop_back();
+  ASSERT_TRUE(other.navigation.Build(other.ground, other.obstacles));
+  EXPECT_EQ(store.Size(), 2u) << "another board is kept apart";
 }
 
 TEST(Navigation, ABuildWithoutAMeshSaysWhy) {

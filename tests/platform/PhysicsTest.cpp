@@ -287,6 +287,75 @@ TEST(PhysicsQueries, SeeAColliderMovedInTheNextFrameOrAfterSyncTransforms) {
   EXPECT_TRUE(physics.Raycast(Down(0.0f, 0.0f), hit));
 }
 
+// Shapes are worked out again only for colliders whose source changed: each way a collider can come to stand
+// elsewhere must be seen, also when everything else in its bucket stays put.
+TEST(PhysicsQueries, SeeEveryWayAColliderComesToStandElsewhereWhileItsNeighboursStayPut) {
+  struct Case {
+    const char* change;
+    void (*apply)(GameObject& holder, GameObject& object, BoxCollider& box, GameObject& elsewhere);
+  };
+  const Case cases[] = {
+      {"its object moves", [](GameObject&, GameObject& o, BoxCollider&, GameObject&) { o.localPosition.x = 5.0f; }},
+      {"its parent moves", [](GameObject& h, GameObject&, BoxCollider&, GameObject&) { h.localPosition.x = 5.0f; }},
+      {"its parent turns",
+       [](GameObject& h, GameObject&, BoxCollider&, GameObject&) {
+         h.localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+       }},
+      {"its parent shrinks",
+       [](GameObject& h, GameObject&, BoxCollider&, GameObject&) { h.localScale = glm::vec3(0.1f); }},
+      {"its centre moves", [](GameObject&, GameObject&, BoxCollider& b, GameObject&) { b.center.x = 5.0f; }},
+      {"its size shrinks", [](GameObject&, GameObject&, BoxCollider& b, GameObject&) { b.size = glm::vec3(0.1f); }},
+      {"it changes parent", [](GameObject&, GameObject& o, BoxCollider&, GameObject& e) { o.SetParent(&e, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Scene scene;
+    for (int i = 1; i <= 3; ++i) AddTile(scene, {-3.0f * static_cast<float>(i), 0.0f, 0.0f});
+    // The tile stands at the origin, two units along its holder's forward.
+    GameObject& holder = scene.CreateObject("holder");
+    holder.localPosition = {0.0f, 0.0f, -2.0f};
+    GameObject& elsewhere = scene.CreateObject("elsewhere");
+    elsewhere.localPosition = {5.0f, 0.0f, 0.0f};
+    GameObject& object = scene.CreateObject("tile", &holder);
+    object.localPosition = {0.0f, 0.0f, 2.0f};
+    auto& box = object.AddComponent<BoxCollider>();
+    box.size = {1.0f, 0.2f, 1.0f};
+    Physics& physics = scene.System<Physics>();
+    // Near a corner of the tile, which a smaller tile no longer covers.
+    const glm::vec3 corner(0.4f, 0.0f, 0.4f);
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast(Down(corner.x, corner.z), hit));
+    scene.RunFrame(kFrame);
+    ASSERT_TRUE(physics.Raycast(Down(corner.x, corner.z), hit));
+
+    c.apply(holder, object, box, elsewhere);
+    physics.SyncTransforms();
+    EXPECT_FALSE(physics.Raycast(Down(corner.x, corner.z), hit));
+    std::vector<Collider*> found;
+    physics.OverlapSphere(corner, 0.05f, found);
+    EXPECT_THAT(found, IsEmpty());
+  }
+}
+
+TEST(PhysicsQueries, PlacementsKeepTheirVersionWhileNothingMovesAndTakeANewOneWhenSomethingDoes) {
+  Scene scene;
+  AddTile(scene, {0.0f, 0.0f, 0.0f});
+  BoxCollider& moving = AddTile(scene, {3.0f, 0.0f, 0.0f});
+  Physics& physics = scene.System<Physics>();
+  const std::uint64_t first = physics.PlacementsVersion(Layers::ALL);
+  scene.RunFrame(kFrame);
+  EXPECT_EQ(physics.PlacementsVersion(Layers::ALL), first);
+
+  moving.GetGameObject()->localPosition.z = 1.0f;
+  scene.RunFrame(kFrame);
+  const std::uint64_t moved = physics.PlacementsVersion(Layers::ALL);
+  EXPECT_NE(moved, first);
+
+  moving.SetQueryGroup(2);
+  scene.RunFrame(kFrame);
+  EXPECT_NE(physics.PlacementsVersion(Layers::ALL), moved);
+}
+
 TEST(PhysicsBoxSize, IsTheBoxScaledByItsObjectAndParents) {
   Scene scene;
   GameObject& parent = scene.CreateObject("parent");

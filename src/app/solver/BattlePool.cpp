@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iostream>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -20,7 +21,7 @@ TrialResult BattlePool::FightOne(const Trial& trial) const {
   TrialResult result;
   try {
     const BattleOutcome outcome =
-        HeadlessBattle::FightLevel(statistics, trial.level, trial.army, *trial.progress, MAX_SECONDS, "army");
+        HeadlessBattle::FightLevel(statistics, trial.level, trial.army, *trial.progress, MAX_SECONDS, "army", &meshes);
     result.victory = outcome.victory;
     result.ended = outcome.ended;
     result.seconds = outcome.seconds;
@@ -47,6 +48,10 @@ std::vector<TrialResult> BattlePool::Fight(const std::vector<Trial>& trials) {
 }
 
 void BattlePool::FightOnThreads(const std::vector<Trial>& trials, std::vector<TrialResult>& results) const {
+  // Every board's mesh is built once, before the workers share the store.
+  std::set<const TableData*> boards;
+  for (const Trial& trial : trials)
+    if (boards.insert(trial.level.get()).second) HeadlessBattle::KeepNavigationMesh(statistics, trial.level, meshes);
   // Each worker takes the next trial from the counter; every battle lives in a scene of its own.
   std::atomic<std::size_t> next{0};
   const auto work = [&] {

@@ -6,6 +6,7 @@
 
 #include "app/solver/Trial.h"
 #include "content/UnitStatistics.h"
+#include "platform/NavigationMeshStore.h"
 
 namespace app::solver {
 
@@ -27,6 +28,9 @@ class BattlePool {
 
   std::vector<content::UnitStatistics> statistics;
   int jobs;
+  // Every battle on a board takes the mesh built for its first; workers find there what the pool built before it
+  // forked them.
+  mutable platform::NavigationMeshStore meshes;
   long battles = 0;
 };
 
