@@ -9,7 +9,7 @@ class HeadlessGame {
  public:
   static constexpr float FRAME_TIME = 1.0f / 60.0f;
 
-  // Returns the process exit code.
+  // Returns the process exit code: 1 when a save of the data folder failed or was withheld, 0 otherwise.
   static int Run(const CommandLine& commandLine);
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/ContentError.h"
+#include "core/FileLimits.h"
 #include "platform/Excerpt.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
@@ -85,7 +86,7 @@ std::vector<UnitStatistics> UnitStatistics::Parse(const std::string& text, const
 std::vector<UnitStatistics> UnitStatistics::Load(const std::string& assetsFolder) {
   const std::string path = platform::Files::Join(assetsFolder, "units.json");
   try {
-    return Parse(platform::Files::ReadAllText(path), path);
+    return Parse(platform::Files::ReadAllText(path, FileLimits::UNITS), path);
   } catch (const platform::FileError& error) {
     throw ContentError(error.what());
   }

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/FileLimits.h"
 #include "core/SaveText.h"
 #include "platform/Files.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   }
   const std::string path = argv[1];
   try {
-    std::cout << VoGameData::SaveText::Parse(platform::Files::ReadAllText(path))->blueGold << "\n";
+    std::cout << VoGameData::SaveText::Parse(platform::Files::ReadAllText(path, FileLimits::SAVE))->blueGold << "\n";
   } catch (const std::exception& error) {
     std::cerr << path << ": " << error.what() << "\n";
     return 1;
