@@ -80,11 +80,9 @@ done
 
 # A read-only data folder: the game plays from it without saving, says so, and a headless run that had to save
 # exits 1. A read-only mount in a namespace of its own makes it, for root and others alike.
-read_only() {
-  local folder=$1
-  shift
-  unshare -rm sh -c 'mount --bind "$0" "$0" && mount -o remount,ro,bind "$0" "$0" && exec "$@"' "$folder" "$@"
-}
+# read_only FOLDER COMMAND...: COMMAND sees FOLDER read-only; each step execs the next, so COMMAND keeps the pid.
+read_only=(unshare -rm sh -c 'mount --bind "$0" "$0" && mount -o remount,ro,bind "$0" "$0" && exec "$@"')
+read_only() { "${read_only[@]}" "$@"; }
 data="$scratch/read-only"
 mkdir "$data"
 expect_exit 0 "$game" run "$scratch/VoGameData.json.script" --data-dir "$data"
@@ -99,4 +97,19 @@ grep -q "1 save of the data folder failed" <<<"$err" || fail "the unsaved collec
 rm "$data/VoGameData.json"
 expect_exit 1 read_only "$data" "$game" --headless --frames 5 --data-dir "$data"
 expect_exit 0 read_only "$data" "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data"
+# The window plays on and says so; quitting it is no failure.
+env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "${read_only[@]}" "$data" "$game" --data-dir "$data" \
+  >/dev/null 2>"$scratch/window.err" &
+window=$!
+for _ in $(seq 600); do
+  grep -q "First frame presented" "$scratch/window.err" && break
+  kill -0 "$window" 2>/dev/null || fail "the window on a read-only folder stopped: $(cat "$scratch/window.err")"
+  sleep 0.1
+done
+grep -q "cannot be written (Read-only file system); you can play" "$scratch/window.err" ||
+  fail "the window on a read-only folder did not say why nothing is saved: $(cat "$scratch/window.err")"
+kill -TERM "$window"
+got=0
+wait "$window" || got=$?
+[ "$got" -eq 0 ] || fail "the window on a read-only folder exited $got: $(cat "$scratch/window.err")"
 exit 0
