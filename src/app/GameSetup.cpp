@@ -1,6 +1,5 @@
 #include "app/GameSetup.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,7 +39,7 @@ void ClaimDataFolder(const std::string& folder) {
 
 // A folder the game may read but not write (a read-only disk, no permission) is played from without saving.
 void NoteReadOnlyFolder(const std::string& folder) {
-  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0 || (errno != EROFS && errno != EACCES)) return;
+  if (::access(folder.c_str(), W_OK) == 0 || (errno != EROFS && errno != EACCES)) return;
   KeptFile::SetFolderReadOnly("The data folder " + folder + " cannot be written (" + std::strerror(errno) + ")");
 }
 

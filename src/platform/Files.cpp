@@ -142,12 +142,12 @@ std::string NodeKind(mode_t mode) {
   if (S_ISFIFO(mode)) return "a pipe (FIFO)";
   if (S_ISSOCK(mode)) return "a socket";
   if (S_ISLNK(mode)) return "a symbolic link";
-  return "no regular file";
+  return "an unknown kind of file";
 }
 
-std::string LinkFolder(const std::string& linkPath) {
-  const std::filesystem::path link(linkPath);
-  return link.has_parent_path() ? link.parent_path().string() : std::string(".");
+std::string FolderOf(const std::string& path) {
+  const std::filesystem::path file(path);
+  return file.has_parent_path() ? file.parent_path().string() : std::string(".");
 }
 
 // Both resolved as far as they exist, so that links and ".." cannot carry a path out unseen.
@@ -243,10 +243,9 @@ void Files::WriteAllText(const std::string& givenPath, std::string_view text) {
   WriteOutcome outcome;
   // The player (or a sync tool) may keep the file elsewhere; renaming over the link would cut it off.
   const std::string path = WriteTarget(givenPath);
-  const std::filesystem::path target(path);
-  const std::string name = target.filename().string();
+  const std::string name = std::filesystem::path(path).filename().string();
   if (name.empty() || name == "." || name == "..") Fail("write", path, "not a file name");
-  const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+  const std::string folder = FolderOf(path);
   const std::string throughLink = path == givenPath ? std::string() : " at the end of its link, '" + path + "',";
 
   // Whatever is not a file of ours stays as it is: a device, a pipe or a folder the player pointed the file at.
@@ -254,7 +253,7 @@ void Files::WriteAllText(const std::string& givenPath, std::string_view text) {
   const bool there = ::lstat(path.c_str(), &existing) == 0;
   if (there && !S_ISREG(existing.st_mode))
     Fail("write", givenPath, "it is " + NodeKind(existing.st_mode) + throughLink + " and is left alone");
-  if (!there && !throughLink.empty() && !Inside(LinkFolder(givenPath), folder))
+  if (!there && !throughLink.empty() && !Inside(FolderOf(givenPath), folder))
     Fail("write", givenPath,
          "its link leads out of its folder to '" + path +
              "', where no file is yet; a link out of the folder is written through only to a file that is there");
@@ -297,10 +296,9 @@ std::vector<std::string> Files::RemoveStaleTemporaries(const std::string& folder
     } catch (const FileError&) {
       continue;
     }
-    const std::filesystem::path targetPath(target);
-    const std::string targetFolder = targetPath.has_parent_path() ? targetPath.parent_path().string() : ".";
+    const std::string targetFolder = FolderOf(target);
     if (SameFolder(targetFolder, folder)) continue;
-    RemoveStaleIn(targetFolder, targetPath.filename().string(), removed);
+    RemoveStaleIn(targetFolder, std::filesystem::path(target).filename().string(), removed);
   }
   return removed;
 }

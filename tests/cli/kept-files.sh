@@ -40,12 +40,15 @@ done
 # Files far above any real one, sparse so that the test needs no room for them, under a memory limit that a read
 # of them whole would break: each is refused as that kind's unreadable file, named with its size, never read.
 big=5368709120
+# The address sanitizer's build reserves terabytes of address space at start, so it runs without the limit.
+memory=2500000
+bash -c 'ulimit -v "$0"; exec "$@"' "$memory" "$game" --help >/dev/null 2>&1 || memory=unlimited
 for file in VoGameData.json Settings.json Armies.json; do
   data="$scratch/big-$file"
   mkdir "$data"
   truncate -s "$big" "$data/$file"
   # The run stops on a save it cannot read; on the others it plays on, and the change it cannot keep makes the exit.
-  expect_exit 1 bash -c 'ulimit -v 2500000; exec timeout 30 "$@"' - "$game" run "$scratch/$file.script" \
+  expect_exit 1 bash -c 'ulimit -v "$0"; exec timeout 30 "$@"' "$memory" "$game" run "$scratch/$file.script" \
     --data-dir "$data"
   grep -q "$data/$file.*holds $big bytes, more than the" <<<"$err" || fail "a huge $file: no clear message: $err"
   [ "$(stat -c %s "$data/$file")" -eq "$big" ] || fail "the huge $file was changed"
@@ -53,9 +56,9 @@ for file in VoGameData.json Settings.json Armies.json; do
 done
 truncate -s "$big" "$scratch/big-level.json" "$scratch/big.script"
 echo '[{"unitType": 1, "column": 3, "row": 2}]' >"$scratch/army.json"
-expect_exit 2 bash -c 'ulimit -v 2500000; exec "$@"' - "$game" battle "$scratch/big-level.json" "$scratch/army.json"
+expect_exit 2 bash -c 'ulimit -v "$0"; exec "$@"' "$memory" "$game" battle "$scratch/big-level.json" "$scratch/army.json"
 grep -q "big-level.json.*holds $big bytes" <<<"$err" || fail "a huge level: no clear message: $err"
-expect_exit 2 bash -c 'ulimit -v 2500000; exec "$@"' - "$game" run "$scratch/big.script" --data-dir "$scratch/big-script"
+expect_exit 2 bash -c 'ulimit -v "$0"; exec "$@"' "$memory" "$game" run "$scratch/big.script" --data-dir "$scratch/big-script"
 grep -q "big.script.*holds $big bytes" <<<"$err" || fail "a huge script: no clear message: $err"
 
 # A file the player may not read (EACCES). Root reads past any mode, so as root the game runs as nobody.
