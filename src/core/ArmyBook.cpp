@@ -41,8 +41,9 @@ void ArmyBook::Load(const std::string& path) {
     armies = Parse(reading.text);
   } catch (const std::exception& error) {
     armies.clear();
-    if (BrokenFile::SetAside(path, reading.text, "The army file", error.what(), "no last armies are offered"))
-      Save(path);
+    const BrokenFile::Outcome outcome = BrokenFile::SetAside(path, reading.text, "The army file", error.what(),
+                                                             "no last armies are offered", readFault);
+    if (outcome == BrokenFile::Outcome::COPIED) Save(path);
   }
 }
 

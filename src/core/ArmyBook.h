@@ -36,6 +36,7 @@ class ArmyBook {
   static bool IsStoryLevel(const std::string& levelId);
 
  private:
-  // Why the file could not be read at the last load; while set, nothing writes it.
+  // Why the file must not be written over: it could not be read at the last load, or was broken and could not be
+  // set aside.
   std::string readFault;
 };

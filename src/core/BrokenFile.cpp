@@ -19,8 +19,8 @@ std::string UtcTimestamp() {
 
 }  // namespace
 
-bool BrokenFile::SetAside(const std::string& path, const std::string& text, const std::string& kind,
-                          const std::string& fault, const std::string& consequence) {
+BrokenFile::Outcome BrokenFile::SetAside(const std::string& path, const std::string& text, const std::string& kind,
+                                         const std::string& fault, const std::string& consequence, std::string& stuck) {
   std::error_code linkError;
   const bool linked = std::filesystem::is_symlink(path, linkError);
   try {
@@ -33,16 +33,16 @@ bool BrokenFile::SetAside(const std::string& path, const std::string& text, cons
       platform::Files::WriteAllText(aside, text);
       platform::Log::Error(kind + " " + path + " cannot be used (" + fault + "); a copy was kept as " + aside +
                            " and " + consequence);
-      return true;
+      return Outcome::COPIED;
     }
     platform::Files::Move(path, aside);
     platform::Log::Error(kind + " " + path + " cannot be used (" + fault + "); it was moved to " + aside + " and " +
                          consequence);
-    return false;
+    return Outcome::MOVED;
   } catch (const platform::FileError& moveError) {
     // Never overwrite what could not be moved away.
-    platform::Log::Error(kind + " " + path + " cannot be used (" + fault +
-                         ") and could not be moved aside: " + moveError.what());
-    return false;
+    stuck = path + " is broken (" + fault + ") and could not be set aside: " + moveError.what();
+    platform::Log::Error(kind + " " + stuck + "; it is left as it is and never written until the game starts again");
+    return Outcome::STUCK;
   }
 }

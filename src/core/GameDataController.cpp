@@ -54,7 +54,11 @@ bool GameDataController::SetAsideUnreadableSave() {
     SaveText::Parse(reading.text);
     return false;
   } catch (const std::exception& error) {
-    return BrokenFile::SetAside(path, reading.text, "The save file", error.what(), "a new game begins");
+    std::string stuck;
+    const BrokenFile::Outcome outcome =
+        BrokenFile::SetAside(path, reading.text, "The save file", error.what(), "a new game begins", stuck);
+    if (outcome == BrokenFile::Outcome::STUCK) GameDataStatics::READ_FAULT = stuck;
+    return outcome == BrokenFile::Outcome::COPIED;
   }
 }
 

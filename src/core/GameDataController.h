@@ -31,8 +31,8 @@ class GameDataController final : public platform::Component {
 
  private:
   // A save whose text is malformed is kept beside the new one instead of being overwritten (true when it was
-  // copied from behind a link, which still leads to it); one that cannot be read at all is left where it is, and the
-  // run plays on without saving.
+  // copied from behind a link, which still leads to it); one that cannot be read at all, or set aside, is left where
+  // it is, and the run plays on without saving.
   static bool SetAsideUnreadableSave();
 };
 

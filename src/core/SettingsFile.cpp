@@ -9,7 +9,8 @@
 
 namespace {
 
-// Why the file could not be read at the last load; while set, nothing writes it.
+// Why the file must not be written over: it could not be read at the last load, or was broken and could not be set
+// aside.
 std::string readFault;
 
 }  // namespace
@@ -33,8 +34,9 @@ void SettingsFile::Load() {
   try {
     current = platform::PlayerSettings::Parse(reading.text);
   } catch (const std::exception& error) {
-    if (BrokenFile::SetAside(path, reading.text, "The settings file", error.what(), "the default settings are used"))
-      Save();
+    const BrokenFile::Outcome outcome = BrokenFile::SetAside(path, reading.text, "The settings file", error.what(),
+                                                             "the default settings are used", readFault);
+    if (outcome == BrokenFile::Outcome::COPIED) Save();
   }
 }
 

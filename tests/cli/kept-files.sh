@@ -97,6 +97,12 @@ grep -q "The data folder $data cannot be written (Read-only file system)" <<<"$e
 expect_exit 1 read_only "$data" "$game" run "$scratch/VoGameData.json.script" --data-dir "$data"
 grep -q "1 save of the data folder failed" <<<"$err" || fail "the unsaved collect is not told: $err"
 [ "$(cat "$data/VoGameData.json")" = "$saved" ] || fail "the save in a read-only folder changed"
+# A broken save there cannot be moved aside, so it is left as it is and nothing is written over it.
+echo '{"blueGold": 5,' >"$data/VoGameData.json"
+expect_exit 1 read_only "$data" "$game" --headless --frames 5 --data-dir "$data"
+grep -q "$data/VoGameData.json is broken (.*) and could not be set aside" <<<"$err" ||
+  fail "a broken save that cannot be set aside is not told: $err"
+[ "$(cat "$data/VoGameData.json")" = '{"blueGold": 5,' ] || fail "the broken save in a read-only folder changed"
 rm "$data/VoGameData.json"
 expect_exit 1 read_only "$data" "$game" --headless --frames 5 --data-dir "$data"
 expect_exit 0 read_only "$data" "$game" battle "$levels/01.json" "$scratch/army.json" --data-dir "$data"
