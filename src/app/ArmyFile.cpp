@@ -1,6 +1,7 @@
 #include "app/ArmyFile.h"
 
 #include "app/InputError.h"
+#include "core/FileLimits.h"
 #include "core/UnitKinds.h"
 #include "platform/Files.h"
 
@@ -48,7 +49,7 @@ platform::Json ArmyFile::ToJson(const std::vector<ArmyEntry>& army) {
 
 std::vector<ArmyEntry> ArmyFile::Load(const std::string& path) {
   try {
-    return Parse(platform::Files::ReadAllText(path), path);
+    return Parse(platform::Files::ReadAllText(path, FileLimits::ARMY), path);
   } catch (const platform::FileError& error) {
     throw InputError(error.what());
   }

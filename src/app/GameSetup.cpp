@@ -1,10 +1,15 @@
 #include "app/GameSetup.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "content/ContentError.h"
 #include "core/GameDataController.h"
 #include "core/GameDataStatics.h"
+#include "core/KeptFile.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
 #include "platform/Log.h"
@@ -18,11 +23,10 @@ namespace {
 std::unique_ptr<platform::FolderLock> folderLock;
 
 void ClaimDataFolder(const std::string& folder) {
-  const std::string path = platform::Files::Join(folder, GameSetup::LOCK_FILE);
-  if (folderLock && folderLock->Path() == path) return;
+  if (folderLock && folderLock->Folder() == folder) return;
   folderLock.reset();
   try {
-    folderLock = std::make_unique<platform::FolderLock>(path);
+    folderLock = std::make_unique<platform::FolderLock>(folder);
   } catch (const platform::FileError& error) {
     throw SetupError(error.what());
   }
@@ -31,6 +35,12 @@ void ClaimDataFolder(const std::string& folder) {
     throw SetupError("the data folder " + folder +
                      " is in use by another running game; close it first, or choose another folder with --data-dir");
   }
+}
+
+// A folder the game may read but not write (a read-only disk, no permission) is played from without saving.
+void NoteReadOnlyFolder(const std::string& folder) {
+  if (::access(folder.c_str(), W_OK) == 0 || (errno != EROFS && errno != EACCES)) return;
+  KeptFile::SetFolderReadOnly("The data folder " + folder + " cannot be written (" + std::strerror(errno) + ")");
 }
 
 }  // namespace
@@ -48,8 +58,10 @@ content::GameContent GameSetup::Prepare(const CommandLine& commandLine) {
   const bool writesProgress = commandLine.mode != CommandLine::Mode::BATTLE &&
                               commandLine.mode != CommandLine::Mode::SOLVE &&
                               commandLine.mode != CommandLine::Mode::VALIDATE_LEVELS;
+  KeptFile::Reset();
   if (writesProgress) {
     ClaimDataFolder(folder);
+    NoteReadOnlyFolder(folder);
     for (const std::string& stale : platform::Files::RemoveStaleTemporaries(folder))
       platform::Log::Info("Removed " + stale + ", left by a save that was cut short");
   }

@@ -24,12 +24,10 @@ class GameSetup {
   // Throws UsageError for a data folder that cannot be used and SetupError for shipped data
   // that cannot be read; both name the folder or file at fault. Every mode but a battle claims the data folder for
   // the rest of the process (SetupError when another game holds it) and clears the temporary files a killed save
-  // left there; headless modes also refuse a save file that cannot be read (SetupError), while the window plays on
-  // without saving.
+  // left there; a folder it cannot write is played from without saving, with a notice. Headless modes also refuse a
+  // save file that cannot be read (SetupError), while the window plays on without saving.
   static content::GameContent Prepare(const CommandLine& commandLine);
   static std::string AssetsFolder();
-  // The file in the data folder that a running game holds locked.
-  static constexpr const char* LOCK_FILE = "VoGameData.lock";
 };
 
 }  // namespace app

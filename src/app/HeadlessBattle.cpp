@@ -14,6 +14,7 @@
 #include "battle/UnitManager.h"
 #include "board/DeskManager.h"
 #include "board/UnitTile.h"
+#include "core/FileLimits.h"
 #include "core/GameDataStatics.h"
 #include "core/LevelText.h"
 #include "core/ProgressLimits.h"
@@ -95,7 +96,7 @@ std::shared_ptr<VoGameData::GameData> HeadlessBattle::ReadProgress() {
   const std::string path = VoGameData::GameDataStatics::PATH_NAME();
   if (!platform::Files::Exists(path)) return VoGameData::GameData::CreateDefault();
   try {
-    auto data = VoGameData::SaveText::Parse(platform::Files::ReadAllText(path));
+    auto data = VoGameData::SaveText::Parse(platform::Files::ReadAllText(path, FileLimits::SAVE));
     const std::string fileName = std::string(VoGameData::GameDataStatics::FILE_NAME) + ".json";
     for (const std::string& line : VoGameData::ProgressLimits::HoldInRange(*data, fileName))
       platform::Log::Warning(line);
@@ -109,7 +110,7 @@ std::shared_ptr<VoGameData::GameData> HeadlessBattle::ReadProgress() {
 
 std::shared_ptr<TableData> HeadlessBattle::ReadLevel(const std::string& path) {
   try {
-    return LevelText::Parse(platform::Files::ReadAllText(path));
+    return LevelText::Parse(platform::Files::ReadAllText(path, FileLimits::LEVEL_TEXT));
   } catch (const platform::FileError& error) {
     throw InputError(error.what());
   } catch (const LevelTextError& error) {

@@ -11,7 +11,7 @@ class HeadlessGame {
   // The window's frames, so that what runs here runs there frame for frame.
   static constexpr float FRAME_TIME = FrameClock::FRAME_TIME;
 
-  // Returns the process exit code.
+  // Returns the process exit code: 1 when a save of the data folder failed or was withheld, 0 otherwise.
   static int Run(const CommandLine& commandLine);
 };
 

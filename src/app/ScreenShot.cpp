@@ -7,7 +7,9 @@
 #include "app/GameSetup.h"
 #include "app/ScriptError.h"
 #include "app/ScriptRunner.h"
+#include "app/UnsavedWrites.h"
 #include "app/WindowedGame.h"
+#include "core/FileLimits.h"
 #include "platform/Files.h"
 #include "platform/LogCapture.h"
 #include "platform/NullAudioBackend.h"
@@ -23,7 +25,7 @@ int ScreenShot::Run(const CommandLine& commandLine) {
   if (!commandLine.script.empty()) {
     std::string text;
     try {
-      text = platform::Files::ReadAllText(commandLine.script);
+      text = platform::Files::ReadAllText(commandLine.script, FileLimits::SCRIPT);
     } catch (const platform::FileError& error) {
       throw UsageError(std::string("cannot read the script: ") + error.what());
     }
@@ -40,7 +42,9 @@ int ScreenShot::Run(const CommandLine& commandLine) {
   if (commandLine.shotWidth > 0) platform::Screen::SetResolution(commandLine.shotWidth, commandLine.shotHeight);
   platform::LogCapture log;
   platform::NullAudioBackend sounds;
+  const UnsavedWrites unsaved;
   GameSession session(GameSetup::Prepare(commandLine), &sounds);
+  WindowedGame::ShowFileNotices(session);
   if (script) {
     try {
       ScriptRunner(session, log, sounds, std::cout).Play(*script);
@@ -57,7 +61,8 @@ int ScreenShot::Run(const CommandLine& commandLine) {
   target.Bind();
   renderer.Render(session.GetScene(), target.Width(), target.Height());
   target.Read().WritePng(commandLine.shotPath);
-  return 0;
+  std::cout.flush();
+  return unsaved.Report("", "the shot", std::cerr) ? 1 : 0;
 }
 
 }  // namespace app

@@ -10,6 +10,8 @@
 #include "app/ScriptError.h"
 #include "app/ScriptShortcuts.h"
 #include "app/StateDump.h"
+#include "app/UnsavedWrites.h"
+#include "core/FileLimits.h"
 #include "platform/AppFocus.h"
 #include "platform/Excerpt.h"
 #include "platform/Files.h"
@@ -60,7 +62,7 @@ std::vector<std::string> LogTexts(const platform::LogCapture& log) {
 int ScriptRunner::Run(const CommandLine& commandLine) {
   std::string text;
   try {
-    text = platform::Files::ReadAllText(commandLine.script);
+    text = platform::Files::ReadAllText(commandLine.script, FileLimits::SCRIPT);
   } catch (const platform::FileError& error) {
     throw UsageError(std::string("cannot read the script: ") + error.what());
   }
@@ -71,7 +73,7 @@ int ScriptRunner::Run(const CommandLine& commandLine) {
   platform::LogCapture log;
   platform::NullAudioBackend sounds;
   // The game logs a failed save and plays on; a test of it must not pass with its progress lost.
-  const int failedWritesBefore = platform::Files::FailedWrites();
+  const UnsavedWrites unsaved;
   GameSession session(GameSetup::Prepare(commandLine), &sounds);
   ScriptRunner runner(session, log, sounds, std::cout);
   int exitCode = 0;
@@ -82,13 +84,8 @@ int ScriptRunner::Run(const CommandLine& commandLine) {
     std::cerr << "elvenguard: " << error.what() << "\n";
     exitCode = 1;
   }
-  const int failedSaves = platform::Files::FailedWrites() - failedWritesBefore;
-  if (failedSaves > 0) {
-    std::cout.flush();
-    std::cerr << "elvenguard: " << script.name << ": " << failedSaves << (failedSaves == 1 ? " save" : " saves")
-              << " of the data folder failed during the script (see the errors above)\n";
-    exitCode = 1;
-  }
+  std::cout.flush();
+  if (unsaved.Report(script.name, "the script", std::cerr)) exitCode = 1;
   return exitCode;
 }
 

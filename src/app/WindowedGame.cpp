@@ -6,6 +6,7 @@
 #include "app/GameSetup.h"
 #include "content/SaveFaultNotice.h"
 #include "core/GameDataStatics.h"
+#include "core/KeptFile.h"
 #include "core/SettingsFile.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -41,15 +42,23 @@ WindowedGame::WindowedGame(content::GameContent content, std::chrono::steady_clo
       audio(OpenAudio()),
       renderer(FontPath()),
       session(std::move(content), audio.get()) {
-  if (!VoGameData::GameDataStatics::READ_FAULT.empty()) {
-    // The player may play on, so the file is left for them to mend; the notice says why nothing will be kept.
-    content::SaveFaultNotice::Show(session.GetScene(), *session.Parts().battlefield.interface.canvas->Find("SafeArea"),
-                                   VoGameData::GameDataStatics::READ_FAULT);
-  }
+  ShowFileNotices(session);
   platform::AppFocus::Join(*this);
 }
 
 WindowedGame::~WindowedGame() { platform::AppFocus::Leave(*this); }
+
+void WindowedGame::ShowFileNotices(GameSession& session) {
+  platform::GameObject& safeArea = *session.Parts().battlefield.interface.canvas->Find("SafeArea");
+  const auto& notices = KeptFile::Notices();
+  if (!VoGameData::GameDataStatics::READ_FAULT.empty()) {
+    content::SaveFaultNotice::Show(session.GetScene(), safeArea, VoGameData::GameDataStatics::READ_FAULT);
+  } else if (!notices.empty()) {
+    std::string text;
+    for (const KeptFile::Notice& notice : notices) text += (text.empty() ? "" : "\n\n") + notice.text;
+    content::SaveFaultNotice::Show(session.GetScene(), safeArea, notices.front().title, text);
+  }
+}
 
 void WindowedGame::OnFocusChanged(bool hasFocus) {
   if (audio) audio->SetPaused(!hasFocus);

@@ -27,6 +27,9 @@ class WindowedGame final : private platform::AppFocus::Observer {
   static int Run(const CommandLine& commandLine);
   // The font beside the executable.
   static std::string FontPath();
+  // Puts the notice over the game of what the data folder cannot keep (an unreadable save or settings file, a
+  // read-only folder), when there is any: the player may play on, so a file is left for them to mend.
+  static void ShowFileNotices(GameSession& session);
 
   // `content` is prepared before the window opens, so that a data folder in use fails with no window shown.
   WindowedGame(content::GameContent content, std::chrono::steady_clock::time_point began);

@@ -1,5 +1,5 @@
-// The notice the window puts over the game when the save file could not be read: what went wrong with which file,
-// and that this run keeps no progress; OK puts it away.
+// The notice the window puts over the game when a file of the data folder cannot be kept: what went wrong with which
+// file, and what this run keeps no more; OK puts it away.
 #pragma once
 
 #include <string>
@@ -13,8 +13,11 @@ class SaveFaultNotice {
  public:
   SaveFaultNotice() = delete;
 
-  // A panel in front of everything else on the safe area; `fault` names the file and the reason.
+  // The save could not be read: `fault` names the file and the reason.
   static platform::GameObject& Show(platform::Scene& scene, platform::GameObject& safeArea, const std::string& fault);
+  // A panel in front of everything else on the safe area: `title` says what is lost, `text` which file and why.
+  static platform::GameObject& Show(platform::Scene& scene, platform::GameObject& safeArea, const std::string& title,
+                                    const std::string& text);
 };
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "content/ContentError.h"
+#include "core/FileLimits.h"
 #include "core/LevelText.h"
 #include "platform/Files.h"
 
@@ -22,7 +23,7 @@ std::vector<std::string> StoryLevels::Load(const std::string& assetsFolder) {
   std::vector<std::string> texts;
   for (const auto& path : paths) {
     try {
-      texts.push_back(platform::Files::ReadAllText(path));
+      texts.push_back(platform::Files::ReadAllText(path, FileLimits::LEVEL_TEXT));
       LevelText::Parse(texts.back());
     } catch (const platform::FileError& error) {
       throw ContentError(error.what());

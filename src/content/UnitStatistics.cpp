@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/ContentError.h"
+#include "core/FileLimits.h"
 #include "core/NamedTypes.h"
 #include "platform/Excerpt.h"
 #include "platform/Files.h"
@@ -137,7 +138,7 @@ std::string UnitStatistics::Write(const std::vector<UnitStatistics>& table) {
 std::vector<UnitStatistics> UnitStatistics::Load(const std::string& assetsFolder) {
   const std::string path = platform::Files::Join(assetsFolder, "units.json");
   try {
-    return Parse(platform::Files::ReadAllText(path), path);
+    return Parse(platform::Files::ReadAllText(path, FileLimits::UNITS), path);
   } catch (const platform::FileError& error) {
     throw ContentError(error.what());
   }

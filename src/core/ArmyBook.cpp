@@ -4,9 +4,10 @@
 #include <exception>
 
 #include "core/BrokenFile.h"
+#include "core/FileLimits.h"
 #include "core/GameDataStatics.h"
+#include "core/KeptFile.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
 
 std::string ArmyBook::PATH_NAME() { return platform::Files::Join(platform::Files::PersistentDataPath(), FILE_NAME); }
 
@@ -27,22 +28,27 @@ std::vector<LevelArmy> ArmyBook::Parse(const std::string& text) {
 
 void ArmyBook::Load(const std::string& path) {
   armies.clear();
-  if (!platform::Files::Exists(path)) return;
-  try {
-    armies = Parse(platform::Files::ReadAllText(path));
+  const KeptFile::Reading reading = KeptFile::Read(path, FileLimits::ARMIES);
+  readFault = reading.fault;
+  if (!readFault.empty()) {
+    KeptFile::Tell({"Your last armies could not be read",
+                    "The army file " + path + " cannot be read (" + readFault +
+                        "); it is left as it is and no last armies are offered or kept until the game starts again"});
     return;
+  }
+  if (!reading.found) return;
+  try {
+    armies = Parse(reading.text);
   } catch (const std::exception& error) {
     armies.clear();
-    BrokenFile::SetAside(path, "The army file", error.what(), "no last armies are offered");
+    const BrokenFile::Outcome outcome = BrokenFile::SetAside(path, reading.text, "The army file", error.what(),
+                                                             "no last armies are offered", readFault);
+    if (outcome == BrokenFile::Outcome::COPIED) Save(path);
   }
 }
 
 void ArmyBook::Save(const std::string& path) const {
-  try {
-    platform::Files::WriteAllText(path, Write(armies));
-  } catch (const platform::FileError& error) {
-    platform::Log::Error(std::string("The last army was not kept: ") + error.what());
-  }
+  KeptFile::Write(path, Write(armies), "The last army was not kept", readFault);
 }
 
 const LevelArmy* ArmyBook::Find(const std::string& levelId) const {

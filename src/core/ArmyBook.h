@@ -20,8 +20,9 @@ class ArmyBook {
   // Throws platform::JsonError for a text that is not JSON or not a list of armies.
   static std::vector<LevelArmy> Parse(const std::string& text);
 
-  // A missing file is no army at all. A file that cannot be read is moved aside (as the save is) and logged,
-  // and the book starts empty.
+  // A missing file is no army at all. A malformed file is moved aside (as the save is) and logged, and the book
+  // starts empty. A file that is there but cannot be read is left as it is and this book never writes it, with a
+  // notice; the book starts empty.
   void Load(const std::string& path);
   // Logs the error when the file cannot be written; the old file stays as it was.
   void Save(const std::string& path) const;
@@ -33,4 +34,9 @@ class ArmyBook {
   void Record(LevelArmy army);
 
   static bool IsStoryLevel(const std::string& levelId);
+
+ private:
+  // Why the file must not be written over: it could not be read at the last load, or was broken and could not be
+  // set aside.
+  std::string readFault;
 };

@@ -1,6 +1,7 @@
 #include "core/BrokenFile.h"
 
 #include <ctime>
+#include <filesystem>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -18,18 +19,30 @@ std::string UtcTimestamp() {
 
 }  // namespace
 
-void BrokenFile::SetAside(const std::string& path, const std::string& kind, const std::string& fault,
-                          const std::string& consequence) {
-  const std::string base = path + ".broken-" + UtcTimestamp();
-  std::string aside = base;
-  for (int n = 2; platform::Files::AnythingAt(aside); ++n) aside = base + "-" + std::to_string(n);
+BrokenFile::Outcome BrokenFile::SetAside(const std::string& path, const std::string& text, const std::string& kind,
+                                         const std::string& fault, const std::string& consequence, std::string& stuck) {
+  std::error_code linkError;
+  const bool linked = std::filesystem::is_symlink(path, linkError);
   try {
+    // Beside the file that holds the text: for a link, that is its target, which may be in another folder.
+    const std::string holder = linked ? platform::Files::WriteTarget(path) : path;
+    const std::string base = holder + ".broken-" + UtcTimestamp();
+    std::string aside = base;
+    for (int n = 2; platform::Files::AnythingAt(aside); ++n) aside = base + "-" + std::to_string(n);
+    if (linked) {
+      platform::Files::WriteAllText(aside, text);
+      platform::Log::Error(kind + " " + path + " cannot be used (" + fault + "); a copy was kept as " + aside +
+                           " and " + consequence);
+      return Outcome::COPIED;
+    }
     platform::Files::Move(path, aside);
     platform::Log::Error(kind + " " + path + " cannot be used (" + fault + "); it was moved to " + aside + " and " +
                          consequence);
+    return Outcome::MOVED;
   } catch (const platform::FileError& moveError) {
     // Never overwrite what could not be moved away.
-    platform::Log::Error(kind + " " + path + " cannot be used (" + fault +
-                         ") and could not be moved aside: " + moveError.what());
+    stuck = path + " is broken (" + fault + ") and could not be set aside: " + moveError.what();
+    platform::Log::Error(kind + " " + stuck + "; it is left as it is and never written until the game starts again");
+    return Outcome::STUCK;
   }
 }

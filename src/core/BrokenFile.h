@@ -8,9 +8,17 @@ class BrokenFile {
  public:
   BrokenFile() = delete;
 
+  enum class Outcome {
+    MOVED,   // nothing is at the path any more
+    COPIED,  // the link's target still holds the broken text: the caller writes its fresh content over it
+    STUCK,   // it could not be set aside, so nothing may write over it; the reason is in `stuck`
+  };
+
   // Moves `path` to `path.broken-<UTC time>` (with "-2", "-3"… when that name is taken) and logs one error line:
-  // "<kind> <path> cannot be used (<fault>); it was moved to <aside> and <consequence>", or, when it cannot be
-  // moved, why not.
-  static void SetAside(const std::string& path, const std::string& kind, const std::string& fault,
-                       const std::string& consequence);
+  // "<kind> <path> cannot be used (<fault>); it was moved to <aside> and <consequence>". A symbolic link stays where
+  // it is, so that the next write still reaches its target: the broken `text` is kept as a copy beside the target
+  // instead ("…; a copy was kept as <aside> and …"). When neither can be done, logs why and fills `stuck` with a
+  // reason naming the file.
+  static Outcome SetAside(const std::string& path, const std::string& text, const std::string& kind,
+                          const std::string& fault, const std::string& consequence, std::string& stuck);
 };

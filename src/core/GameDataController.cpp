@@ -1,11 +1,11 @@
 #include "core/GameDataController.h"
 
-#include <cstdio>
 #include <exception>
-#include <filesystem>
 
 #include "core/BrokenFile.h"
+#include "core/FileLimits.h"
 #include "core/GameDataStatics.h"
+#include "core/KeptFile.h"
 #include "core/SaveText.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
@@ -13,25 +13,16 @@
 
 namespace VoGameData {
 
-namespace {
-
-// Nothing there, or a link to where nothing is yet: the first save makes it.
-bool NoSaveYet(const std::string& path) {
-  std::error_code error;
-  return !platform::Files::AnythingAt(path) || (!std::filesystem::exists(path, error) && !error);
-}
-
-}  // namespace
-
 void GameDataController::OnCreate() {
   loadSubject = GetComponent<Subjects::GameDataLoadSubject>();
   saveSubject = GetComponent<Subjects::GameDataSaveSubject>();
   resetSubject = GetComponent<Subjects::GameDataResetSubject>();
 
   const bool faultKnown = !GameDataStatics::READ_FAULT.empty();
-  SetAsideUnreadableSave();
+  const bool copiedAside = SetAsideUnreadableSave();
   if (GameDataStatics::READ_FAULT.empty()) {
-    if (!platform::Files::Exists(GameDataStatics::PATH_NAME())) resetSubject->NotifyObservers();
+    // A broken save behind a link was copied aside and is still there: the new game is written over it.
+    if (copiedAside || !platform::Files::Exists(GameDataStatics::PATH_NAME())) resetSubject->NotifyObservers();
   } else if (!faultKnown || !GameDataStatics::GAME_DATA) {
     // A save that could not be read is not replaced by a new game: the reset stays in memory. A scene built anew
     // later in the run goes on with what was played so far.
@@ -45,33 +36,29 @@ void GameDataController::SaveGameData() { saveSubject->NotifyObservers(); }
 void GameDataController::ResetGameData() { resetSubject->NotifyObservers(); }
 
 std::string GameDataController::ReadFault(const std::string& path) {
-  if (NoSaveYet(path)) return {};
-  try {
-    platform::Files::ReadAllText(path);
-    return {};
-  } catch (const platform::FileError& error) {
-    return error.what();
-  }
+  return KeptFile::Read(path, FileLimits::SAVE).fault;
 }
 
-void GameDataController::SetAsideUnreadableSave() {
+bool GameDataController::SetAsideUnreadableSave() {
   const std::string path = GameDataStatics::PATH_NAME();
-  if (!GameDataStatics::READ_FAULT.empty()) return;
-  if (NoSaveYet(path)) return;
-  std::string text;
-  try {
-    text = platform::Files::ReadAllText(path);
-  } catch (const platform::FileError& error) {
-    GameDataStatics::READ_FAULT = error.what();
-    platform::Log::Error("The save file " + path + " cannot be read (" + error.what() +
+  if (!GameDataStatics::READ_FAULT.empty()) return false;
+  const KeptFile::Reading reading = KeptFile::Read(path, FileLimits::SAVE);
+  if (!reading.fault.empty()) {
+    GameDataStatics::READ_FAULT = reading.fault;
+    platform::Log::Error("The save file " + path + " cannot be read (" + reading.fault +
                          "); it is left as it is and nothing is saved until the game starts again");
-    return;
+    return false;
   }
+  if (!reading.found) return false;
   try {
-    SaveText::Parse(text);
-    return;
+    SaveText::Parse(reading.text);
+    return false;
   } catch (const std::exception& error) {
-    BrokenFile::SetAside(path, "The save file", error.what(), "a new game begins");
+    std::string stuck;
+    const BrokenFile::Outcome outcome =
+        BrokenFile::SetAside(path, reading.text, "The save file", error.what(), "a new game begins", stuck);
+    if (outcome == BrokenFile::Outcome::STUCK) GameDataStatics::READ_FAULT = stuck;
+    return outcome == BrokenFile::Outcome::COPIED;
   }
 }
 

@@ -24,14 +24,16 @@ class GameDataController final : public platform::Component {
 
   void VisitReferences(platform::RefVisitor& visit) override;
 
-  // Why the save file at `path` cannot be read (a folder or a pipe in its place, no permission, an input/output
-  // error), naming the file; empty when it is absent or was read, whether or not its text is a valid save.
+  // Why the save file at `path` cannot be read (a folder, pipe or device in its place, no permission, an
+  // input/output error, more than its size limit), naming the file; empty when it is absent or was read, whether or
+  // not its text is a valid save.
   static std::string ReadFault(const std::string& path);
 
  private:
-  // A save whose text is malformed is kept beside the new one instead of being overwritten; one that cannot be read
-  // at all is left where it is, and the run plays on without saving.
-  static void SetAsideUnreadableSave();
+  // A save whose text is malformed is kept beside the new one instead of being overwritten (true when it was
+  // copied from behind a link, which still leads to it); one that cannot be read at all, or set aside, is left where
+  // it is, and the run plays on without saving.
+  static bool SetAsideUnreadableSave();
 };
 
 }  // namespace VoGameData

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/FileLimits.h"
 #include "core/GameDataStatics.h"
 #include "core/ProgressLimits.h"
 #include "core/SaveText.h"
@@ -18,7 +19,7 @@ void GameDataLoadSubject::NotifyObservers() {
     return;
   }
   try {
-    GameDataStatics::GAME_DATA = SaveText::Parse(platform::Files::ReadAllText(path));
+    GameDataStatics::GAME_DATA = SaveText::Parse(platform::Files::ReadAllText(path, FileLimits::SAVE));
     // Held in memory only: the file keeps its text until the next ordinary save.
     const std::string fileName = std::string(GameDataStatics::FILE_NAME) + ".json";
     for (const std::string& line : ProgressLimits::HoldInRange(*GameDataStatics::GAME_DATA, fileName))

@@ -2,22 +2,17 @@
 
 #include "core/GameDataResetSubject.h"
 #include "core/GameDataStatics.h"
+#include "core/KeptFile.h"
 #include "core/SaveText.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
 
 namespace VoGameData::Subjects {
 
 void GameDataSaveSubject::NotifyObservers() {
   const std::string path = GameDataStatics::PATH_NAME();
-  if (GameDataStatics::GAME_DATA && GameDataStatics::READ_FAULT.empty()) {
-    // The old file is replaced only once the new text is safely on disk.
-    try {
-      platform::Files::WriteAllText(path, SaveText::Write(*GameDataStatics::GAME_DATA));
-    } catch (const platform::FileError& error) {
-      platform::Log::Error(std::string("Could not save the progress: ") + error.what());
-    }
-  }
+  // The old file is replaced only once the new text is safely on disk, and one that could not be read never is.
+  if (GameDataStatics::GAME_DATA)
+    KeptFile::Write(path, SaveText::Write(*GameDataStatics::GAME_DATA), "Could not save the progress",
+                    GameDataStatics::READ_FAULT);
   onSaveData(GetScene()).Notify();
 }
 

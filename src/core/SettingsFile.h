@@ -12,8 +12,10 @@ class SettingsFile {
   static constexpr const char* FILE_NAME = "Settings.json";
 
   static std::string PathName();
-  // Makes the file's settings the current ones. A missing file gives the defaults; an unreadable one is moved
-  // aside as Settings.json.broken-<UTC time> (never overwritten) and the defaults are used.
+  // Makes the file's settings the current ones. A missing file gives the defaults; a malformed one is moved
+  // aside as Settings.json.broken-<UTC time> (never overwritten) and the defaults are used and written. One that is
+  // there but cannot be read is left as it is and never written this run, with a notice; the settings in memory
+  // (the defaults at first) go on.
   static void Load();
   // Writes the current settings; a failure is logged and play goes on with them in memory.
   static void Save();

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -132,6 +134,52 @@ bool ProcessRuns(long pid) {
 #endif
 }
 
+// "a character device", "a pipe (FIFO)"…: what the player finds at the path, in their words.
+std::string NodeKind(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISFIFO(mode)) return "a pipe (FIFO)";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  return "an unknown kind of file";
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::filesystem::path file(path);
+  return file.has_parent_path() ? file.parent_path().string() : std::string(".");
+}
+
+// Both resolved as far as they exist, so that links and ".." cannot carry a path out unseen.
+bool Inside(const std::string& outer, const std::string& inner) {
+  std::error_code error;
+  const std::filesystem::path base = std::filesystem::weakly_canonical(outer, error);
+  if (error) return false;
+  const std::filesystem::path candidate = std::filesystem::weakly_canonical(inner, error);
+  if (error) return false;
+  return std::mismatch(base.begin(), base.end(), candidate.begin(), candidate.end()).first == base.end();
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
+
+// Removes the stale temporaries in `folder`: all of them, or only those of the file `onlyOf` when it is given.
+void RemoveStaleIn(const std::string& folder, const std::string& onlyOf, std::vector<std::string>& removed) {
+  const std::string prefix = "." + onlyOf + std::string(TEMPORARY_MARK);
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!onlyOf.empty() && name.compare(0, prefix.size(), prefix) != 0) continue;
+    const long writer = TemporaryWriter(name);
+    if (writer == 0 || ProcessRuns(writer)) continue;
+    std::error_code typeError;
+    if (!entry->is_regular_file(typeError) || entry->is_symlink(typeError)) continue;
+    if (::unlink(entry->path().c_str()) == 0) removed.push_back(entry->path().string());
+  }
+}
+
 }  // namespace
 
 bool Files::Exists(const std::string& path) {
@@ -144,15 +192,24 @@ bool Files::AnythingAt(const std::string& path) {
   return ::lstat(path.c_str(), &status) == 0;
 }
 
-std::string Files::ReadAllText(const std::string& path) {
-  // Not blocking, so that a pipe in the file's place is an error instead of a wait for a writer.
+std::string Files::ReadAllText(const std::string& path, std::size_t maxBytes) {
+  // Checked before opening: opening a device may do something, and a pipe would wait for a writer.
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0) Fail("read", path, errno);
+  if (!S_ISREG(status.st_mode)) Fail("read", path, "it is " + NodeKind(status.st_mode) + ", not a file");
+  // Not blocking, so that a pipe put in the file's place since is an error instead of a wait for a writer.
   Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.fd < 0) Fail("read", path, errno);
-  struct stat status;
   if (::fstat(file.fd, &status) != 0) Fail("read", path, errno);
-  if (S_ISDIR(status.st_mode)) Fail("read", path, EISDIR);
-  if (!S_ISREG(status.st_mode)) Fail("read", path, "not a regular file");
+  if (!S_ISREG(status.st_mode)) Fail("read", path, "it is " + NodeKind(status.st_mode) + ", not a file");
+  auto tooLarge = [&](std::uintmax_t size) {
+    Fail("read", path,
+         "it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) +
+             " such a file may hold");
+  };
+  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) tooLarge(static_cast<std::uintmax_t>(status.st_size));
   std::string text;
+  text.reserve(static_cast<std::size_t>(status.st_size));
   char buffer[65536];
   for (;;) {
     ssize_t count = ::read(file.fd, buffer, sizeof buffer);
@@ -161,15 +218,15 @@ std::string Files::ReadAllText(const std::string& path) {
       Fail("read", path, errno);
     }
     if (count == 0) break;
+    // A file that grows while it is read is held to the same limit.
+    if (text.size() + static_cast<std::size_t>(count) > maxBytes)
+      tooLarge(text.size() + static_cast<std::size_t>(count));
     text.append(buffer, static_cast<size_t>(count));
   }
   return text;
 }
 
-void Files::WriteAllText(const std::string& givenPath, std::string_view text) {
-  WriteOutcome outcome;
-  // The player (or a sync tool) may keep the file elsewhere; renaming over the link would cut it off. The target
-  // need not exist yet.
+std::string Files::WriteTarget(const std::string& givenPath) {
   std::filesystem::path resolved(givenPath);
   for (int hops = 0;; ++hops) {
     std::error_code linkError;
@@ -179,11 +236,27 @@ void Files::WriteAllText(const std::string& givenPath, std::string_view text) {
     if (linkError) Fail("write", givenPath, "following the link: " + linkError.message());
     resolved = next.is_absolute() ? next : resolved.parent_path() / next;
   }
-  const std::string path = resolved.string();
-  const std::filesystem::path target(path);
-  const std::string name = target.filename().string();
+  return resolved.string();
+}
+
+void Files::WriteAllText(const std::string& givenPath, std::string_view text) {
+  WriteOutcome outcome;
+  // The player (or a sync tool) may keep the file elsewhere; renaming over the link would cut it off.
+  const std::string path = WriteTarget(givenPath);
+  const std::string name = std::filesystem::path(path).filename().string();
   if (name.empty() || name == "." || name == "..") Fail("write", path, "not a file name");
-  const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+  const std::string folder = FolderOf(path);
+  const std::string throughLink = path == givenPath ? std::string() : " at the end of its link, '" + path + "',";
+
+  // Whatever is not a file of ours stays as it is: a device, a pipe or a folder the player pointed the file at.
+  struct stat existing;
+  const bool there = ::lstat(path.c_str(), &existing) == 0;
+  if (there && !S_ISREG(existing.st_mode))
+    Fail("write", givenPath, "it is " + NodeKind(existing.st_mode) + throughLink + " and is left alone");
+  if (!there && !throughLink.empty() && !Inside(FolderOf(givenPath), folder))
+    Fail("write", givenPath,
+         "its link leads out of its folder to '" + path +
+             "', where no file is yet; a link out of the folder is written through only to a file that is there");
 
   std::string temporaryPath;
   Descriptor file(CreateTemporary(folder, name, temporaryPath));
@@ -194,8 +267,7 @@ void Files::WriteAllText(const std::string& givenPath, std::string_view text) {
     Fail("write", path, std::string(step) + ": " + std::strerror(error));
   };
 
-  struct stat existing;
-  if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+  if (there) {
     if (::fchmod(file.fd, existing.st_mode & 07777) != 0) failAndClean("keeping permissions", errno);
   }
   if (!WriteFully(file.fd, text)) failAndClean("writing", errno);
@@ -211,14 +283,22 @@ void Files::WriteAllText(const std::string& givenPath, std::string_view text) {
 
 std::vector<std::string> Files::RemoveStaleTemporaries(const std::string& folder) {
   std::vector<std::string> removed;
+  RemoveStaleIn(folder, "", removed);
+  // A file kept behind a link is written beside the link's target, so that is where a killed save leaves its
+  // temporary file; there only the target's own are touched, the folder may hold other programs' files.
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    const long writer = TemporaryWriter(name);
-    if (writer == 0 || ProcessRuns(writer)) continue;
     std::error_code typeError;
-    if (!entry->is_regular_file(typeError) || entry->is_symlink(typeError)) continue;
-    if (::unlink(entry->path().c_str()) == 0) removed.push_back(entry->path().string());
+    if (!entry->is_symlink(typeError)) continue;
+    std::string target;
+    try {
+      target = WriteTarget(entry->path().string());
+    } catch (const FileError&) {
+      continue;
+    }
+    const std::string targetFolder = FolderOf(target);
+    if (SameFolder(targetFolder, folder)) continue;
+    RemoveStaleIn(targetFolder, std::filesystem::path(target).filename().string(), removed);
   }
   return removed;
 }

@@ -14,13 +14,13 @@
 
 namespace platform {
 
-FolderLock::FolderLock(const std::string& lockPath) : path(lockPath) {
+FolderLock::FolderLock(const std::string& lockedFolder) : folder(lockedFolder) {
 #ifdef __EMSCRIPTEN__
   // A page runs one game; there is no other process to keep out.
   held = true;
 #else
-  fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throw FileError("cannot lock '" + path + "': " + std::strerror(errno));
+  fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw FileError("cannot lock the data folder '" + folder + "': " + std::strerror(errno));
   int result;
   do result = ::flock(fd, LOCK_EX | LOCK_NB);
   while (result != 0 && errno == EINTR);
@@ -30,13 +30,12 @@ FolderLock::FolderLock(const std::string& lockPath) : path(lockPath) {
     const int error = errno;
     ::close(fd);
     fd = -1;
-    throw FileError("cannot lock '" + path + "': " + std::strerror(error));
+    throw FileError("cannot lock the data folder '" + folder + "': " + std::strerror(error));
   }
 #endif
 }
 
 FolderLock::~FolderLock() {
-  // Closing lets go of the lock; the file stays, since removing it could split a later pair of games onto two files.
   if (fd >= 0) ::close(fd);
 }
 

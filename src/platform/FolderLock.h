@@ -7,19 +7,19 @@ namespace platform {
 
 class FolderLock {
  public:
-  // Locks the file at `path` (created when missing) for as long as this lives; the system lets go of it when the
-  // process ends, however it ends. Throws FileError when it cannot be created; Held() tells whether another
-  // process holds it already.
-  explicit FolderLock(const std::string& path);
+  // Locks the folder itself for as long as this lives, so that no file deleted in it can let a second game in; the
+  // system lets go of it when the process ends, however it ends. A read-only folder can be locked too. Throws
+  // FileError when the folder cannot be opened; Held() tells whether another process holds it already.
+  explicit FolderLock(const std::string& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
   bool Held() const { return held; }
-  const std::string& Path() const { return path; }
+  const std::string& Folder() const { return folder; }
 
  private:
-  std::string path;
+  std::string folder;
   int fd = -1;
   bool held = false;
 };

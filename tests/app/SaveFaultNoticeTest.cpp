@@ -5,8 +5,10 @@
 
 #include "ScriptedGameTest.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowedGame.h"
 #include "content/GameContent.h"
 #include "content/SaveFaultNotice.h"
+#include "core/KeptFile.h"
 #include "platform/Text.h"
 
 using testing::HasSubstr;
@@ -33,4 +35,22 @@ TEST_F(SaveFaultNoticeTest, ItNamesTheFaultKeepsTheMenuBehindItAndOkPutsItAway) 
   Play("click 270 643\nwait 0.5\nexpect /scene/Canvas/SafeArea/onMenu/@active false\n");
 }
 
+TEST_F(SaveFaultNoticeTest, TheWindowTellsAllThatTheDataFolderCannotKeep) {
+  auto textOf = [&](const char* name) {
+    return session.Parts()
+        .battlefield.interface.canvas->Find("SafeArea")
+        ->Find("pnlSaveFault")
+        ->Find(name)
+        ->GetComponent<platform::Text>()
+        ->text;
+  };
+  KeptFile::Reset();
+  KeptFile::SetFolderReadOnly("The data folder /data cannot be written (Read-only file system)");
+  KeptFile::Tell({"Your settings could not be read", "The settings file /data/Settings.json cannot be read"});
+  app::WindowedGame::ShowFileNotices(session);
+  EXPECT_EQ(textOf("txtSaveFaultTitle"), "Your progress cannot be saved");
+  EXPECT_THAT(textOf("txtSaveFault"),
+              testing::AllOf(HasSubstr("/data cannot be written"), HasSubstr("/data/Settings.json cannot be read")));
+  KeptFile::Reset();
+}
 }  // namespace

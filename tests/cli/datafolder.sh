@@ -82,11 +82,19 @@ expect_exit 0 "$game" --headless --frames 5 --data-dir "$data"
 [ -e "$data/.VoGameData.json.tmp-$$" ] || fail "the temporary save of a running writer was removed"
 grep -q "tmp-$gone" <<<"$err" || fail "the removal was not logged: $err"
 
-# A save behind a symbolic link is written through it: the link stays and its target holds the new progress.
+# A save behind a symbolic link is written through it: the link stays and its target holds the new progress. A link
+# out of the folder to where nothing is yet is not filled: the game cannot tell where it may make a file.
 data="$scratch/linked"
 mkdir "$data" "$scratch/synced"
 ln -s ../synced/progress.json "$data/VoGameData.json"
 echo 'collect 5' >"$scratch/collect.script"
+expect_exit 1 "$game" run "$scratch/collect.script" --data-dir "$data"
+grep -q "its link leads out of its folder to '.*synced/progress.json', where no file is yet" <<<"$err" ||
+  fail "no clear message for a link out of the folder to nothing: $err"
+[ -e "$scratch/synced/progress.json" ] && fail "a file was made at the far end of a dangling link"
+mkdir "$scratch/first"
+expect_exit 0 "$game" --headless --frames 1 --data-dir "$scratch/first"
+cp "$scratch/first/VoGameData.json" "$scratch/synced/progress.json"
 expect_exit 0 "$game" run "$scratch/collect.script" --data-dir "$data"
 [ -L "$data/VoGameData.json" ] || fail "the link to the save was replaced by a file"
 grep -q '"blueGold":5' "$scratch/synced/progress.json" || fail "the link's target does not hold the saved progress"
@@ -94,4 +102,31 @@ expect_exit 0 "$game" run "$scratch/collect.script" --data-dir "$data"
 [ -L "$data/VoGameData.json" ] || fail "the link to the save was replaced by a file on the second save"
 grep -q '"blueGold":10' "$scratch/synced/progress.json" || fail "the second save did not reach the link's target"
 ls -A "$scratch/synced" | grep -q tmp && fail "a temporary file was left beside the target: $(ls -A "$scratch/synced")"
+
+# A save behind a link cut short by a kill leaves its temporary file beside the target; the next start removes it
+# there, and leaves alone what is not the target's.
+printf 'half a sa' >"$scratch/synced/.progress.json.tmp-$gone"
+printf 'not ours' >"$scratch/synced/.other.json.tmp-$gone"
+expect_exit 0 "$game" --headless --frames 5 --data-dir "$data"
+[ -e "$scratch/synced/.progress.json.tmp-$gone" ] && fail "the temporary save beside the link's target was left"
+[ -e "$scratch/synced/.other.json.tmp-$gone" ] || fail "another file's temporary file beside the target was removed"
+grep -q "synced/.progress.json.tmp-$gone" <<<"$err" || fail "the removal beside the target was not logged: $err"
+
+# A malformed save behind a link: the broken text is kept beside the target, the link stays and leads to the new game.
+echo '{"blueGold": 5,' >"$scratch/synced/progress.json"
+expect_exit 0 "$game" run "$scratch/collect.script" --data-dir "$data"
+[ -L "$data/VoGameData.json" ] || fail "the link to a broken save was replaced"
+ls "$data" | grep -q broken && fail "the broken save was set aside in the data folder: $(ls "$data")"
+grep -q '^{"blueGold": 5,$' "$scratch/synced"/progress.json.broken-* || fail "the broken text was not kept beside the target"
+grep -q '"blueGold":5' "$scratch/synced/progress.json" || fail "the new game did not reach the link's target"
+
+# The lock is the folder's own: deleting any file in it, as an older game's lock file, lets no second game in.
+data="$scratch/locked"
+mkdir "$data"
+touch "$data/VoGameData.lock"
+start_window "$data"
+rm -f "$data/VoGameData.lock"
+expect_exit 1 "$game" --headless --frames 5 --data-dir "$data"
+grep -q "in use by another running game" <<<"$err" || fail "a second game ran once a file of the folder was deleted: $err"
+stop_window
 exit 0

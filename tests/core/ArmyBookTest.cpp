@@ -6,6 +6,7 @@
 #include "ScratchFolder.h"
 #include "core/ArmyBook.h"
 #include "core/GameDataStatics.h"
+#include "core/KeptFile.h"
 #include "platform/Files.h"
 #include "platform/LogCapture.h"
 
@@ -131,6 +132,61 @@ TEST_F(ArmyBookTest, ANewBrokenFileDoesNotReplaceAnEarlierCopy) {
   std::vector<std::string> texts;
   for (const std::string& path : BrokenCopies(data.path)) texts.push_back(Files::ReadAllText(path));
   EXPECT_THAT(texts, testing::UnorderedElementsAre("first", "second"));
+}
+
+TEST_F(ArmyBookTest, AFileThatCannotBeReadIsLeftAsItIsNeverWrittenAndTold) {
+  // A folder binds root as well, where a file without read permission would not.
+  const std::filesystem::path elsewhere = data.path / "elsewhere";
+  std::filesystem::create_directories(elsewhere / "inner");
+  for (bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "a link to a folder" : "a folder in its place");
+    KeptFile::Reset();
+    std::filesystem::remove_all(ArmyBook::PATH_NAME());
+    if (linked)
+      std::filesystem::create_symlink(elsewhere, ArmyBook::PATH_NAME());
+    else
+      std::filesystem::create_directories(std::filesystem::path(ArmyBook::PATH_NAME()) / "inner");
+
+    ArmyBook book;
+    book.Load(ArmyBook::PATH_NAME());
+    EXPECT_TRUE(book.armies.empty());
+    ASSERT_EQ(KeptFile::Notices().size(), 1u);
+    EXPECT_THAT(KeptFile::Notices()[0].text, HasSubstr(ArmyBook::PATH_NAME() + " cannot be read"));
+    const int withheld = KeptFile::WithheldWrites();
+    book.Record(Army(kFirstStory, {{UnitTypes::ARCHER, 0, 0}}));
+    book.Save(ArmyBook::PATH_NAME());
+    EXPECT_EQ(KeptFile::WithheldWrites(), withheld + 1);
+    EXPECT_EQ(std::filesystem::is_symlink(ArmyBook::PATH_NAME()), linked);
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(ArmyBook::PATH_NAME()) / "inner"));
+    EXPECT_TRUE(BrokenCopies(data.path).empty());
+  }
+  KeptFile::Reset();
+}
+
+TEST_F(ArmyBookTest, ABrokenFileBehindALinkIsCopiedBesideItsTargetAndTheLinkKept) {
+  const std::filesystem::path synced = data.path / "synced";
+  std::filesystem::create_directories(synced);
+  Files::WriteAllText((synced / "armies.json").string(), "{broken");
+  std::filesystem::create_symlink("synced/armies.json", ArmyBook::PATH_NAME());
+
+  ArmyBook book;
+  book.Load(ArmyBook::PATH_NAME());
+  EXPECT_TRUE(book.armies.empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(ArmyBook::PATH_NAME()));
+  EXPECT_TRUE(BrokenCopies(data.path).empty());
+  // Named after the target, beside it.
+  std::vector<std::string> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(synced))
+    if (entry.path().filename().string().rfind("armies.json.broken-", 0) == 0) copies.push_back(entry.path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(Files::ReadAllText(copies[0]), "{broken");
+  // The link's target holds a book that reads, so the next start finds no broken file again.
+  EXPECT_EQ(Files::ReadAllText((synced / "armies.json").string()), ArmyBook::Write({}));
+  book.Record(Army(kFirstStory, {{UnitTypes::ARCHER, 0, 0}}));
+  book.Save(ArmyBook::PATH_NAME());
+  ArmyBook again;
+  again.Load(ArmyBook::PATH_NAME());
+  EXPECT_THAT(LevelIds(again), testing::ElementsAre(kFirstStory));
 }
 
 TEST_F(ArmyBookTest, RecordingReplacesTheLevelsArmyAndForgetsEarlierRandomLevels) {

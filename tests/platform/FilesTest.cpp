@@ -4,9 +4,11 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -83,7 +85,6 @@ TEST_F(FilesTest, WriteUnderAFileFailsNamingThePath) {
 }
 
 TEST_F(FilesTest, FailedReplaceLeavesTheOldContentAndNoTemporaryFile) {
-  // Renaming a file over a folder fails only after the temporary file has been written.
   fs::create_directories(folder / "taken" / "inner");
   EXPECT_THROW(Files::WriteAllText(PathOf("taken"), "new"), FileError);
   EXPECT_TRUE(fs::is_directory(folder / "taken" / "inner"));
@@ -181,6 +182,92 @@ TEST_F(FilesTest, WriteThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
   for (const fs::directory_entry& entry : fs::directory_iterator(folder / "elsewhere"))
     kept.push_back(entry.path().filename().string());
   EXPECT_THAT(kept, UnorderedElementsAre("kept.json", "abs.json", "new.json"));
+}
+
+// A node the game must never replace nor read: a null device when the test runs as root (as the game may), a pipe
+// otherwise; the name of its kind as the game says it.
+std::string MakeNode(const fs::path& path) {
+  if (::geteuid() == 0) {
+    EXPECT_EQ(::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    return "a character device";
+  }
+  EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  return "a pipe (FIFO)";
+}
+
+TEST_F(FilesTest, OnlyARegularFileIsReplacedAtThePathOrAtTheEndOfALink) {
+  fs::create_directories(folder / "nodes" / "folder");
+  const std::string node = MakeNode(folder / "nodes" / "node");
+  struct Case {
+    const char* name;
+    const char* linkTo;  // empty: the thing itself is at the path
+    std::string kind;
+  };
+  const Case cases[] = {
+      {"nodes/node", "", node},
+      {"node-link.json", "nodes/node", node},
+      {"folder-link.json", "nodes/folder", "a folder"},
+      {"chained.json", "node-link.json", node},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (*c.linkTo) fs::create_symlink(c.linkTo, folder / c.name);
+    EXPECT_THAT([&] { Files::WriteAllText(PathOf(c.name), "{}"); },
+                testing::ThrowsMessage<FileError>(
+                    testing::AllOf(HasSubstr(PathOf(c.name)), HasSubstr("it is " + c.kind), HasSubstr("left alone"))));
+    // Read at once, not waited on: a pipe with no writer would block a plain open.
+    EXPECT_THAT([&] { Files::ReadAllText(PathOf(c.name)); },
+                testing::ThrowsMessage<FileError>(HasSubstr("it is " + c.kind + ", not a file")));
+  }
+  EXPECT_EQ(fs::status(folder / "nodes" / "node").type(),
+            ::geteuid() == 0 ? fs::file_type::character : fs::file_type::fifo);
+  EXPECT_TRUE(fs::is_empty(folder / "nodes" / "folder"));
+  std::vector<std::string> left;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+    left.push_back(entry.path().filename().string());
+  EXPECT_THAT(left,
+              UnorderedElementsAre("nodes", "node", "folder", "node-link.json", "folder-link.json", "chained.json"));
+}
+
+TEST_F(FilesTest, ALinkToNothingIsFilledOnlyInsideItsOwnFolder) {
+  const fs::path data = folder / "data";
+  fs::create_directories(data / "inside");
+  fs::create_directories(folder / "outside");
+  fs::create_symlink("inside/new.json", data / "in.json");
+  fs::create_symlink("../outside/new.json", data / "out.json");
+  fs::create_symlink("inside/../../outside/sly.json", data / "sly.json");
+  fs::create_symlink((folder / "outside" / "abs.json").string(), data / "abs.json");
+  Files::WriteAllText((data / "in.json").string(), "in");
+  EXPECT_EQ(Files::ReadAllText((data / "inside" / "new.json").string()), "in");
+  for (const char* name : {"out.json", "sly.json", "abs.json"}) {
+    SCOPED_TRACE(name);
+    EXPECT_THAT([&] { Files::WriteAllText((data / name).string(), "out"); },
+                testing::ThrowsMessage<FileError>(HasSubstr("leads out of its folder")));
+  }
+  EXPECT_TRUE(fs::is_empty(folder / "outside"));
+  // Once the file is there, the link leads to a file of the player's and is written through.
+  std::ofstream(folder / "outside" / "new.json") << "old";
+  Files::WriteAllText((data / "out.json").string(), "out");
+  EXPECT_EQ(Files::ReadAllText((folder / "outside" / "new.json").string()), "out");
+}
+
+TEST_F(FilesTest, AFileOverItsLimitIsRefusedWithoutBeingRead) {
+  const std::string path = PathOf("huge.json");
+  // Sparse: no room on disk, and a read whole would need gigabytes of memory.
+  const std::uintmax_t huge = std::uintmax_t{5} << 30;
+  { std::ofstream(path) << "x"; }
+  fs::resize_file(path, huge);
+  for (std::size_t limit : {std::size_t{1} << 20, Files::MAX_READ_BYTES}) {
+    SCOPED_TRACE(limit);
+    EXPECT_THAT([&] { Files::ReadAllText(path, limit); },
+                testing::ThrowsMessage<FileError>(testing::AllOf(
+                    HasSubstr(path),
+                    HasSubstr("holds " + std::to_string(huge) + " bytes, more than the " + std::to_string(limit)))));
+  }
+  EXPECT_THROW(Files::ReadAllText(path), FileError);
+  fs::resize_file(path, 1000);
+  EXPECT_EQ(Files::ReadAllText(path, 1000).size(), 1000u);
+  EXPECT_THROW(Files::ReadAllText(path, 999), FileError);
 }
 
 TEST_F(FilesTest, StaleTemporariesOfDeadWritersAreRemovedAndLiveOnesKept) {

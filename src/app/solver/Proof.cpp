@@ -1,6 +1,7 @@
 #include "app/solver/Proof.h"
 
 #include "app/InputError.h"
+#include "core/FileLimits.h"
 #include "platform/FileError.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
@@ -30,7 +31,7 @@ Proof Proof::Parse(const std::string& text, const std::string& path) {
 
 Proof Proof::Load(const std::string& path) {
   try {
-    return Parse(platform::Files::ReadAllText(path), path);
+    return Parse(platform::Files::ReadAllText(path, FileLimits::ARMY), path);
   } catch (const platform::FileError& error) {
     throw InputError(error.what());
   }

@@ -7,6 +7,7 @@
 #include "app/HeadlessBattle.h"
 #include "app/InputError.h"
 #include "app/solver/Figures.h"
+#include "core/FileLimits.h"
 #include "core/ProgressLimits.h"
 #include "core/SaveText.h"
 #include "platform/FileError.h"
@@ -20,7 +21,7 @@ namespace {
 std::shared_ptr<VoGameData::GameData> ReadSave(const std::string& path) {
   if (path.empty()) return VoGameData::GameData::CreateDefault();
   try {
-    auto data = VoGameData::SaveText::Parse(platform::Files::ReadAllText(path));
+    auto data = VoGameData::SaveText::Parse(platform::Files::ReadAllText(path, FileLimits::SAVE));
     for (const std::string& line : VoGameData::ProgressLimits::HoldInRange(*data, path)) platform::Log::Warning(line);
     return data;
   } catch (const platform::FileError& error) {
