@@ -7,6 +7,7 @@
 #include "core/GameDataController.h"
 #include "platform/Image.h"
 #include "progression/LevelManager.h"
+#include "screens/LevelMapPages.h"
 #include "screens/OnLevel.h"
 
 namespace content {
@@ -113,6 +114,13 @@ OnLevel& LevelScreen::Build(platform::Scene& scene, const LevelScreenWiring& wir
                                                ScreenColours::SECONDARY, "Blacksmith", TypeScale::TEXT);
   level.btRandomLevel = Widgets::TextButton(scene, "btRandomLevel", &panel, FootButton(2), ScreenColours::PRIMARY,
                                             "Random Level", TypeScale::TEXT);
+  // In the random level's place, which shows only once the story is over and the pages are gone.
+  auto& pages = panel.AddComponent<LevelMapPages>();
+  pages.levelManager = wiring.levelManager;
+  pages.onLevel = level;
+  pages.btMapPage = Widgets::TextButton(scene, "btMapPage", &panel, FootButton(2), ScreenColours::SECONDARY,
+                                        "Levels 12-25", TypeScale::TEXT);
+  pages.txtMapPage = pages.btMapPage->GetGameObject()->Find("Label")->GetComponent<platform::Text>();
   BuildScroll(scene, panel, level);
   BuildResetQuestion(scene, panel, askReset, level);
   return level;

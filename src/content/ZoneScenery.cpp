@@ -51,7 +51,7 @@ constexpr float kPathAmplitude = 2.6f;
 constexpr float kRoadWidth = 0.3f;
 constexpr int kRoadPiecesPerStep = 5;
 constexpr float kSlabThickness = 0.1f;
-constexpr float kSelectionHeight = 1.15f;
+constexpr float kSelectionHeight = 1.8f;
 
 GameObject& Prop(platform::Scene& scene, const char* name, GameObject* parent, const char* mesh, glm::vec3 position,
                  const glm::vec4& colour, float scale = 1.0f, float yawDegrees = 0.0f) {
@@ -203,7 +203,8 @@ GameObject& BuildPage(platform::Scene& scene, const char* name, const glm::vec4&
 // The level's number stands over its marker, turned to the camera.
 void NumberLabel(platform::Scene& scene, GameObject& marker, std::size_t number) {
   GameObject& label = scene.CreateObject("Number", &marker);
-  label.localPosition = {0.0f, 0.75f, -0.45f};
+  // Straight over the marker, so it stays there however the map is turned.
+  label.localPosition = {0.0f, 0.8f, 0.0f};
   label.SetLayer(platform::Layers::UI);
   auto& canvas = label.AddComponent<platform::Canvas>();
   canvas.renderMode = platform::CanvasRenderMode::WORLD_SPACE;
@@ -220,10 +221,10 @@ GameObject& BuildGroup(platform::Scene& scene, const char* name, std::size_t fir
   group.localPosition = ZonePlacements::MAP_CENTRE;
   for (std::size_t k = 0; k < count; ++k) {
     GameObject& marker = Prop(scene, "LevelMarker", &group, "marker", RoadPoint(k, count), kMarker, 1.3f);
-    // What a press on the map hits: the marker stands on the default layer for the pointer's ray.
+    // The marker as drawn, its number over it included: the press's hit area is grown from it.
     auto& box = marker.AddComponent<platform::BoxCollider>();
-    box.size = {1.1f, 0.8f, 1.1f};
-    box.center = {0.0f, 0.4f, 0.0f};
+    box.size = {1.2f, 1.1f, 1.2f};
+    box.center = {0.0f, 0.55f, 0.0f};
     NumberLabel(scene, marker, first + k + 1);
   }
   return group;

@@ -67,6 +67,8 @@ class OnLevel final : public platform::Component, public VoGameData::Interfaces:
 
   // The level map is on screen and the camera stands still over it.
   bool AcceptsLevelPress() const;
+  // Every story level is won: the map shows the random map.
+  bool StoryIsOver() const;
   // A completed story level, the current one, or a random level once the story is over.
   bool MayPlay(const TableData& level) const;
 
@@ -77,5 +79,4 @@ class OnLevel final : public platform::Component, public VoGameData::Interfaces:
   void ArriveAtGame();
   void ArriveAtMenu();
   void ArriveAtBlacksmith();
-  bool StoryIsOver() const;
 };
