@@ -10,6 +10,8 @@
 #include "economy/UpgradeManager.h"
 #include "economy/WarningManager.h"
 #include "platform/Image.h"
+#include "platform/Random.h"
+#include "progression/LevelManager.h"
 
 using platform::GameObject;
 using testing_support::EconomyGround;
@@ -261,6 +263,55 @@ TEST_F(PlacementTest, ThePurchasePanelShowsThePricesAndHidesWhenTheBattleStarts)
   EXPECT_FALSE(selection.pnlUnitSelection->ActiveSelf());
   selection.OnGoNextLevel();
   EXPECT_TRUE(selection.pnlUnitSelection->ActiveSelf());
+}
+
+// A free tile that obstacles wall in on four sides, as random levels may make them: the undead standing there and
+// an elf bought there keep to their own tile until the battle starts.
+TEST_F(PlacementTest, UnitsOnATileWalledInOnFourSidesStandOnItThroughThePlanning) {
+  const std::vector<std::string> board = {".......", "..#....", ".#.#...", "..#....",
+                                          "---#---", "--#i#--", "---#---", "-------"};
+  game.Plan(testing_support::SketchLevel(board, 100));
+  Buy(UnitTypes::INFANTRY, 2, 2);
+  game.Frames(30);
+  ASSERT_EQ(game.AllyCount(), 1u);
+  ASSERT_EQ(game.desk.enemyUnits->ChildCount(), 1u);
+  const auto offTile = [this](const GameObject& unit, int column, int row) {
+    const glm::vec3 tile = game.Tile(column, row).GetGameObject()->Position();
+    return glm::distance(glm::vec2(unit.Position().x, unit.Position().z), glm::vec2(tile.x, tile.z));
+  };
+  EXPECT_LT(offTile(game.desk.allyUnits->Child(0), 2, 2), 0.01f);
+  EXPECT_LT(offTile(game.desk.enemyUnits->Child(0), 5, 3), 0.01f);
+}
+
+// The random levels where players saw it, by seed and the level's place among those made since the seed.
+TEST_F(PlacementTest, EveryUndeadOfTheRandomLevelsPlayersReportedStandsOnItsTile) {
+  struct Case {
+    std::uint64_t seed;
+    int made;
+  };
+  for (const Case& c : {Case{10, 10}, Case{11, 8}, Case{5, 11}}) {
+    SCOPED_TRACE("seed " + std::to_string(c.seed) + ", random level " + std::to_string(c.made));
+    platform::Random::Seed(c.seed);
+    std::shared_ptr<TableData> level;
+    for (int i = 0; i < c.made; ++i) level = game.parts.levelManager->CreateRandomLevel();
+    game.Plan(level);
+    game.Frames(30);
+    // The undead are made column by column, row by row, one for each enemy tile with a unit.
+    std::size_t next = 0;
+    for (int column = 0; column < 8; ++column)
+      for (int row = 0; row < 7; ++row) {
+        const TileData& tile =
+            *level->tableData[static_cast<std::size_t>(column)]->columnData[static_cast<std::size_t>(row)];
+        if (tile.teamType == TeamTypes::ONE || tile.tileType == TileTypes::OBSTACLE || tile.unitType == UnitTypes::NONE)
+          continue;
+        ASSERT_LT(next, game.desk.enemyUnits->ChildCount());
+        const glm::vec3 unit = game.desk.enemyUnits->Child(next++).Position();
+        const glm::vec3 at = game.Tile(column, row).GetGameObject()->Position();
+        EXPECT_LT(glm::distance(glm::vec2(unit.x, unit.z), glm::vec2(at.x, at.z)), 0.01f)
+            << "the undead of tile (" << column << ", " << row << ")";
+      }
+    EXPECT_EQ(next, game.desk.enemyUnits->ChildCount());
+  }
 }
 
 }  // namespace
