@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <string>
@@ -163,9 +164,23 @@ glm::vec3 RoadAt(float along) {
   return {std::sin(along * 3.14159265f * 2.5f) * kPathAmplitude, 0.0f, -depth / 2.0f + along * depth};
 }
 
-// Where the k-th of `count` markers of a page stands on the road.
+// Where the k-th of `count` markers of a page stands on the road: evenly apart along it, so that the bends crowd no
+// two markers together.
 glm::vec3 RoadPoint(std::size_t k, std::size_t count) {
-  return RoadAt(count > 1 ? static_cast<float>(k) / static_cast<float>(count - 1) : 0.0f);
+  if (count < 2) return RoadAt(0.0f);
+  constexpr int kSteps = 400;
+  float length = 0.0f;
+  for (int i = 0; i < kSteps; ++i)
+    length += glm::distance(RoadAt(static_cast<float>(i) / kSteps), RoadAt(static_cast<float>(i + 1) / kSteps));
+  const float wanted = length * static_cast<float>(k) / static_cast<float>(count - 1);
+  float walked = 0.0f;
+  for (int i = 0; i < kSteps; ++i) {
+    const glm::vec3 from = RoadAt(static_cast<float>(i) / kSteps), to = RoadAt(static_cast<float>(i + 1) / kSteps);
+    const float step = glm::distance(from, to);
+    if (walked + step >= wanted) return glm::mix(from, to, (wanted - walked) / step);
+    walked += step;
+  }
+  return RoadAt(1.0f);
 }
 
 // The road drawn on the page from the first marker to the last, in short straight pieces that follow its bends.

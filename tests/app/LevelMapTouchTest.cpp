@@ -13,6 +13,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
+#include "platform/Text.h"
 #include "progression/LevelManager.h"
 #include "progression/LevelMarkerHits.h"
 #include "progression/LevelObject.h"
@@ -68,20 +69,41 @@ class LevelMapTouchTest : public testing_support::ScriptedGameTest {
   }
 };
 
-TEST_F(LevelMapTouchTest, APressOnAMarkerOrItsNumberOpensThatMarkersLevelAtEverySize) {
+TEST_F(LevelMapTouchTest, APressOnAMarkerOrItsNumberOpensThatMarkersLevelOnBothPagesAtEverySize) {
   for (const ScreenSize& size : kSizes) {
     SCOPED_TRACE(Name(size));
     OpenMapAt(size);
-    const GameObject& group = ShownGroup();
-    for (const auto& marker : group.Children()) {
-      const GameObject& number = *marker->Find("Number");
-      SCOPED_TRACE(number.Find("txtNumber")->GetComponent<platform::Text>()->text);
-      const std::string& own = TitleOf(*marker);
-      EXPECT_EQ(Opened(OnScreen(number.Position())), own) << "pressed on the number";
-      EXPECT_EQ(Opened(OnScreen(marker->Position())), own) << "pressed on the marker's foot";
+    for (int page = 0; page < 2; ++page) {
+      for (const auto& marker : ShownGroup().Children()) {
+        const GameObject& number = *marker->Find("Number");
+        SCOPED_TRACE(number.Find("txtNumber")->GetComponent<platform::Text>()->text);
+        const std::string& own = TitleOf(*marker);
+        EXPECT_EQ(Opened(OnScreen(number.Position())), own) << "pressed on the number";
+        EXPECT_EQ(Opened(OnScreen(marker->Position())), own) << "pressed on the marker's foot";
+      }
+      Play("click Canvas/SafeArea/onLevel/btMapPage\n");
     }
     Play("call Canvas RestartSceneNow\nstep 2\n");
   }
+}
+
+TEST_F(LevelMapTouchTest, ThePageButtonShowsTheOtherPageAndTheMapOpensOnTheCurrentLevelsPageAgain) {
+  OpenMapAt({1920, 1080, {}});
+  const auto& groups = session.Parts().levelMap.levelGroups;
+  const platform::Text& caption = *session.GetScene()
+                                       .FindWithTag("Canvas")
+                                       ->Find("SafeArea/onLevel/btMapPage/Label")
+                                       ->GetComponent<platform::Text>();
+  EXPECT_EQ(caption.text, "Levels 12-25");
+  Play("click Canvas/SafeArea/onLevel/btMapPage\nstep\n");
+  EXPECT_TRUE(groups[1]->ActiveInHierarchy());
+  EXPECT_FALSE(groups[0]->ActiveInHierarchy());
+  EXPECT_FALSE(session.Parts().levelMap.levelSelection->ActiveSelf()) << "the current level is on the other page";
+  EXPECT_EQ(caption.text, "Levels 1-11");
+  Play("click Canvas/SafeArea/onLevel/btMenuZone\nwait 1.5\nclick Canvas/SafeArea/onMenu/btLevelZone\nwait 1.5\n");
+  EXPECT_TRUE(groups[0]->ActiveInHierarchy());
+  EXPECT_FALSE(groups[1]->ActiveInHierarchy());
+  EXPECT_TRUE(session.Parts().levelMap.levelSelection->ActiveSelf());
 }
 
 TEST_F(LevelMapTouchTest, EveryMarkerTakesPressesOverAThumbsSizeAndTheNearestWinsWhereNeighboursMeet) {
