@@ -61,6 +61,9 @@ void BuildScroll(platform::Scene& scene, GameObject& panel, OnLevel& level) {
       InkLabel(scene, "txtEnemyCount", scroll, Anchoring::Fractions(0.08f, 0.38f, 0.92f, 0.5f), "", TypeScale::BODY);
   level.btGoBatte = Widgets::TextButton(scene, "btGoBatte", &scroll, Anchoring::Fractions(0.2f, 0.07f, 0.8f, 0.3f),
                                         ScreenColours::PRIMARY, "Battle!", TypeScale::HEADING);
+  level.txtLocked =
+      InkLabel(scene, "txtLocked", scroll, Anchoring::Fractions(0.08f, 0.07f, 0.92f, 0.3f), "", TypeScale::BODY);
+  level.txtLocked->GetGameObject()->SetActive(false);
   level.btCloseScroll =
       Widgets::TextButton(scene, "btCloseScroll", &scroll, Anchoring::Fractions(0.82f, 0.80f, 0.98f, 0.98f),
                           ScreenColours::QUIET, "X", TypeScale::LARGE);

@@ -40,7 +40,7 @@ const glm::vec4 kRockGrey(0.52f, 0.52f, 0.50f, 1.0f);
 const glm::vec4 kDusk(0.30f, 0.26f, 0.42f, 1.0f);
 const glm::vec4 kPortalGlow(0.55f, 0.35f, 0.95f, 1.0f);
 const glm::vec4 kMarker(0.93f, 0.88f, 0.70f, 1.0f);
-const glm::vec4 kCompleted(0.95f, 0.78f, 0.20f, 1.0f);
+const glm::vec4 kCompleted(0.25f, 0.78f, 0.30f, 1.0f);
 const glm::vec4 kNotReached(0.85f, 0.15f, 0.12f, 1.0f);
 const glm::vec4 kSelection(0.35f, 0.85f, 1.0f, 1.0f);
 
@@ -302,7 +302,10 @@ LevelMapParts ZoneScenery::Build(platform::Scene& scene, std::size_t storyLevels
                      &BuildPage(scene, "LevelMap2", kSnowyPage, kPine, storyLevels - firstPage, 91)};
   parts.levelGroups = {&BuildGroup(scene, "LevelGroup1", 0, firstPage),
                        &BuildGroup(scene, "LevelGroup2", firstPage, storyLevels - firstPage)};
-  parts.xSign = &SignTemplate(scene, "XSign", "xsign", kCompleted, 0.3f);
+  // A won level's check mark stands before its number and turns to the camera, so it reads the same both ways up.
+  parts.xSign = &SignTemplate(scene, "XSign", "check", kCompleted, 0.27f);
+  parts.xSign->localScale = glm::vec3(0.45f);
+  parts.xSign->AddComponent<Billboard>();
   parts.levelSign = &SignTemplate(scene, "LevelSign", "ring", kNotReached, 0.27f);
   parts.levelSelection = &BuildSelection(scene);
   parts.randoMap = &BuildRandomMap(scene, parts.randomMapLSP);

@@ -37,6 +37,8 @@ class OnLevel final : public platform::Component, public VoGameData::Interfaces:
   platform::Ref<platform::GameObject> onGame;
   platform::Ref<platform::GameObject> pnlLevelInformation;
   platform::Ref<platform::Button> btGoBatte;
+  // In the battle button's place on the scroll of a level not reached yet: what opens it.
+  platform::Ref<platform::Text> txtLocked;
   platform::Ref<platform::Button> btCloseScroll;
   platform::Ref<platform::Text> txtLevelTitle;
   platform::Ref<platform::Text> txtLevelRedGold;

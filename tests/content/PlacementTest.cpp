@@ -79,7 +79,7 @@ TEST_F(PlacementTest, ABuyIsPaidWithExactlyThePriceAndRefusedForOneRedGoldLess) 
     EXPECT_EQ(game.AllyCount(), 0u);
     EXPECT_EQ(UnitOn(1, 2), nullptr);
     EXPECT_EQ(game.RedGoldText(), std::to_string(c.price - 1));
-    EXPECT_TRUE(WarningShows("There is no`Red Gold` to buy this unit."));
+    EXPECT_TRUE(WarningShows("Not enough Red Gold to buy this unit."));
     EXPECT_EQ(hand.dummyUnits->ChildCount(), 0u);
   }
 }
