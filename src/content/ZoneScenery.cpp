@@ -255,6 +255,21 @@ GameObject& SignTemplate(platform::Scene& scene, const char* name, const char* m
   return sign;
 }
 
+// A won level's check mark, beside its number: the sign turns to the camera, so the mark stands on the number's right
+// and reads the same however the map is turned.
+GameObject& CheckSignTemplate(platform::Scene& scene) {
+  GameObject& sign = scene.CreateTemplate("XSign");
+  sign.localPosition = {0.0f, 0.62f, 0.0f};
+  sign.AddComponent<Billboard>();
+  GameObject& mark = scene.CreateObject("Check", &sign);
+  mark.localPosition = {0.42f, 0.0f, 0.0f};
+  mark.localScale = glm::vec3(0.7f);
+  auto& visual = mark.AddComponent<platform::Visual>();
+  visual.mesh = "check";
+  visual.colour = kCompleted;
+  return sign;
+}
+
 // Bobs gently over the level to be played next.
 GameObject& BuildSelection(platform::Scene& scene) {
   GameObject& selection = scene.CreateObject("LevelSelection");
@@ -302,10 +317,7 @@ LevelMapParts ZoneScenery::Build(platform::Scene& scene, std::size_t storyLevels
                      &BuildPage(scene, "LevelMap2", kSnowyPage, kPine, storyLevels - firstPage, 91)};
   parts.levelGroups = {&BuildGroup(scene, "LevelGroup1", 0, firstPage),
                        &BuildGroup(scene, "LevelGroup2", firstPage, storyLevels - firstPage)};
-  // A won level's check mark stands before its number and turns to the camera, so it reads the same both ways up.
-  parts.xSign = &SignTemplate(scene, "XSign", "check", kCompleted, 0.27f);
-  parts.xSign->localScale = glm::vec3(0.45f);
-  parts.xSign->AddComponent<Billboard>();
+  parts.xSign = &CheckSignTemplate(scene);
   parts.levelSign = &SignTemplate(scene, "LevelSign", "ring", kNotReached, 0.27f);
   parts.levelSelection = &BuildSelection(scene);
   parts.randoMap = &BuildRandomMap(scene, parts.randomMapLSP);
