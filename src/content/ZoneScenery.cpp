@@ -52,7 +52,7 @@ constexpr float kPathAmplitude = 2.6f;
 constexpr float kRoadWidth = 0.3f;
 constexpr int kRoadPiecesPerStep = 5;
 constexpr float kSlabThickness = 0.1f;
-constexpr float kSelectionHeight = 1.8f;
+constexpr float kSelectionHeight = 2.1f;
 
 GameObject& Prop(platform::Scene& scene, const char* name, GameObject* parent, const char* mesh, glm::vec3 position,
                  const glm::vec4& colour, float scale = 1.0f, float yawDegrees = 0.0f) {
