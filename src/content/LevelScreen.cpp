@@ -121,8 +121,9 @@ OnLevel& LevelScreen::Build(platform::Scene& scene, const LevelScreenWiring& wir
   auto& pages = panel.AddComponent<LevelMapPages>();
   pages.levelManager = wiring.levelManager;
   pages.onLevel = level;
-  pages.btMapPage = Widgets::TextButton(scene, "btMapPage", &panel, FootButton(2), ScreenColours::SECONDARY,
-                                        "Levels 12-25", TypeScale::TEXT);
+  // Captioned by the pages once the map is set up.
+  pages.btMapPage =
+      Widgets::TextButton(scene, "btMapPage", &panel, FootButton(2), ScreenColours::SECONDARY, "", TypeScale::TEXT);
   pages.txtMapPage = pages.btMapPage->GetGameObject()->Find("Label")->GetComponent<platform::Text>();
   BuildScroll(scene, panel, level);
   BuildResetQuestion(scene, panel, askReset, level);

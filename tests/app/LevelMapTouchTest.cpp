@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <string>
+#include <vector>
 
 #include "ScreenSize.h"
 #include "ScriptedGameTest.h"
@@ -12,6 +14,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "platform/Screen.h"
 #include "platform/Text.h"
 #include "progression/LevelManager.h"
@@ -128,6 +131,37 @@ TEST_F(LevelMapTouchTest, EveryMarkerTakesPressesOverAThumbsSizeAndTheNearestWin
       if (glm::length(to - from) > 1.2f * thumb) continue;  // too far apart to meet
       EXPECT_EQ(Opened(from + (to - from) * 0.6f), TitleOf(*markers[k + 1])) << "between " << k + 1 << " and " << k + 2;
     }
+    Play("call Canvas RestartSceneNow\nstep 2\n");
+  }
+}
+
+// The page shown lies whole on the screen, clear of the map's buttons, and turned its road runs along the long side.
+TEST_F(LevelMapTouchTest, ThePageIsFramedClearOfTheButtonsAndLiesAcrossATurnedScreen) {
+  for (const ScreenSize& size : kSizes) {
+    SCOPED_TRACE(Name(size));
+    OpenMapAt(size);
+    const GameObject& safeArea = *session.GetScene().FindWithTag("Canvas")->Find("SafeArea");
+    std::vector<platform::Rect> buttons;
+    for (const char* path :
+         {"BlueGold", "onLevel/btAskReset", "onLevel/btMenuZone", "onLevel/btBlacksmithZone", "onLevel/btMapPage"})
+      buttons.push_back(safeArea.Find(path)->GetComponent<platform::RectTransform>()->CanvasRect());
+    const GameObject& sheet = *session.Parts().levelMap.levelMaps[0]->Find("Sheet");
+    const glm::mat4 world = sheet.LocalToWorld();
+    for (const glm::vec2 corner : {glm::vec2(-0.5f), glm::vec2(0.5f, -0.5f), glm::vec2(-0.5f, 0.5f), glm::vec2(0.5f)}) {
+      const glm::vec2 at = OnScreen(glm::vec3(world * glm::vec4(corner.x, 0.0f, corner.y, 1.0f)));
+      EXPECT_TRUE(at.x >= -0.5f && at.y >= -0.5f && at.x <= size.width + 0.5f && at.y <= size.height + 0.5f)
+          << "a corner of the page at " << at.x << ", " << at.y << " is off the screen";
+      for (const platform::Rect& button : buttons)
+        EXPECT_FALSE(at.x > button.x && at.x < button.x + button.width && at.y > button.y &&
+                     at.y < button.y + button.height)
+            << "a corner of the page at " << at.x << ", " << at.y << " lies under a button";
+    }
+    const auto& markers = ShownGroup().Children();
+    const glm::vec2 first = OnScreen(markers.front()->Position()), last = OnScreen(markers.back()->Position());
+    if (size.width > size.height)
+      EXPECT_GT(std::abs(last.x - first.x), std::abs(last.y - first.y)) << "the road runs up the turned screen";
+    else
+      EXPECT_GT(std::abs(last.y - first.y), std::abs(last.x - first.x)) << "the road runs across the upright screen";
     Play("call Canvas RestartSceneNow\nstep 2\n");
   }
 }
