@@ -283,19 +283,30 @@ TEST_F(PlacementTest, UnitsOnATileWalledInOnFourSidesStandOnItThroughThePlanning
   EXPECT_LT(offTile(game.desk.enemyUnits->Child(0), 5, 3), 0.01f);
 }
 
-// The random levels where players saw it, by seed and the level's place among those made since the seed.
-TEST_F(PlacementTest, EveryUndeadOfTheRandomLevelsPlayersReportedStandsOnItsTile) {
+// The random levels where players saw it, by seed and the level's place among those made since the seed, with the
+// free ally tile a player bought an infantry on where there was one.
+TEST_F(PlacementTest, EveryUnitOfTheRandomLevelsPlayersReportedStandsOnItsTile) {
   struct Case {
     std::uint64_t seed;
     int made;
+    int buyColumn = -1, buyRow = -1;
   };
-  for (const Case& c : {Case{10, 10}, Case{11, 8}, Case{5, 11}}) {
+  for (const Case& c : {Case{10, 10}, Case{11, 8}, Case{5, 11, 3, 3}}) {
     SCOPED_TRACE("seed " + std::to_string(c.seed) + ", random level " + std::to_string(c.made));
     platform::Random::Seed(c.seed);
     std::shared_ptr<TableData> level;
     for (int i = 0; i < c.made; ++i) level = game.parts.levelManager->CreateRandomLevel();
     game.Plan(level);
+    if (c.buyColumn >= 0) Buy(UnitTypes::INFANTRY, c.buyColumn, c.buyRow);
     game.Frames(30);
+    const auto offTile = [this](const GameObject& unit, int column, int row) {
+      const glm::vec3 tile = game.Tile(column, row).GetGameObject()->Position();
+      return glm::distance(glm::vec2(unit.Position().x, unit.Position().z), glm::vec2(tile.x, tile.z));
+    };
+    if (c.buyColumn >= 0) {
+      ASSERT_EQ(game.AllyCount(), 1u);
+      EXPECT_LT(offTile(game.desk.allyUnits->Child(0), c.buyColumn, c.buyRow), 0.01f) << "the infantry bought";
+    }
     // The undead are made column by column, row by row, one for each enemy tile with a unit.
     std::size_t next = 0;
     for (int column = 0; column < 8; ++column)
@@ -305,9 +316,7 @@ TEST_F(PlacementTest, EveryUndeadOfTheRandomLevelsPlayersReportedStandsOnItsTile
         if (tile.teamType == TeamTypes::ONE || tile.tileType == TileTypes::OBSTACLE || tile.unitType == UnitTypes::NONE)
           continue;
         ASSERT_LT(next, game.desk.enemyUnits->ChildCount());
-        const glm::vec3 unit = game.desk.enemyUnits->Child(next++).Position();
-        const glm::vec3 at = game.Tile(column, row).GetGameObject()->Position();
-        EXPECT_LT(glm::distance(glm::vec2(unit.x, unit.z), glm::vec2(at.x, at.z)), 0.01f)
+        EXPECT_LT(offTile(game.desk.enemyUnits->Child(next++), column, row), 0.01f)
             << "the undead of tile (" << column << ", " << row << ")";
       }
     EXPECT_EQ(next, game.desk.enemyUnits->ChildCount());
