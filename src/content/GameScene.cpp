@@ -78,9 +78,7 @@ void WireLevelMap(LevelManager& levels, const LevelMapParts& map, DeskManager& d
   auto& turn = levels.GetGameObject()->AddComponent<LevelMapTurn>();
   for (GameObject* page : map.levelMaps) turn.turning.emplace_back(page);
   for (GameObject* group : map.levelGroups) turn.turning.emplace_back(group);
-  turn.turning.emplace_back(map.randoMap);
-  turn.selection = map.levelSelection;
-  turn.centre = ZonePlacements::MAP_CENTRE;
+  turn.levelManager = levels;
 }
 
 // The panels that come and go as the player moves through the game: each fades in as it is shown and out as it is

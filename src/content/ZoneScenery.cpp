@@ -52,7 +52,8 @@ constexpr float kPathAmplitude = 2.6f;
 constexpr float kRoadWidth = 0.3f;
 constexpr int kRoadPiecesPerStep = 5;
 constexpr float kSlabThickness = 0.1f;
-constexpr float kSelectionHeight = 2.1f;
+// Over the marker and a little beyond it, so that from the map's steep camera it floats clear of the marker's number.
+constexpr glm::vec3 kSelectionOver{0.0f, 2.1f, 0.8f};
 
 GameObject& Prop(platform::Scene& scene, const char* name, GameObject* parent, const char* mesh, glm::vec3 position,
                  const glm::vec4& colour, float scale = 1.0f, float yawDegrees = 0.0f) {
@@ -274,11 +275,10 @@ GameObject& CheckSignTemplate(platform::Scene& scene) {
 GameObject& BuildSelection(platform::Scene& scene) {
   GameObject& selection = scene.CreateObject("LevelSelection");
   selection.localPosition = ZonePlacements::MAP_CENTRE;
-  Prop(scene, "Gem", &selection, "selection", {0.0f, kSelectionHeight, 0.0f}, kSelection);
+  Prop(scene, "Gem", &selection, "selection", kSelectionOver, kSelection);
   auto clip = std::make_shared<platform::AnimationClip>("bob", 1.6f, true);
-  clip->AddPosition(
-      "Gem", {0.0f, 0.8f, 1.6f},
-      {{0.0f, kSelectionHeight, 0.0f}, {0.0f, kSelectionHeight + 0.25f, 0.0f}, {0.0f, kSelectionHeight, 0.0f}});
+  clip->AddPosition("Gem", {0.0f, 0.8f, 1.6f},
+                    {kSelectionOver, kSelectionOver + glm::vec3(0.0f, 0.25f, 0.0f), kSelectionOver});
   auto controller = std::make_shared<platform::AnimatorController>();
   controller->AddState("bob", clip);
   selection.AddComponent<platform::Animator>(controller);
