@@ -48,7 +48,7 @@ const glm::vec4 kSelection(0.35f, 0.85f, 1.0f, 1.0f);
 constexpr float kPageWidth = 8.5f;
 constexpr float kPageDepth = 17.0f;
 constexpr float kSheetMargin = 0.35f;
-constexpr float kPathAmplitude = 2.6f;
+constexpr float kPathAmplitude = 3.2f;
 constexpr float kRoadWidth = 0.3f;
 constexpr int kRoadPiecesPerStep = 5;
 constexpr float kSlabThickness = 0.1f;
