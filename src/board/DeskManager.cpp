@@ -173,7 +173,7 @@ void DeskManager::CreateUnitFromUI(UnitTypes type, UnitTile& unitTile) {
 void DeskManager::CreateUnit(const platform::GameObject& obj, int unitPrice, const VoGameData::UnitUpgrade& upgrade,
                              UnitTile& unitTile) {
   if (redGoldForLevel - unitPrice < 0) {
-    warningManager->ShowWarningMessage("There is no`Red Gold` to buy this unit.");
+    warningManager->ShowWarningMessage("Not enough Red Gold to buy this unit.");
     return;
   }
   const platform::GameObject& unit = PlaceUnit(obj, upgrade, unitTile);

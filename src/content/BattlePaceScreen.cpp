@@ -32,16 +32,19 @@ BattlePace& BattlePaceScreen::Build(platform::Scene& scene, platform::GameObject
   pace.btPause = Widgets::TextButton(scene, "btPause", &controls, Anchoring::Fractions(0.52f, 0.0f, 1.0f, 1.0f),
                                      ScreenColours::SECONDARY, "Pause", TypeScale::TEXT);
 
-  // Under the pace buttons, over the far half of the board, which stands still while it shows.
-  platform::GameObject& paused = Widgets::Box(
-      scene, "pnlPause", &panel, Anchoring::At({0.5f, 1.0f}, {0.0f, -560.0f}, {520.0f, 360.0f}), ScreenColours::PANEL);
-  Widgets::InLandscape(paused, Anchoring::At({0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 360.0f}));
+  // Where the start button stood before the battle, in each arrangement: the board is framed clear of it, so the
+  // whole fight stays in view while it waits.
+  platform::GameObject& paused =
+      Widgets::Box(scene, "pnlPause", &panel, BattleScreens::START_BUTTON, ScreenColours::PANEL);
+  Widgets::InLandscape(paused, BattleScreens::START_BUTTON_TURNED);
+  Widgets::InNearlySquare(paused, BattleScreens::START_BUTTON_NEARLY_SQUARE);
+  Widgets::InNearlySquareLandscape(paused, BattleScreens::START_BUTTON_NEARLY_SQUARE_TURNED);
   // Drags across the panel still pan the board; only its button takes the pointer.
   paused.GetComponent<platform::Image>()->raycastTarget = false;
   pace.pnlPause = paused;
-  Widgets::Label(scene, "txtPaused", &paused, Anchoring::Fractions(0.05f, 0.55f, 0.95f, 0.95f), "Paused",
-                 TypeScale::HEADING);
-  pace.btResume = Widgets::TextButton(scene, "btResume", &paused, Anchoring::Fractions(0.15f, 0.06f, 0.85f, 0.5f),
+  Widgets::Label(scene, "txtPaused", &paused, Anchoring::Fractions(0.03f, 0.0f, 0.45f, 1.0f), "Paused",
+                 TypeScale::BODY);
+  pace.btResume = Widgets::TextButton(scene, "btResume", &paused, Anchoring::Fractions(0.48f, 0.08f, 0.97f, 0.92f),
                                       ScreenColours::PRIMARY, "Resume", TypeScale::BODY);
   return pace;
 }

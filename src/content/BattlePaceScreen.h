@@ -1,5 +1,6 @@
 // Composes the battle's pace controls on the battle screen: the speed and pause buttons at the top, where the way
-// back to the level map stands before a battle, and the pause panel with its Resume button.
+// back to the level map stands before a battle, and the pause panel with its Resume button, where the start stood
+// before the battle.
 #pragma once
 
 #include "content/BattleScreens.h"

@@ -192,6 +192,11 @@ void BuildSelectionBar(platform::Scene& scene, GameObject& panel, const BattleSc
   Widgets::InLandscape(title, Anchoring::Fractions(0.0f, 0.89f, 1.0f, 0.99f));
   auto& group = wiring.deskManager->allyUnits->AddComponent<GridPlacementManager>();
   const platform::Ref<GridPlacementManager> commands(&group);
+  auto& observer = wiring.canvas->AddComponent<SelectionBarObserver>();
+  observer.pnlSelectionBar = bar;
+  observer.chosenColour = ScreenColours::PRIMARY;
+  observer.choiceColour = ScreenColours::SECONDARY;
+  const platform::Ref<SelectionBarObserver> shown(&observer);
   constexpr std::size_t kColumns = 2;
   for (std::size_t i = 0; i < std::size(kGroupCommands); ++i) {
     const GroupCommand& command = kGroupCommands[i];
@@ -203,7 +208,9 @@ void BuildSelectionBar(platform::Scene& scene, GameObject& panel, const BattleSc
     const float top = 0.87f - static_cast<float>(i / kColumns) * 0.29f;
     Widgets::InLandscape(*button.GetGameObject(),
                          Anchoring::Fractions(column + 0.02f, top - 0.27f, column + 0.48f, top));
-    button.onClick.AddListener([commands, kind = command.kind] {
+    observer.choices.emplace_back(button.GetComponent<platform::Image>());
+    button.onClick.AddListener([commands, shown, kind = command.kind, i] {
+      if (shown) shown->Choose(i);
       if (!commands) return;
       if (kind == UnitTypes::ALL)
         commands->SelectAllUnit();
@@ -213,7 +220,6 @@ void BuildSelectionBar(platform::Scene& scene, GameObject& panel, const BattleSc
         commands->SelectWarriors(kind);
     });
   }
-  wiring.canvas->AddComponent<SelectionBarObserver>().pnlSelectionBar = bar;
 }
 
 }  // namespace
@@ -259,6 +265,8 @@ BattleScreenParts BattleScreens::Build(platform::Scene& scene, GameObject& panel
   game.sliderCameraZoomer = Widgets::Slider(scene, "sliderCameraZoomer", &controls,
                                             {{0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 180.0f}, {-24.0f, 324.0f}}, ZOOM_MIN,
                                             ZOOM_MAX, CameraZoomer::DEFAULT_FIELD_OF_VIEW, "Zoom");
+  // Its value is the field of view, which narrows as the board comes closer: to the right is closer.
+  game.sliderCameraZoomer->SetReversed(true);
   Widgets::InLandscape(*game.sliderCameraZoomer->GetGameObject(),
                        {{1.0f, 0.0f}, {1.0f, 0.0f}, {-564.0f, 376.0f}, {-24.0f, 520.0f}});
   Widgets::InNearlySquare(*game.sliderCameraZoomer->GetGameObject(),
@@ -272,15 +280,11 @@ BattleScreenParts BattleScreens::Build(platform::Scene& scene, GameObject& panel
                           ScreenColours::SECONDARY, "Level Map", TypeScale::TEXT);
   Widgets::InLandscape(*game.btLevelZone->GetGameObject(),
                        {{0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -384.0f}, {324.0f, -240.0f}});
-  game.btStartBattle = Widgets::TextButton(scene, "btStartBattle", &panel,
-                                           {{0.5f, 0.0f}, {0.5f, 0.0f}, {-280.0f, 612.0f}, {280.0f, 772.0f}},
-                                           ScreenColours::PRIMARY, "Start Battle", TypeScale::LARGE);
-  Widgets::InLandscape(*game.btStartBattle->GetGameObject(),
-                       {{1.0f, 0.0f}, {1.0f, 0.0f}, {-564.0f, 24.0f}, {-24.0f, 184.0f}});
-  Widgets::InNearlySquare(*game.btStartBattle->GetGameObject(),
-                          {{1.0f, 0.0f}, {1.0f, 0.0f}, {-424.0f, 24.0f}, {-24.0f, 324.0f}});
-  Widgets::InNearlySquareLandscape(*game.btStartBattle->GetGameObject(),
-                                   {{1.0f, 0.0f}, {1.0f, 0.0f}, {-424.0f, 24.0f}, {-24.0f, 184.0f}});
+  game.btStartBattle = Widgets::TextButton(scene, "btStartBattle", &panel, START_BUTTON, ScreenColours::PRIMARY,
+                                           "Start Battle", TypeScale::LARGE);
+  Widgets::InLandscape(*game.btStartBattle->GetGameObject(), START_BUTTON_TURNED);
+  Widgets::InNearlySquare(*game.btStartBattle->GetGameObject(), START_BUTTON_NEARLY_SQUARE);
+  Widgets::InNearlySquareLandscape(*game.btStartBattle->GetGameObject(), START_BUTTON_NEARLY_SQUARE_TURNED);
   wiring.canvas->AddComponent<UIGameManager>().btStartBattle = game.btStartBattle;
   BuildSelectionBar(scene, panel, wiring);
   BattlePaceScreen::Build(scene, panel, wiring);

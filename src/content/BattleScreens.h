@@ -2,6 +2,7 @@
 // camera sliders and the drag area that pans the camera, and the battle end panel with its rewards and follow-ups.
 #pragma once
 
+#include "content/Widgets.h"
 #include "platform/Scene.h"
 
 class CameraRotater;
@@ -44,6 +45,13 @@ class BattleScreens {
   static constexpr float ROTATION_MAX = 720.0f;
   static constexpr float ZOOM_MIN = 20.0f;
   static constexpr float ZOOM_MAX = 100.0f;
+
+  // Where the start button stands in each arrangement; in a battle the pause panel takes its place.
+  static constexpr Anchoring START_BUTTON{{0.5f, 0.0f}, {0.5f, 0.0f}, {-280.0f, 612.0f}, {280.0f, 772.0f}};
+  static constexpr Anchoring START_BUTTON_TURNED{{1.0f, 0.0f}, {1.0f, 0.0f}, {-564.0f, 24.0f}, {-24.0f, 184.0f}};
+  static constexpr Anchoring START_BUTTON_NEARLY_SQUARE{{1.0f, 0.0f}, {1.0f, 0.0f}, {-424.0f, 24.0f}, {-24.0f, 324.0f}};
+  static constexpr Anchoring START_BUTTON_NEARLY_SQUARE_TURNED{
+      {1.0f, 0.0f}, {1.0f, 0.0f}, {-424.0f, 24.0f}, {-24.0f, 184.0f}};
 
   BattleScreens() = delete;
 

@@ -1,7 +1,8 @@
-// Gives the game zone's camera its framing for the screen's shape: the board it fits, the controls it keeps clear of
-// and the place the camera lands at.
+// Gives the main camera its framing for the screen's shape in the game zone and on the level map: what it fits, the
+// controls it keeps clear of and the place the camera lands at.
 #pragma once
 
+#include "content/ZoneScenery.h"
 #include "platform/GameObject.h"
 
 class CameraAnimation;
@@ -12,9 +13,9 @@ namespace content {
 class CameraFraming {
  public:
   CameraFraming() = delete;
-  // `safeArea` holds the zone's widgets, the purchase panel and the gold displays among them.
+  // `safeArea` holds the zones' widgets, the purchase panel, the gold displays and the level map's panel among them.
   static void Build(platform::GameObject& camera, platform::GameObject& safeArea, const DeskManager& desk,
-                    CameraAnimation& flights);
+                    const LevelMapParts& levelMap, CameraAnimation& flights);
 };
 
 }  // namespace content

@@ -329,6 +329,8 @@ EconomyParts EconomyLayout::Build(platform::Scene& scene, const BattlefieldParts
   upgrades.cavalryElf = units.cavalryElf;
   parts.onUpgrade = &canvas.AddComponent<OnUpgrade>();
   parts.onUpgrade->upgradeManager = upgrades;
+  parts.onUpgrade->buyColour = ScreenColours::PRIMARY;
+  parts.onUpgrade->disabledColour = ScreenColours::DISABLED;
   upgrades.onUpgrade = parts.onUpgrade;
   parts.onBlacksmith = &BuildBlacksmithPanel(scene, safeArea, *parts.onUpgrade, upgrades);
   desk.upgradeManager = upgrades;

@@ -11,6 +11,7 @@
 #include "content/MenuScreens.h"
 #include "content/SettingsScreen.h"
 #include "content/UnitInfoLayout.h"
+#include "content/Widgets.h"
 #include "content/ZonePlacements.h"
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
@@ -25,6 +26,7 @@
 #include "platform/PanelFade.h"
 #include "progression/LevelManager.h"
 #include "screens/CameraAnimation.h"
+#include "screens/LevelMapTurn.h"
 #include "screens/OnGame.h"
 #include "screens/OnLevel.h"
 #include "screens/OnMenu.h"
@@ -72,6 +74,11 @@ void WireLevelMap(LevelManager& levels, const LevelMapParts& map, DeskManager& d
   levels.levelSign = map.levelSign;
   levels.randoMap = map.randoMap;
   levels.randomMapLSP = map.randomMapLSP;
+  levels.markerHitSize = Widgets::TOUCH;
+  auto& turn = levels.GetGameObject()->AddComponent<LevelMapTurn>();
+  for (GameObject* page : map.levelMaps) turn.turning.emplace_back(page);
+  for (GameObject* group : map.levelGroups) turn.turning.emplace_back(group);
+  turn.levelManager = levels;
 }
 
 // The panels that come and go as the player moves through the game: each fades in as it is shown and out as it is
@@ -155,7 +162,7 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   warning.SetParent(&canvas, false);
   warning.SetParent(&safeArea, false);
   for (const char* path : kFadingPanels) safeArea.Find(path)->AddComponent<platform::PanelFade>();
-  CameraFraming::Build(*interface.mainCamera, safeArea, desk, *parts.screens.cameraAnimation);
+  CameraFraming::Build(*interface.mainCamera, safeArea, desk, parts.levelMap, *parts.screens.cameraAnimation);
   canvas.SetActive(true);
   InterfaceSounds::Build(scene, *parts.battlefield.board.battleStateController);
 

@@ -7,6 +7,7 @@
 #include "core/GameDataController.h"
 #include "platform/Image.h"
 #include "progression/LevelManager.h"
+#include "screens/LevelMapPages.h"
 #include "screens/OnLevel.h"
 
 namespace content {
@@ -60,6 +61,9 @@ void BuildScroll(platform::Scene& scene, GameObject& panel, OnLevel& level) {
       InkLabel(scene, "txtEnemyCount", scroll, Anchoring::Fractions(0.08f, 0.38f, 0.92f, 0.5f), "", TypeScale::BODY);
   level.btGoBatte = Widgets::TextButton(scene, "btGoBatte", &scroll, Anchoring::Fractions(0.2f, 0.07f, 0.8f, 0.3f),
                                         ScreenColours::PRIMARY, "Battle!", TypeScale::HEADING);
+  level.txtLocked =
+      InkLabel(scene, "txtLocked", scroll, Anchoring::Fractions(0.08f, 0.07f, 0.92f, 0.3f), "", TypeScale::BODY);
+  level.txtLocked->GetGameObject()->SetActive(false);
   level.btCloseScroll =
       Widgets::TextButton(scene, "btCloseScroll", &scroll, Anchoring::Fractions(0.82f, 0.80f, 0.98f, 0.98f),
                           ScreenColours::QUIET, "X", TypeScale::LARGE);
@@ -113,6 +117,14 @@ OnLevel& LevelScreen::Build(platform::Scene& scene, const LevelScreenWiring& wir
                                                ScreenColours::SECONDARY, "Blacksmith", TypeScale::TEXT);
   level.btRandomLevel = Widgets::TextButton(scene, "btRandomLevel", &panel, FootButton(2), ScreenColours::PRIMARY,
                                             "Random Level", TypeScale::TEXT);
+  // In the random level's place, which shows only once the story is over and the pages are gone.
+  auto& pages = panel.AddComponent<LevelMapPages>();
+  pages.levelManager = wiring.levelManager;
+  pages.onLevel = level;
+  // Captioned by the pages once the map is set up.
+  pages.btMapPage =
+      Widgets::TextButton(scene, "btMapPage", &panel, FootButton(2), ScreenColours::SECONDARY, "", TypeScale::TEXT);
+  pages.txtMapPage = pages.btMapPage->GetGameObject()->Find("Label")->GetComponent<platform::Text>();
   BuildScroll(scene, panel, level);
   BuildResetQuestion(scene, panel, askReset, level);
   return level;

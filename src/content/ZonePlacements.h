@@ -35,9 +35,10 @@ class ZonePlacements {
   static constexpr glm::vec3 KEEP{-24.0f, 0.0f, 18.0f};
   static constexpr ZonePlacement MENU{{-24.0f, 3.2f, 6.0f}, {-24.0f, 3.6f, 18.0f}};
 
-  // The level map, seen from above; its pages are longer than wide so that they fit an upright phone.
+  // The level map, seen from high above, steeply enough that its far markers stay nearly as large as the near ones;
+  // its pages are longer than wide so that they fit an upright phone, and turn to lie across a turned one.
   static constexpr glm::vec3 MAP_CENTRE{0.0f, 0.0f, 30.0f};
-  static constexpr ZonePlacement LEVEL{{0.0f, 16.5f, 18.5f}, {0.0f, 0.0f, 30.0f}};
+  static constexpr ZonePlacement LEVEL{{0.0f, 19.0f, 22.5f}, {0.0f, 0.0f, 30.0f}};
 
   // The blacksmith: the unit under upgrade stands before the forge.
   static constexpr glm::vec3 BLACKSMITH_STAND{30.0f, 0.0f, 0.0f};

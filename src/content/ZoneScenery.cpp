@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <string>
@@ -39,7 +40,7 @@ const glm::vec4 kRockGrey(0.52f, 0.52f, 0.50f, 1.0f);
 const glm::vec4 kDusk(0.30f, 0.26f, 0.42f, 1.0f);
 const glm::vec4 kPortalGlow(0.55f, 0.35f, 0.95f, 1.0f);
 const glm::vec4 kMarker(0.93f, 0.88f, 0.70f, 1.0f);
-const glm::vec4 kCompleted(0.95f, 0.78f, 0.20f, 1.0f);
+const glm::vec4 kCompleted(0.25f, 0.78f, 0.30f, 1.0f);
 const glm::vec4 kNotReached(0.85f, 0.15f, 0.12f, 1.0f);
 const glm::vec4 kSelection(0.35f, 0.85f, 1.0f, 1.0f);
 
@@ -47,11 +48,12 @@ const glm::vec4 kSelection(0.35f, 0.85f, 1.0f, 1.0f);
 constexpr float kPageWidth = 8.5f;
 constexpr float kPageDepth = 17.0f;
 constexpr float kSheetMargin = 0.35f;
-constexpr float kPathAmplitude = 2.6f;
+constexpr float kPathAmplitude = 3.2f;
 constexpr float kRoadWidth = 0.3f;
 constexpr int kRoadPiecesPerStep = 5;
 constexpr float kSlabThickness = 0.1f;
-constexpr float kSelectionHeight = 1.15f;
+// Over the marker and a little beyond it, so that from the map's steep camera it floats clear of the marker's number.
+constexpr glm::vec3 kSelectionOver{0.0f, 2.1f, 0.8f};
 
 GameObject& Prop(platform::Scene& scene, const char* name, GameObject* parent, const char* mesh, glm::vec3 position,
                  const glm::vec4& colour, float scale = 1.0f, float yawDegrees = 0.0f) {
@@ -163,9 +165,23 @@ glm::vec3 RoadAt(float along) {
   return {std::sin(along * 3.14159265f * 2.5f) * kPathAmplitude, 0.0f, -depth / 2.0f + along * depth};
 }
 
-// Where the k-th of `count` markers of a page stands on the road.
+// Where the k-th of `count` markers of a page stands on the road: evenly apart along it, so that the bends crowd no
+// two markers together.
 glm::vec3 RoadPoint(std::size_t k, std::size_t count) {
-  return RoadAt(count > 1 ? static_cast<float>(k) / static_cast<float>(count - 1) : 0.0f);
+  if (count < 2) return RoadAt(0.0f);
+  constexpr int kSteps = 400;
+  float length = 0.0f;
+  for (int i = 0; i < kSteps; ++i)
+    length += glm::distance(RoadAt(static_cast<float>(i) / kSteps), RoadAt(static_cast<float>(i + 1) / kSteps));
+  const float wanted = length * static_cast<float>(k) / static_cast<float>(count - 1);
+  float walked = 0.0f;
+  for (int i = 0; i < kSteps; ++i) {
+    const glm::vec3 from = RoadAt(static_cast<float>(i) / kSteps), to = RoadAt(static_cast<float>(i + 1) / kSteps);
+    const float step = glm::distance(from, to);
+    if (walked + step >= wanted) return glm::mix(from, to, (wanted - walked) / step);
+    walked += step;
+  }
+  return RoadAt(1.0f);
 }
 
 // The road drawn on the page from the first marker to the last, in short straight pieces that follow its bends.
@@ -203,7 +219,8 @@ GameObject& BuildPage(platform::Scene& scene, const char* name, const glm::vec4&
 // The level's number stands over its marker, turned to the camera.
 void NumberLabel(platform::Scene& scene, GameObject& marker, std::size_t number) {
   GameObject& label = scene.CreateObject("Number", &marker);
-  label.localPosition = {0.0f, 0.75f, -0.45f};
+  // Straight over the marker, so it stays there however the map is turned.
+  label.localPosition = {0.0f, 0.8f, 0.0f};
   label.SetLayer(platform::Layers::UI);
   auto& canvas = label.AddComponent<platform::Canvas>();
   canvas.renderMode = platform::CanvasRenderMode::WORLD_SPACE;
@@ -220,10 +237,10 @@ GameObject& BuildGroup(platform::Scene& scene, const char* name, std::size_t fir
   group.localPosition = ZonePlacements::MAP_CENTRE;
   for (std::size_t k = 0; k < count; ++k) {
     GameObject& marker = Prop(scene, "LevelMarker", &group, "marker", RoadPoint(k, count), kMarker, 1.3f);
-    // What a press on the map hits: the marker stands on the default layer for the pointer's ray.
+    // The marker as drawn, its number over it included: the press's hit area is grown from it.
     auto& box = marker.AddComponent<platform::BoxCollider>();
-    box.size = {1.1f, 0.8f, 1.1f};
-    box.center = {0.0f, 0.4f, 0.0f};
+    box.size = {1.2f, 1.1f, 1.2f};
+    box.center = {0.0f, 0.55f, 0.0f};
     NumberLabel(scene, marker, first + k + 1);
   }
   return group;
@@ -239,15 +256,29 @@ GameObject& SignTemplate(platform::Scene& scene, const char* name, const char* m
   return sign;
 }
 
+// A won level's check mark, beside its number: the sign turns to the camera, so the mark stands on the number's right
+// and reads the same however the map is turned.
+GameObject& CheckSignTemplate(platform::Scene& scene) {
+  GameObject& sign = scene.CreateTemplate("XSign");
+  sign.localPosition = {0.0f, 0.62f, 0.0f};
+  sign.AddComponent<Billboard>();
+  GameObject& mark = scene.CreateObject("Check", &sign);
+  mark.localPosition = {0.42f, 0.0f, 0.0f};
+  mark.localScale = glm::vec3(0.7f);
+  auto& visual = mark.AddComponent<platform::Visual>();
+  visual.mesh = "check";
+  visual.colour = kCompleted;
+  return sign;
+}
+
 // Bobs gently over the level to be played next.
 GameObject& BuildSelection(platform::Scene& scene) {
   GameObject& selection = scene.CreateObject("LevelSelection");
   selection.localPosition = ZonePlacements::MAP_CENTRE;
-  Prop(scene, "Gem", &selection, "selection", {0.0f, kSelectionHeight, 0.0f}, kSelection);
+  Prop(scene, "Gem", &selection, "selection", kSelectionOver, kSelection);
   auto clip = std::make_shared<platform::AnimationClip>("bob", 1.6f, true);
-  clip->AddPosition(
-      "Gem", {0.0f, 0.8f, 1.6f},
-      {{0.0f, kSelectionHeight, 0.0f}, {0.0f, kSelectionHeight + 0.25f, 0.0f}, {0.0f, kSelectionHeight, 0.0f}});
+  clip->AddPosition("Gem", {0.0f, 0.8f, 1.6f},
+                    {kSelectionOver, kSelectionOver + glm::vec3(0.0f, 0.25f, 0.0f), kSelectionOver});
   auto controller = std::make_shared<platform::AnimatorController>();
   controller->AddState("bob", clip);
   selection.AddComponent<platform::Animator>(controller);
@@ -286,7 +317,7 @@ LevelMapParts ZoneScenery::Build(platform::Scene& scene, std::size_t storyLevels
                      &BuildPage(scene, "LevelMap2", kSnowyPage, kPine, storyLevels - firstPage, 91)};
   parts.levelGroups = {&BuildGroup(scene, "LevelGroup1", 0, firstPage),
                        &BuildGroup(scene, "LevelGroup2", firstPage, storyLevels - firstPage)};
-  parts.xSign = &SignTemplate(scene, "XSign", "xsign", kCompleted, 0.3f);
+  parts.xSign = &CheckSignTemplate(scene);
   parts.levelSign = &SignTemplate(scene, "LevelSign", "ring", kNotReached, 0.27f);
   parts.levelSelection = &BuildSelection(scene);
   parts.randoMap = &BuildRandomMap(scene, parts.randomMapLSP);

@@ -10,6 +10,7 @@
 #include "economy/GoldManager.h"
 #include "economy/UpgradeManager.h"
 #include "economy/WarningManager.h"
+#include "platform/Image.h"
 
 namespace {
 
@@ -82,6 +83,29 @@ void OnUpgrade::OnClickMovementSpeed() { BuyLevel(UpgradeTypes::MOVEMENT_SPEED, 
 void OnUpgrade::OnClickNext() { upgradeManager->GetNextUnit(); }
 
 void OnUpgrade::OnClickPrevious() { upgradeManager->GetPreviousUnit(); }
+
+bool OnUpgrade::CanBuy(UpgradeTypes type, int32_t basePrice) const {
+  if (!unitUpgrades || !upgradeManager || !upgradeManager->goldManager) return false;
+  if (type == UpgradeTypes::ATTACK_RANGE && upgradeManager->currentType != UnitTypes::ARCHER) return false;
+  const int32_t level = LevelOf(*unitUpgrades, type);
+  return upgradeManager->goldManager->blueGold >= Prices::UpgradeLevelPrice(basePrice, level) &&
+         level <= UpgradeConstants::maxPropertyLevel;
+}
+
+void OnUpgrade::OnUpdate() {
+  const struct {
+    const platform::Ref<platform::Button>& button;
+    UpgradeTypes type;
+    int32_t basePrice;
+  } buys[] = {{btAttackDamage, UpgradeTypes::ATTACK_DAMAGE, Prices::upgradeAttackDamagePrice},
+              {btAttackSpeed, UpgradeTypes::ATTACK_SPEED, Prices::upgradeAttackSpeedPrice},
+              {btAttackRange, UpgradeTypes::ATTACK_RANGE, Prices::upgradeAttackRangePrice},
+              {btHealth, UpgradeTypes::HEALT, Prices::upgradeHealthPrice},
+              {btMovementSpeed, UpgradeTypes::MOVEMENT_SPEED, Prices::upgradeMovementSpeedPrice}};
+  for (const auto& buy : buys)
+    if (auto* image = buy.button ? buy.button->GetComponent<platform::Image>() : nullptr)
+      image->color = CanBuy(buy.type, buy.basePrice) ? buyColour : disabledColour;
+}
 
 void OnUpgrade::BuyLevel(UpgradeTypes type, int32_t basePrice) {
   const int32_t level = LevelOf(*unitUpgrades, type);

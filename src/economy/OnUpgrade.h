@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 
@@ -32,7 +33,13 @@ class OnUpgrade final : public platform::Component {
   // The record shown last; the buy buttons read the current levels from it.
   std::shared_ptr<VoGameData::UnitUpgrade> unitUpgrades;
 
+  // The buy buttons' colour, and their look where a press cannot buy: the blue gold falls short, the property is at
+  // its highest level, or it is the attack range of a kind other than archers. They still answer with a warning.
+  glm::vec4 buyColour{1.0f};
+  glm::vec4 disabledColour{1.0f};
+
   void OnCreate() override;
+  void OnUpdate() override;
 
   void OnClickAttackDamage();
   void OnClickAttackSpeed();
@@ -57,5 +64,6 @@ class OnUpgrade final : public platform::Component {
  private:
   // The gold test comes before the level test, so a property at its top level with too little gold says so.
   void BuyLevel(UpgradeTypes type, int32_t basePrice);
+  bool CanBuy(UpgradeTypes type, int32_t basePrice) const;
   void Listen(const platform::Ref<platform::Button>& button, void (OnUpgrade::*handler)());
 };

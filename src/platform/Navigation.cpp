@@ -203,7 +203,8 @@ NavigationBuild Navigation::BuildMeshData(const std::vector<NavigationBox>& grou
   config.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / config.cs));
   config.maxEdgeLen = static_cast<int>(12.0f / config.cs);
   config.maxSimplificationError = 1.3f;
-  config.minRegionArea = 8 * 8;
+  const int smallestRegionCells = static_cast<int>(std::ceil(settings.smallestRegionSide / config.cs));
+  config.minRegionArea = smallestRegionCells * smallestRegionCells;
   config.mergeRegionArea = 20 * 20;
   config.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
   config.detailSampleDist = config.cs * 6.0f;

@@ -13,6 +13,9 @@ struct NavigationSettings {
   float agentHeight = 1.0f;
   float agentMaxClimb = 0.25f;
   float agentMaxSlope = 45.0f;  // degrees
+  // Walkable patches narrower than this square are dropped. Small enough that a tile walled in on four sides keeps
+  // the middle the erosion leaves it (a tile less twice the agent radius across), so a unit placed there stays.
+  float smallestRegionSide = 0.4f;
   // How far from a point the mesh is searched for it (destinations, agents placed off the mesh).
   glm::vec3 sampleExtents{2.0f, 4.0f, 2.0f};
   float maxAgentRadius = 1.0f;

@@ -49,12 +49,18 @@ void Slider::SetFromPointer(const PointerEvent& event) {
   if (!interactable || !canvas || !canvas->ScreenToCanvasPoint(event.position, point, distance)) return;
   const Rect area = rect->CanvasRect();
   if (area.width <= 0.0f) return;
-  const float fraction = std::clamp((point.x - area.x) / area.width, 0.0f, 1.0f);
+  const float along = std::clamp((point.x - area.x) / area.width, 0.0f, 1.0f);
+  const float fraction = reversed ? 1.0f - along : along;
   SetValue(minValue + fraction * (maxValue - minValue));
 }
 
+void Slider::SetReversed(bool rightToLeft) {
+  reversed = rightToLeft;
+  UpdateVisuals();
+}
+
 void Slider::UpdateVisuals() {
-  const float fraction = NormalizedValue();
+  const float fraction = HandleFraction();
   if (RectTransform* fill = fillRect.Get()) fill->anchorMax.x = fraction;
   if (RectTransform* handle = handleRect.Get()) handle->anchorMin.x = handle->anchorMax.x = fraction;
 }

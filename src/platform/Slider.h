@@ -1,5 +1,6 @@
 // A horizontal slider: a value held inside [minimum, maximum] that the pointer sets by pressing or dragging along
-// the slider's rectangle, left to right. Listeners hear every change of the value, whoever makes it.
+// the slider's rectangle, left to right, or right to left when reversed. Listeners hear every change of the value,
+// whoever makes it.
 #pragma once
 
 #include "platform/Component.h"
@@ -12,10 +13,12 @@ class RectTransform;
 
 class Slider final : public Component {
  public:
-  // Kept in step with the value for drawing: the fill reaches from the left to the value, the handle stands on it.
+  // Kept in step with the value for drawing: the fill reaches from the left to the handle, which stands on the value.
   Ref<RectTransform> fillRect;
   Ref<RectTransform> handleRect;
   bool interactable = true;
+  // The minimum at the right end and the maximum at the left.
+  bool reversed = false;
   Listeners<float> onValueChanged;
 
   Slider();
@@ -25,6 +28,9 @@ class Slider final : public Component {
   float Value() const { return value; }
   // 0 at the minimum, 1 at the maximum; 0 when the range is empty.
   float NormalizedValue() const;
+  // How far along from the left end the handle stands, 0 to 1.
+  float HandleFraction() const { return reversed ? 1.0f - NormalizedValue() : NormalizedValue(); }
+  void SetReversed(bool rightToLeft);
 
   // Each holds the value inside the range and tells the listeners when that changes it.
   void SetMinValue(float minimum);

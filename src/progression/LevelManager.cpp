@@ -54,6 +54,7 @@ void LevelManager::SetTableDataForUiLevels() {
     LevelObject* object = LevelObjectOf(marker);
     if (!object) object = &marker.AddComponent<LevelObject>();
     object->SetLevel(tables[i], gameData->currentLevel, xSign, levelSign);
+    object->hitSize = markerHitSize;
     if (level.levelState->levelId == gameData->currentLevel->levelId) currentLevelIndex = static_cast<int>(i);
   }
 }
@@ -72,11 +73,21 @@ void LevelManager::SetLevelSelectionPosition() {
 
 void LevelManager::CheckLevelMaps() {
   platform::Log::Info("CL" + std::to_string(currentLevelIndex));
-  const bool secondPage = currentLevelIndex >= SECOND_PAGE_FROM;
+  ShowMapPage(CurrentMapPage());
+}
+
+void LevelManager::ShowMapPage(int page) {
+  const bool secondPage = page == 1;
   ShowPage(0, !secondPage);
   ShowGroup(0, !secondPage);
   ShowGroup(1, secondPage);
   ShowPage(1, secondPage);
+  // Over the other page the selection marker would float over a stranger.
+  if (levelSelection) levelSelection->SetActive(page == CurrentMapPage());
+}
+
+int LevelManager::ShownMapPage() const {
+  return levelGroups.size() > 1 && levelGroups[1] && levelGroups[1]->ActiveSelf() ? 1 : 0;
 }
 
 void LevelManager::HideNextLevelRedRing(int nextLevelIndex) {
@@ -112,6 +123,7 @@ void LevelManager::ShowRandomMap() {
   ShowGroup(1, false);
   ShowPage(1, false);
   if (randoMap) randoMap->SetActive(true);
+  if (levelSelection) levelSelection->SetActive(true);
   if (randomMapLSP) PlaceSelectionAt(*randomMapLSP);
 }
 

@@ -34,6 +34,8 @@ class LevelManager final : public platform::Component, public VoGameData::Interf
   platform::Ref<platform::GameObject> randoMap;
   platform::Ref<platform::GameObject> randomMapLSP;
   platform::Ref<OnGame> onGame;
+  // Each marker's smallest hit area, wide and high, in units of the screen canvas.
+  float markerHitSize = 0.0f;
   std::vector<std::shared_ptr<TableData>> tables;
   int currentLevelIndex = 0;
   std::shared_ptr<VoGameData::GameData> gameData;
@@ -47,6 +49,12 @@ class LevelManager final : public platform::Component, public VoGameData::Interf
   void SetTableDataForUiLevels();
   void SetLevelSelectionPosition();
   void CheckLevelMaps();
+  // The page of the current level index: 0 below SECOND_PAGE_FROM, else 1.
+  int CurrentMapPage() const { return currentLevelIndex >= SECOND_PAGE_FROM ? 1 : 0; }
+  // Shows map page 0 or 1 and its group, for the player to look at; the selection marker shows on the current
+  // level's page only. CheckLevelMaps shows the current level's page this way.
+  void ShowMapPage(int page);
+  int ShownMapPage() const;
   void HideNextLevelRedRing(int nextLevelIndex);
   // Marks the level of that state on the map and moves the map on. After the last story level the random map
   // waits for ShowRandomMap, so the victory stays on screen until the player leaves it.

@@ -4,9 +4,12 @@
 
 #include "board/DeskManager.h"
 #include "core/Tags.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
+#include "progression/LevelMarkerHits.h"
 
 namespace {
 
@@ -54,8 +57,19 @@ void LevelObject::CreateLevel() { deskManager->CreateLevel(leveldata); }
 
 void LevelObject::OnUpdate() {
   const platform::Input& input = GetScene().System<platform::Input>();
-  if (!input.PointerWentDown() || !input.IsPressHeldOn(*GetGameObject()) || !AnswersPress()) return;
+  if (!input.PointerWentDown() || !PressIsMine() || !AnswersPress()) return;
   onLevel->ShowLevelInformations(leveldata, nullptr);
+}
+
+bool LevelObject::PressIsMine() const {
+  platform::Scene& scene = GetScene();
+  const platform::Camera* lens = platform::Camera::Main(scene);
+  const platform::GameObject* group = GetGameObject()->Parent();
+  if (!lens || !group || !onLevel) return false;
+  const auto* canvas = onLevel->GetGameObject()->GetComponent<platform::Canvas>();
+  const float smallest = hitSize * (canvas ? canvas->ScaleFactor() : 1.0f);
+  const glm::vec2 press = scene.System<platform::Input>().PointerPosition();
+  return LevelMarkerHits::MarkerAt(*lens, *group, press, smallest) == GetGameObject();
 }
 
 bool LevelObject::AnswersPress() const {

@@ -19,6 +19,8 @@ class LevelObject final : public platform::Component {
   std::shared_ptr<TableData> leveldata;
   platform::Ref<ILevelInformation> onLevel;
   platform::Ref<DeskManager> deskManager;
+  // The smallest hit area of a marker, wide and high, in units of the screen canvas: a thumb's size.
+  float hitSize = 0.0f;
 
   void SetLevel(std::shared_ptr<TableData> data, const std::shared_ptr<LevelState>& currentLevel,
                 const platform::Ref<platform::GameObject>& _xSign,
@@ -28,12 +30,13 @@ class LevelObject final : public platform::Component {
   void CreateLevel();
   const std::shared_ptr<LevelState>& GetLevelState() const { return leveldata->levelState; }
 
-  // A press on the marker's collider opens the scroll, but only on the level map shown with no flight under way
-  // and with no interface element over the marker.
+  // A press in the marker's hit area, nearer its middle than any other marker's (LevelMarkerHits), opens the
+  // scroll, but only on the level map shown with no flight under way and with no interface element over the press.
   void OnUpdate() override;
 
   void VisitReferences(platform::RefVisitor& visit) override { visit(xSign)(levelSign)(onLevel)(deskManager); }
 
  private:
   bool AnswersPress() const;
+  bool PressIsMine() const;
 };

@@ -226,14 +226,14 @@ void Marker(MeshBuilder& mesh) {
   mesh.Place(glm::mat4(1.0f));
 }
 
-// Two bevelled bars, low enough to lie on a marker.
-void XSign(MeshBuilder& mesh) {
+// A check mark standing up, drawn across its front: a short stroke down and a long one up, meeting at the foot.
+void Check(MeshBuilder& mesh) {
   mesh.Paint(kSame);
-  for (float degrees : {45.0f, -45.0f}) {
-    mesh.Place(TurnedAboutY(degrees) * At({0.0f, 0.045f, 0.0f}) * Scaled({1.0f, 0.5f, 1.0f}));
-    mesh.Frustum({-0.47f, 0.0f, 0.0f}, {0.47f, 0.0f, 0.0f}, 0.1f, 0.1f, 6);
-  }
-  mesh.Place(glm::mat4(1.0f));
+  constexpr float kStroke = 0.07f;
+  // The prisms' lowest edge stands this far under their axis.
+  const glm::vec3 foot(-0.08f, kStroke - 0.0195f, 0.0f);
+  mesh.Frustum({-0.32f, 0.3f, 0.0f}, foot, kStroke, kStroke, 6);
+  mesh.Frustum(foot, {0.34f, 0.56f, 0.0f}, kStroke, kStroke, 6);
 }
 
 // A flat ring of prisms, each a little longer than its chord so the outer edges meet.
@@ -509,7 +509,7 @@ const std::pair<const char*, Recipe> kRecipes[] = {
     {"tile", Tile},     {"obstacle", Obstacle},   {"body", Body},     {"head", Head},
     {"hood", Hood},     {"skull", Skull},         {"helmet", Helmet}, {"bow", Bow},
     {"sword", Sword},   {"shield", Shield},       {"pike", Pike},     {"lance", Lance},
-    {"horse", Horse},   {"arrow", Arrow},         {"marker", Marker}, {"xsign", XSign},
+    {"horse", Horse},   {"arrow", Arrow},         {"marker", Marker}, {"check", Check},
     {"ring", Ring},     {"selection", Selection}, {"tree", Tree},     {"castle", Castle},
     {"anvil", Anvil},   {"forge", Forge},         {"banner", Banner}, {"mountain", Mountain},
     {"portal", Portal}, {"rock", Rock},           {"bush", Bush},

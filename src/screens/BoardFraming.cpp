@@ -13,9 +13,6 @@
 
 namespace {
 
-// Smooth at both ends, as the flights that carry the camera in and out are.
-float Ease(float t) { return t * t * (3.0f - 2.0f * t); }
-
 // The lowest and the highest of each coordinate.
 std::pair<glm::vec2, glm::vec2> Extent(const std::vector<glm::vec2>& directions) {
   glm::vec2 low(INFINITY), high(-INFINITY);
@@ -27,13 +24,6 @@ std::pair<glm::vec2, glm::vec2> Extent(const std::vector<glm::vec2>& directions)
 }
 
 }  // namespace
-
-void BoardFraming::OnLateUpdate() {
-  const float presence = Ease(flights ? flights->Presence(CameraAnimationStates::GAME) : 1.0f);
-  const platform::Camera::Frame framed = presence > 0.0f ? Framed() : platform::Camera::Frame{};
-  lens->frame.scale = glm::mix(1.0f, framed.scale, presence);
-  lens->frame.shift = framed.shift * presence;
-}
 
 platform::Camera::Frame BoardFraming::Framed() {
   FindBoardDirections();

@@ -16,7 +16,6 @@
 #include "platform/GameObject.h"
 #include "platform/Rect.h"
 #include "platform/RectTransform.h"
-#include "screens/CameraAnimation.h"
 
 class BoardFraming final : public platform::Component {
  public:
@@ -24,7 +23,6 @@ class BoardFraming final : public platform::Component {
   static constexpr float FILL = 0.94f;
 
   platform::Ref<platform::Camera> lens;
-  platform::Ref<CameraAnimation> flights;
   // Their children are the board's tiles.
   platform::Ref<platform::GameObject> tiles;
   // The zone's controls and read-outs round the board, shown or not: the board keeps one place through planning and
@@ -38,7 +36,8 @@ class BoardFraming final : public platform::Component {
   // Above the tiles' tops: the top of the highest health bar of a unit standing on them.
   float headroom = 0.0f;
 
-  void OnLateUpdate() override;
+  // The lens's frame that fits the board; LensFraming applies it while the camera is in the game zone.
+  platform::Camera::Frame Framed();
 
   // The rectangle of the screen the board was last framed in; empty before the camera first came to the zone.
   const platform::Rect& FramedArea() const { return lastFreeArea.found; }
@@ -53,14 +52,13 @@ class BoardFraming final : public platform::Component {
   static platform::Camera::Frame Fit(const std::vector<glm::vec2>& directions, glm::vec2 screenSize,
                                      const platform::Rect& freeArea, float fieldOfView, float referenceFieldOfView);
 
-  void VisitReferences(platform::RefVisitor& visit) override { visit(lens)(flights)(tiles)(controls)(turnedControls); }
+  void VisitReferences(platform::RefVisitor& visit) override { visit(lens)(tiles)(controls)(turnedControls); }
 
  private:
   // The box round the board's tiles; false with no tiles.
   bool TilesBox(glm::vec3& low, glm::vec3& high) const;
   // The board's corners at the tiles' tops, and its far corners raised by the headroom, as seen from the rest.
   void FindBoardDirections();
-  platform::Camera::Frame Framed();
 
   // Filled anew each frame; kept so that a frame allocates nothing.
   std::vector<glm::vec2> directions;

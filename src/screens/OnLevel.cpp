@@ -61,7 +61,11 @@ void OnLevel::ShowLevelInformations(std::shared_ptr<TableData> level, DCreateDes
   createEvent = std::move(event);
   ZoneScreen::Show(pnlLevelInformation, true);
   deskManager->CreateLevel(leveldata);
-  ZoneScreen::Show(btGoBatte, MayPlay(*leveldata));
+  const bool mayPlay = MayPlay(*leveldata);
+  ZoneScreen::Show(btGoBatte, mayPlay);
+  ZoneScreen::Show(txtLocked, !mayPlay);
+  if (!mayPlay && txtLocked && levelManager)
+    txtLocked->text = "Locked until you win level " + std::to_string(levelManager->currentLevelIndex + 1) + ".";
 }
 
 void OnLevel::ShowLevelInformationsForRandom(std::shared_ptr<TableData> level, DCreateDestEvent event) {
@@ -71,6 +75,7 @@ void OnLevel::ShowLevelInformationsForRandom(std::shared_ptr<TableData> level, D
   deskManager->CreateLevel(leveldata);
   ZoneScreen::Show(pnlLevelInformation, true);
   ZoneScreen::Show(btGoBatte, true);
+  ZoneScreen::Show(txtLocked, false);
 }
 
 bool OnLevel::StoryIsOver() const {
@@ -140,5 +145,5 @@ void OnLevel::OnClickResetLevels() {
 
 void OnLevel::VisitReferences(platform::RefVisitor& visit) {
   visit(gameDataController)(levelManager)(
-      cameraAnimation)(btMenuZone)(btBlacksmithZone)(onLevel)(onMenu)(onBlacksmith)(onGame)(pnlLevelInformation)(btGoBatte)(btCloseScroll)(txtLevelTitle)(txtLevelRedGold)(txtLevelBlueGold)(txtEnemyCount)(btResetLevels)(btRandomLevel)(deskManager);
+      cameraAnimation)(btMenuZone)(btBlacksmithZone)(onLevel)(onMenu)(onBlacksmith)(onGame)(pnlLevelInformation)(btGoBatte)(txtLocked)(btCloseScroll)(txtLevelTitle)(txtLevelRedGold)(txtLevelBlueGold)(txtEnemyCount)(btResetLevels)(btRandomLevel)(deskManager);
 }

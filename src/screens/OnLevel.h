@@ -35,6 +35,8 @@ class OnLevel final : public ILevelInformation, public VoGameData::Interfaces::I
   platform::Ref<platform::GameObject> onGame;
   platform::Ref<platform::GameObject> pnlLevelInformation;
   platform::Ref<platform::Button> btGoBatte;
+  // In the battle button's place on the scroll of a level not reached yet: what opens it.
+  platform::Ref<platform::Text> txtLocked;
   platform::Ref<platform::Button> btCloseScroll;
   platform::Ref<platform::Text> txtLevelTitle;
   platform::Ref<platform::Text> txtLevelRedGold;
@@ -65,6 +67,8 @@ class OnLevel final : public ILevelInformation, public VoGameData::Interfaces::I
 
   // The level map is on screen and the camera stands still over it.
   bool AcceptsLevelPress() const override;
+  // Every story level is won: the map shows the random map.
+  bool StoryIsOver() const;
   // A completed story level, the current one, or a random level once the story is over.
   bool MayPlay(const TableData& level) const;
 
@@ -75,5 +79,4 @@ class OnLevel final : public ILevelInformation, public VoGameData::Interfaces::I
   void ArriveAtGame();
   void ArriveAtMenu();
   void ArriveAtBlacksmith();
-  bool StoryIsOver() const;
 };

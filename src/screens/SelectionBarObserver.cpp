@@ -19,6 +19,14 @@ void SelectionBarObserver::OnDisable() {
   BattleStateEndSubject::onEndBattle(GetScene()).Leave({this, &IBattleEnd::OnBattleEnd});
 }
 
-void SelectionBarObserver::OnBattleStart() { ZoneScreen::Show(pnlSelectionBar, true); }
+void SelectionBarObserver::OnBattleStart() {
+  Choose(choices.size());
+  ZoneScreen::Show(pnlSelectionBar, true);
+}
+
+void SelectionBarObserver::Choose(std::size_t index) {
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    if (choices[i]) choices[i]->color = i == index ? chosenColour : choiceColour;
+}
 
 void SelectionBarObserver::OnBattleEnd(bool) { ZoneScreen::Show(pnlSelectionBar, false); }

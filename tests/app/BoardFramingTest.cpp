@@ -217,6 +217,22 @@ TEST_F(BoardFramingTest, TheFramingHoldsWhileTheArmiesFight) {
   }
 }
 
+// A paused battle waits in view: the pause panel and its Resume button cover no part of the board.
+TEST_F(BoardFramingTest, ThePausePanelLeavesTheWholeBoardInViewAtEverySize) {
+  for (const ScreenSize& size : kSizes) {
+    SCOPED_TRACE(Name(size));
+    Turn(size);
+    Play("level 1\nstep\n");
+    PlaceTwoInfantry();
+    Play(
+        "click Canvas/SafeArea/onGame/btStartBattle\nwait 1\nclick Canvas/SafeArea/onGame/pnlBattlePace/btPause\nwait "
+        "1\n");
+    ASSERT_TRUE(session.GetScene().FindWithTag("Canvas")->Find("SafeArea/onGame/pnlPause")->ActiveSelf());
+    ExpectInView();
+    Play("call Canvas RestartSceneNow\nstep 2\n");
+  }
+}
+
 // Mirrored for the left hand, the columns change sides and the board keeps clear of them as well.
 TEST_F(BoardFramingTest, TheLeftHandedLayoutFramesTheBoardAsWell) {
   Play(

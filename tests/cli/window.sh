@@ -1,5 +1,5 @@
-# The window unseen (SDL's offscreen driver, the dummy sound device): it presents a first frame and closes cleanly
-# when the player quits.
+# The window unseen (SDL's offscreen driver, the dummy sound device): it presents a first frame, writes its log to
+# standard error and nothing to standard output, and closes cleanly when the player quits.
 . "$(dirname "$0")/common.bash"
 
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --data-dir "$scratch/data" >"$scratch/out" 2>"$scratch/err" &
@@ -18,3 +18,6 @@ kill -TERM "$pid"
 got=0
 wait "$pid" || got=$?
 [ "$got" -eq 0 ] || fail "the window exited $got on quit: $(cat "$scratch/err")"
+# The game's log lines go to standard error, whose lines a terminal or a log collector keeps apart from any output.
+grep -q "^Levels loaded$" "$scratch/err" || fail "the log lines did not reach standard error: $(cat "$scratch/err")"
+[ ! -s "$scratch/out" ] || fail "the window wrote to standard output: $(cat "$scratch/out")"

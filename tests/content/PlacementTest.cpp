@@ -15,6 +15,8 @@
 #include "platform/Camera.h"
 #include "platform/Image.h"
 #include "platform/Physics.h"
+#include "platform/Random.h"
+#include "progression/LevelManager.h"
 
 using platform::GameObject;
 using testing_support::EconomyGround;
@@ -82,7 +84,7 @@ TEST_F(PlacementTest, ABuyIsPaidWithExactlyThePriceAndRefusedForOneRedGoldLess) 
     EXPECT_EQ(game.AllyCount(), 0u);
     EXPECT_EQ(UnitOn(1, 2), nullptr);
     EXPECT_EQ(game.RedGoldText(), std::to_string(c.price - 1));
-    EXPECT_TRUE(WarningShows("There is no`Red Gold` to buy this unit."));
+    EXPECT_TRUE(WarningShows("Not enough Red Gold to buy this unit."));
     EXPECT_EQ(hand.dummyUnits->ChildCount(), 0u);
   }
 }
@@ -334,6 +336,64 @@ TEST_F(PlacementTest, ThePurchasePanelShowsThePricesAndHidesWhenTheBattleStarts)
   EXPECT_FALSE(selection.pnlUnitSelection->ActiveSelf());
   selection.OnGoNextLevel();
   EXPECT_TRUE(selection.pnlUnitSelection->ActiveSelf());
+}
+
+// A free tile that obstacles wall in on four sides, as random levels may make them: the undead standing there and
+// an elf bought there keep to their own tile until the battle starts.
+TEST_F(PlacementTest, UnitsOnATileWalledInOnFourSidesStandOnItThroughThePlanning) {
+  const std::vector<std::string> board = {".......", "..#....", ".#.#...", "..#....",
+                                          "---#---", "--#i#--", "---#---", "-------"};
+  game.Plan(testing_support::SketchLevel(board, 100));
+  Buy(UnitTypes::INFANTRY, 2, 2);
+  game.Frames(30);
+  ASSERT_EQ(game.AllyCount(), 1u);
+  ASSERT_EQ(game.desk.enemyUnits->ChildCount(), 1u);
+  const auto offTile = [this](const GameObject& unit, int column, int row) {
+    const glm::vec3 tile = game.Tile(column, row).GetGameObject()->Position();
+    return glm::distance(glm::vec2(unit.Position().x, unit.Position().z), glm::vec2(tile.x, tile.z));
+  };
+  EXPECT_LT(offTile(game.desk.allyUnits->Child(0), 2, 2), 0.01f);
+  EXPECT_LT(offTile(game.desk.enemyUnits->Child(0), 5, 3), 0.01f);
+}
+
+// The random levels where players saw it, by seed and the level's place among those made since the seed, with the
+// free ally tile a player bought an infantry on where there was one.
+TEST_F(PlacementTest, EveryUnitOfTheRandomLevelsPlayersReportedStandsOnItsTile) {
+  struct Case {
+    std::uint64_t seed;
+    int made;
+    int buyColumn = -1, buyRow = -1;
+  };
+  for (const Case& c : {Case{10, 10}, Case{11, 8}, Case{5, 11, 3, 3}}) {
+    SCOPED_TRACE("seed " + std::to_string(c.seed) + ", random level " + std::to_string(c.made));
+    platform::Random::Seed(c.seed);
+    std::shared_ptr<TableData> level;
+    for (int i = 0; i < c.made; ++i) level = game.parts.levelManager->CreateRandomLevel();
+    game.Plan(level);
+    if (c.buyColumn >= 0) Buy(UnitTypes::INFANTRY, c.buyColumn, c.buyRow);
+    game.Frames(30);
+    const auto offTile = [this](const GameObject& unit, int column, int row) {
+      const glm::vec3 tile = game.Tile(column, row).GetGameObject()->Position();
+      return glm::distance(glm::vec2(unit.Position().x, unit.Position().z), glm::vec2(tile.x, tile.z));
+    };
+    if (c.buyColumn >= 0) {
+      ASSERT_EQ(game.AllyCount(), 1u);
+      EXPECT_LT(offTile(game.desk.allyUnits->Child(0), c.buyColumn, c.buyRow), 0.01f) << "the infantry bought";
+    }
+    // The undead are made column by column, row by row, one for each enemy tile with a unit.
+    std::size_t next = 0;
+    for (int column = 0; column < 8; ++column)
+      for (int row = 0; row < 7; ++row) {
+        const TileData& tile =
+            *level->tableData[static_cast<std::size_t>(column)]->columnData[static_cast<std::size_t>(row)];
+        if (tile.teamType == TeamTypes::ONE || tile.tileType == TileTypes::OBSTACLE || tile.unitType == UnitTypes::NONE)
+          continue;
+        ASSERT_LT(next, game.desk.enemyUnits->ChildCount());
+        EXPECT_LT(offTile(game.desk.enemyUnits->Child(next++), column, row), 0.01f)
+            << "the undead of tile (" << column << ", " << row << ")";
+      }
+    EXPECT_EQ(next, game.desk.enemyUnits->ChildCount());
+  }
 }
 
 }  // namespace

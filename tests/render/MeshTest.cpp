@@ -89,7 +89,7 @@ struct Scenery {
   int triangles;  // at most: the map draws trees and markers by the dozen
 };
 const Scenery kScenery[] = {
-    {"marker", 1.2f, 0.93f, 200},   {"xsign", 0.8f, 0.09f, 100},  {"ring", 0.9f, 0.08f, 400},
+    {"marker", 1.2f, 0.93f, 200},   {"check", 0.8f, 0.63f, 100},  {"ring", 0.9f, 0.08f, 400},
     {"selection", 0.5f, 0.6f, 100}, {"tree", 1.1f, 1.6f, 100},    {"castle", 4.4f, 5.45f, 700},
     {"anvil", 0.96f, 1.0f, 300},    {"forge", 2.2f, 2.7f, 300},   {"banner", 1.0f, 3.05f, 200},
     {"mountain", 3.9f, 2.5f, 200},  {"portal", 2.3f, 2.16f, 300}, {"rock", 1.1f, 0.68f, 150},

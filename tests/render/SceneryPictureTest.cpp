@@ -42,7 +42,7 @@ const char* Nearest(const glm::vec4& drawn) {
   return best->name;
 }
 
-// From the map's steep camera, a marker's top shows its own colour, a finished level's cross covers its middle, a
+// From the map's steep camera, a marker's top shows its own colour, a finished level's check mark stands on it, a
 // level not reached yet is ringed with the middle left clear, and the selection floats over its marker.
 TEST(SceneryPictureTest, LevelSignsReadFromTheMapCamera) {
   platform::Scene scene;
@@ -50,7 +50,7 @@ TEST(SceneryPictureTest, LevelSignsReadFromTheMapCamera) {
   const glm::vec3 plain(-3.0f, 0.0f, 0.0f), done(-1.0f, 0.0f, 0.0f), ahead(1.0f, 0.0f, 0.0f), chosen(3.0f, 0.0f, 0.0f);
   for (const glm::vec3& at : {plain, done, ahead, chosen}) Put(scene, "marker", at, kStone);
   const glm::vec3 top(0.0f, kMarkerTop, 0.0f);
-  Put(scene, "xsign", done + top, kGold);
+  Put(scene, "check", done + top, kGold);
   Put(scene, "ring", ahead + top, kRed);
   const glm::vec3 floating = chosen + top + glm::vec3(0.0f, 0.9f, 0.0f);
   Put(scene, "selection", floating, kGold);
@@ -63,7 +63,7 @@ TEST(SceneryPictureTest, LevelSignsReadFromTheMapCamera) {
   };
   const Probe probes[] = {
       {"a plain marker's top", plain + top, "stone"},
-      {"the cross's middle", done + top + glm::vec3(0.0f, 0.09f, 0.0f), "gold"},
+      {"the check mark's long stroke", done + top + glm::vec3(-0.13f, 0.3f, 0.0f), "gold"},
       {"the middle of a ring", ahead + top, "stone"},
       {"the ring's near side", ahead + top + glm::vec3(0.0f, 0.078f, -0.405f), "red"},
       {"the ring's far side", ahead + top + glm::vec3(0.0f, 0.078f, 0.405f), "red"},

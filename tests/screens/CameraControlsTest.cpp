@@ -17,6 +17,7 @@
 #include "screens/CameraMovement.h"
 #include "screens/CameraRotater.h"
 #include "screens/CameraZoomer.h"
+#include "screens/LensFraming.h"
 
 using platform::GameObject;
 using platform::Rotations;
@@ -106,6 +107,10 @@ class CameraMovementTest : public testing::Test {
     framing.restPosition = camera->Position();
     framing.restRotation = camera->Rotation();
     movement->framing = framing;
+    // As in the game zone, the lens takes the board's framing every frame.
+    auto& lens = camera->AddComponent<LensFraming>();
+    lens.lens = framing.lens;
+    lens.board = framing;
     scene.RunFrame(kFrame);
   }
 
