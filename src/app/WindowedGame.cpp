@@ -40,10 +40,12 @@ WindowedGame::WindowedGame(content::GameContent content, std::chrono::steady_clo
       audio(OpenAudio()),
       renderer(FontPath()),
       session(std::move(content), audio.get()) {
+  platform::GameObject& safeArea = *session.Parts().battlefield.interface.canvas->Find("SafeArea");
   if (!VoGameData::GameDataStatics::READ_FAULT.empty()) {
     // The player may play on, so the file is left for them to mend; the notice says why nothing will be kept.
-    content::SaveFaultNotice::Show(session.GetScene(), *session.Parts().battlefield.interface.canvas->Find("SafeArea"),
-                                   VoGameData::GameDataStatics::READ_FAULT);
+    content::SaveFaultNotice::Show(session.GetScene(), safeArea, VoGameData::GameDataStatics::READ_FAULT);
+  } else if (!VoGameData::GameDataStatics::SET_ASIDE.empty()) {
+    content::SaveFaultNotice::ShowSetAside(session.GetScene(), safeArea, VoGameData::GameDataStatics::SET_ASIDE);
   }
   platform::AppFocus::Join(*this);
 }
@@ -56,6 +58,9 @@ void WindowedGame::OnFocusChanged(bool hasFocus) {
 
 int WindowedGame::Run(const CommandLine& commandLine) {
   const auto began = std::chrono::steady_clock::now();
+#ifdef __EMSCRIPTEN__
+  BrowserHooks::TakeStorageFault();
+#endif
   auto game = std::make_unique<WindowedGame>(GameSetup::Prepare(commandLine), began);
 #ifdef __EMSCRIPTEN__
   // The page keeps the game for as long as it is open; main returns and the browser runs the frames.

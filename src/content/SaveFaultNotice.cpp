@@ -7,8 +7,9 @@
 
 namespace content {
 
-platform::GameObject& SaveFaultNotice::Show(platform::Scene& scene, platform::GameObject& safeArea,
-                                            const std::string& fault) {
+namespace {
+
+platform::GameObject& Panel(platform::Scene& scene, platform::GameObject& safeArea, const std::string& body) {
   // Nearly opaque: the menu behind would make the small letters hard to read.
   const glm::vec4 colour(ScreenColours::PANEL.x, ScreenColours::PANEL.y, ScreenColours::PANEL.z, 0.97f);
   platform::GameObject& panel =
@@ -16,9 +17,6 @@ platform::GameObject& SaveFaultNotice::Show(platform::Scene& scene, platform::Ga
   Widgets::Label(scene, "txtSaveFaultTitle", &panel, Anchoring::Fractions(0.04f, 0.78f, 0.96f, 0.96f),
                  "Your progress could not be read", TypeScale::BODY);
   // The path has no blanks to break at, so the body's letters are small enough for it to fit on one line.
-  const std::string body = fault +
-                           "\n\nThe file is left as it is. You can play, but nothing is saved until the game "
-                           "starts again.";
   Widgets::Label(scene, "txtSaveFault", &panel, Anchoring::Fractions(0.04f, 0.3f, 0.96f, 0.78f), body.c_str(),
                  TypeScale::SMALL);
   platform::Button& ok =
@@ -27,6 +25,20 @@ platform::GameObject& SaveFaultNotice::Show(platform::Scene& scene, platform::Ga
   // The button's own object outlives every click it takes; holding its parent would keep both alive forever.
   ok.onClick.AddListener([button = ok.GetGameObject()] { button->Parent()->SetActive(false); });
   return panel;
+}
+
+}  // namespace
+
+platform::GameObject& SaveFaultNotice::Show(platform::Scene& scene, platform::GameObject& safeArea,
+                                            const std::string& fault) {
+  return Panel(
+      scene, safeArea,
+      fault + "\n\nThe file is left as it is. You can play, but nothing is saved until the game starts again.");
+}
+
+platform::GameObject& SaveFaultNotice::ShowSetAside(platform::Scene& scene, platform::GameObject& safeArea,
+                                                    const std::string& whatHappened) {
+  return Panel(scene, safeArea, whatHappened + "\n\nA new game began. The old file is kept where it was moved.");
 }
 
 }  // namespace content

@@ -18,18 +18,19 @@ std::string UtcTimestamp() {
 
 }  // namespace
 
-void BrokenFile::SetAside(const std::string& path, const std::string& kind, const std::string& fault,
-                          const std::string& consequence) {
+std::string BrokenFile::SetAside(const std::string& path, const std::string& kind, const std::string& fault,
+                                 const std::string& consequence) {
   const std::string base = path + ".broken-" + UtcTimestamp();
   std::string aside = base;
   for (int n = 2; platform::Files::AnythingAt(aside); ++n) aside = base + "-" + std::to_string(n);
+  std::string line;
   try {
     platform::Files::Move(path, aside);
-    platform::Log::Error(kind + " " + path + " cannot be used (" + fault + "); it was moved to " + aside + " and " +
-                         consequence);
+    line = kind + " " + path + " cannot be used (" + fault + "); it was moved to " + aside + " and " + consequence;
   } catch (const platform::FileError& moveError) {
     // Never overwrite what could not be moved away.
-    platform::Log::Error(kind + " " + path + " cannot be used (" + fault +
-                         ") and could not be moved aside: " + moveError.what());
+    line = kind + " " + path + " cannot be used (" + fault + ") and could not be moved aside: " + moveError.what();
   }
+  platform::Log::Error(line);
+  return line;
 }

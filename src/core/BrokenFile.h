@@ -10,7 +10,7 @@ class BrokenFile {
 
   // Moves `path` to `path.broken-<UTC time>` (with "-2", "-3"… when that name is taken) and logs one error line:
   // "<kind> <path> cannot be used (<fault>); it was moved to <aside> and <consequence>", or, when it cannot be
-  // moved, why not.
-  static void SetAside(const std::string& path, const std::string& kind, const std::string& fault,
-                       const std::string& consequence);
+  // moved, why not. Returns that line.
+  static std::string SetAside(const std::string& path, const std::string& kind, const std::string& fault,
+                              const std::string& consequence);
 };

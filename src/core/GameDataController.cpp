@@ -71,7 +71,7 @@ void GameDataController::SetAsideUnreadableSave() {
     SaveText::Parse(text);
     return;
   } catch (const std::exception& error) {
-    BrokenFile::SetAside(path, "The save file", error.what(), "a new game begins");
+    GameDataStatics::SET_ASIDE = BrokenFile::SetAside(path, "The save file", error.what(), "a new game begins");
   }
 }
 
