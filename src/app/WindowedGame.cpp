@@ -111,6 +111,8 @@ bool WindowedGame::Frame(float frameTime) {
     audio->SetMuted(settings.muted);
     audio->SetVolume(settings.volume);
   }
+  // Frames at rest come when something is due: only frames that follow each other tell what drawing costs.
+  const bool unbroken = !rest.Resting();
   const bool reloaded = session.RunFrame(frameTime);
   const bool moving =
       events.any || reloaded || (audio && audio->Sounding()) || platform::SceneMotion::InMotion(session.GetScene());
@@ -118,7 +120,7 @@ bool WindowedGame::Frame(float frameTime) {
   // Once the rest is known: the music is mixed ahead until the frame after it.
   if (audio) audio->Pump(1.0f / static_cast<float>(rest.FramesPerSecond(settings.frameRateCap)));
   window.BindFramebuffer();
-  renderer.Render(session.GetScene(), window.DrawableWidth(), window.DrawableHeight());
+  renderer.Render(session.GetScene(), window.DrawableWidth(), window.DrawableHeight(), NextSceneScale(unbroken));
   window.Present();
   if (!presented) {
     presented = true;
@@ -128,6 +130,20 @@ bool WindowedGame::Frame(float frameTime) {
     platform::Log::Info(line);
   }
   return true;
+}
+
+float WindowedGame::NextSceneScale(bool unbroken) {
+  const platform::PlayerSettings& settings = platform::PlayerSettings::Current();
+  sceneScale.Follow(settings.graphics, 1.0f / window.PixelsPerPoint());
+  const auto now = std::chrono::steady_clock::now();
+  if (presented && unbroken && lastUnbroken)
+    sceneScale.ObserveFrame(std::chrono::duration<double>(now - lastPresented).count(),
+                            1.0 / static_cast<double>(settings.frameRateCap));
+  else
+    sceneScale.Interrupt();
+  lastPresented = now;
+  lastUnbroken = unbroken;
+  return sceneScale.Scale();
 }
 
 std::string WindowedGame::FontPath() {
