@@ -53,14 +53,22 @@ function setAsideUnusableRecords(done) {
       if (!found.length) return done();
       var opening = indexedDB.open(SET_ASIDE_DATABASE, 1);
       opening.onupgradeneeded = function () { opening.result.createObjectStore('records'); };
-      opening.onerror = function () {
+      // Left where they are, the game starts on what the storage can give.
+      var cannotKeep = function (why) {
         found.forEach(function (bad) {
           console.error('error: ' + bad.key + ' in the browser storage cannot be used (' + bad.fault +
-            ') and could not be kept aside: ' + opening.error);
+            ') and could not be kept aside: ' + why);
         });
         done();
       };
-      opening.onsuccess = function () { moveAside(db, opening.result, found, done); };
+      opening.onerror = function () { cannotKeep(opening.error); };
+      opening.onsuccess = function () {
+        try {
+          moveAside(db, opening.result, found, done);
+        } catch (error) {
+          cannotKeep(error);
+        }
+      };
     };
   });
 }

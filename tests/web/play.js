@@ -21,6 +21,8 @@ const SAVE = '/data/elvenguard/VoGameData.json';
 const FIRST_VISIT_LIMIT = 1.5e6;
 // A phone on a slow mobile link: its bandwidth, and how much slower its processor is than this machine's.
 const SLOW_LINK = { bitsPerSecond: 1.6e6, cpuSlowdown: 4 };
+// The Graphics setting the battle is played at, chosen by touch in the settings panel.
+const GRAPHICS = process.env.ELVENGUARD_WEB_GRAPHICS || 'Balanced';
 
 function fail(message) {
   throw new Error(message);
@@ -31,7 +33,7 @@ function percentile(values, fraction) {
   return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * fraction))] : NaN;
 }
 const median = (values) => percentile(values, 0.5);
-const megabytes = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
+const megabytes = (bytes) => (bytes < 1e5 ? (bytes / 1e3).toFixed(1) + ' kB' : (bytes / 1e6).toFixed(2) + ' MB');
 
 function serve() {
   return new Promise((resolve, reject) => {
@@ -89,15 +91,17 @@ function launch(profile) {
 }
 
 // The time between frames of a page that draws one triangle at the same size, for the game's to be set against.
-async function blankWebGlFrames(context, seconds) {
-  const page = await context.newPage();
-  const between = await page.evaluate((ms) => new Promise((resolve) => {
+async function blankWebGlFrames(page, seconds) {
+  // A phone lays out a page without this tag 980 CSS pixels wide, the game's is as wide as the screen.
+  await page.setContent('<!doctype html><meta name="viewport" content="width=device-width, initial-scale=1"><body>');
+  const measured = await page.evaluate((ms) => new Promise((resolve) => {
     const canvas = document.createElement('canvas');
     canvas.style.cssText = 'position:fixed;inset:0;width:100%;height:100%';
     document.body.appendChild(canvas);
-    canvas.width = canvas.clientWidth * devicePixelRatio;
-    canvas.height = canvas.clientHeight * devicePixelRatio;
-    const gl = canvas.getContext('webgl2');
+    canvas.width = Math.round(canvas.clientWidth * devicePixelRatio);
+    canvas.height = Math.round(canvas.clientHeight * devicePixelRatio);
+    // As the game's context is made: no multisampling.
+    const gl = canvas.getContext('webgl2', { antialias: false });
     const shader = (type, source) => {
       const made = gl.createShader(type);
       gl.shaderSource(made, '#version 300 es\nprecision mediump float;\n' + source);
@@ -118,12 +122,14 @@ async function blankWebGlFrames(context, seconds) {
       gl.useProgram(program);
       gl.drawArrays(gl.TRIANGLES, 0, 3);
       if (now - began < ms) requestAnimationFrame(frame);
-      else resolve(times.slice(1).map((time, i) => time - times[i]));
+      else resolve({ size: [canvas.width, canvas.height], between: times.slice(1).map((time, i) => time - times[i]) });
     };
     requestAnimationFrame(frame);
   }), seconds * 1000);
-  await page.close();
-  return between;
+  const pixels = [PHONE.width * PHONE.deviceScaleFactor, PHONE.height * PHONE.deviceScaleFactor];
+  if (measured.size.join('x') !== pixels.join('x'))
+    fail(`the blank WebGL page drew ${measured.size.join('x')} pixels, not the phone's ${pixels.join('x')}`);
+  return measured.between;
 }
 
 // The game's own answers (src/app/BrowserHooks.h).
@@ -288,8 +294,9 @@ async function main() {
   const url = link.url;
   const context = await launch('profile');
   try {
-    const blank = await blankWebGlFrames(context, 4);
     const page = context.pages()[0] || (await context.newPage());
+    // In the same tab the game then opens in, before it does.
+    const blank = await blankWebGlFrames(page, 4);
     page.on('pageerror', (error) => report(error.message));
     page.on('console', (message) => {
       if (/cannot|error|^elvenguard: |^warning: /i.test(message.text())) report(message.text());
@@ -324,6 +331,14 @@ async function main() {
     await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
     await waitUntil('the portrait screen again', async () => (await state(page)).screen.width === pixels[0]);
     const freshBlueGold = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
+
+    await tap(page, touches, 'Canvas/SafeArea/onMenu/btSettings');
+    const graphicsSwitch = 'Canvas/SafeArea/onSettings/pnlSettings/btGraphics';
+    for (let taps = 0; (await text(page, graphicsSwitch + '/Label')) !== 'Graphics: ' + GRAPHICS; ++taps) {
+      if (taps === 3) fail(`the Graphics switch never shows ${GRAPHICS}`);
+      await tap(page, touches, graphicsSwitch);
+    }
+    await tap(page, touches, 'Canvas/SafeArea/onSettings/btBack');
 
     await tap(page, touches, 'Canvas/SafeArea/onMenu/btLevelZone');
     await touchable(page, 'Canvas/SafeArea/onLevel/btMenuZone');
@@ -463,7 +478,8 @@ async function main() {
       `${median(frames.work).toFixed(1)} ms of game work in a frame; a blank WebGL 2 page: ${interval(blank)}; ` +
       `ratio ${(median(frames.between) / median(blank)).toFixed(2)} (median), ` +
       `${(percentile(frames.between, 0.95) / percentile(blank, 0.95)).toFixed(2)} (95th percentile) ` +
-      `(${PHONE.width}x${PHONE.height} CSS px at ${PHONE.deviceScaleFactor}x, headless Chromium, software WebGL)`);
+      `(Graphics: ${GRAPHICS}, ${PHONE.width}x${PHONE.height} CSS px at ${PHONE.deviceScaleFactor}x, headless ` +
+      'Chromium, software WebGL)');
     console.log('screenshots in ' + work);
   } finally {
     await context.close();
