@@ -32,12 +32,15 @@ void RenderScale::ObserveFrame(double seconds, double budgetSeconds) {
   if (graphics != platform::Graphics::BALANCED) return;
   ++judged;
   if (seconds > budgetSeconds * MISS_MARGIN) ++missed;
-  if (judged == FRAMES_JUDGED) Judge();
+  // Judged early once enough frames were late that the rest cannot change the verdict: a slow phone reaches a
+  // scale it can bear in a few seconds.
+  if (judged == FRAMES_JUDGED || TooManyLate()) Judge();
 }
 
+bool RenderScale::TooManyLate() const { return missed >= LATE_FRAMES_TOO_MANY; }
+
 void RenderScale::Judge() {
-  // More than one frame in four late: the player sees the stutter.
-  const bool tooSlow = missed * 4 > judged;
+  const bool tooSlow = TooManyLate();
   const bool noMiss = missed == 0;
   judged = missed = 0;
   if (tooSlow) {

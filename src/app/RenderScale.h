@@ -11,8 +11,10 @@ namespace app {
 
 class RenderScale {
  public:
-  static constexpr float STEP = 0.8f;          // each step keeps this much of the width and the height
-  static constexpr int FRAMES_JUDGED = 30;     // frames in one judgement
+  static constexpr float STEP = 0.8f;       // each step keeps this much of the width and the height
+  static constexpr int FRAMES_JUDGED = 30;  // frames in one judgement, fewer when too many of them were late
+  // More than one frame in four late: the player sees the stutter.
+  static constexpr int LATE_FRAMES_TOO_MANY = FRAMES_JUDGED / 4 + 1;
   static constexpr float MISS_MARGIN = 1.25f;  // a frame this much over its budget missed it
   static constexpr int CALM_JUDGEMENTS = 4;    // judgements without a miss before a step up is tried
   static constexpr int MOST_CALM_JUDGEMENTS = 64;
@@ -28,6 +30,7 @@ class RenderScale {
 
  private:
   int LowestStep() const;
+  bool TooManyLate() const;
   void Judge();
 
   platform::Graphics graphics = platform::Graphics::BALANCED;

@@ -19,6 +19,11 @@ void Judge(RenderScale& scale, int judgements, double seconds) {
   for (int i = 0; i < judgements * RenderScale::FRAMES_JUDGED; ++i) scale.ObserveFrame(seconds, kBudget);
 }
 
+// Just enough late frames for one judgement to find them too many.
+void LateFrames(RenderScale& scale, int frames = RenderScale::LATE_FRAMES_TOO_MANY) {
+  for (int i = 0; i < frames; ++i) scale.ObserveFrame(kLate, kBudget);
+}
+
 TEST(RenderScaleTest, SharpAndBatteryFixTheScaleWhateverTheFrames) {
   const struct {
     Graphics graphics;
@@ -41,8 +46,11 @@ TEST(RenderScaleTest, BalancedStepsDownWhileFramesAreLateAndStopsAtThePoints) {
   // A late frame now and then is no reason to blur the scene.
   for (int i = 0; i < 20 * RenderScale::FRAMES_JUDGED; ++i) scale.ObserveFrame(i % 10 == 0 ? kLate : kOnTime, kBudget);
   EXPECT_FLOAT_EQ(scale.Scale(), 1.0f);
-  Judge(scale, 1, kLate);
-  EXPECT_FLOAT_EQ(scale.Scale(), RenderScale::STEP) << "one step per judgement";
+  // Once too many frames were late the judgement is made, one step each.
+  LateFrames(scale, RenderScale::LATE_FRAMES_TOO_MANY - 1);
+  EXPECT_FLOAT_EQ(scale.Scale(), 1.0f);
+  LateFrames(scale, 1);
+  EXPECT_FLOAT_EQ(scale.Scale(), RenderScale::STEP);
   Judge(scale, 20, kLate);
   EXPECT_FLOAT_EQ(scale.Scale(), kPhone);
   // A screen with a pixel per point has nothing to give.
@@ -53,9 +61,10 @@ TEST(RenderScaleTest, BalancedStepsDownWhileFramesAreLateAndStopsAtThePoints) {
 TEST(RenderScaleTest, BalancedTriesAStepUpAfterACalmWhileAndWaitsLongerAfterATryThatFailed) {
   RenderScale scale;
   scale.Follow(Graphics::BALANCED, kPhone);
-  Judge(scale, 2, kLate);
+  LateFrames(scale);
+  LateFrames(scale);
   const float settled = scale.Scale();
-  ASSERT_LT(settled, RenderScale::STEP);
+  ASSERT_FLOAT_EQ(settled, RenderScale::STEP * RenderScale::STEP);
 
   Judge(scale, RenderScale::CALM_JUDGEMENTS - 1, kOnTime);
   EXPECT_FLOAT_EQ(scale.Scale(), settled) << "it tried too soon";
@@ -63,7 +72,7 @@ TEST(RenderScaleTest, BalancedTriesAStepUpAfterACalmWhileAndWaitsLongerAfterATry
   EXPECT_FLOAT_EQ(scale.Scale(), RenderScale::STEP) << "room for more pixels, but no step up";
 
   // The frames cannot bear it: back down, and the next try waits twice as long.
-  Judge(scale, 1, kLate);
+  LateFrames(scale);
   EXPECT_FLOAT_EQ(scale.Scale(), settled);
   Judge(scale, 2 * RenderScale::CALM_JUDGEMENTS - 1, kOnTime);
   EXPECT_FLOAT_EQ(scale.Scale(), settled);
@@ -78,7 +87,7 @@ TEST(RenderScaleTest, BalancedTriesAStepUpAfterACalmWhileAndWaitsLongerAfterATry
 TEST(RenderScaleTest, AnInterruptionForgetsTheFramesBeforeIt) {
   RenderScale scale;
   scale.Follow(Graphics::BALANCED, kPhone);
-  for (int i = 0; i < RenderScale::FRAMES_JUDGED - 1; ++i) scale.ObserveFrame(kLate, kBudget);
+  LateFrames(scale, RenderScale::LATE_FRAMES_TOO_MANY - 1);
   scale.Interrupt();
   for (int i = 0; i < RenderScale::FRAMES_JUDGED - 1; ++i) scale.ObserveFrame(kOnTime, kBudget);
   scale.ObserveFrame(kLate, kBudget);
