@@ -38,7 +38,7 @@ platform::GameObject& SaveFaultNotice::Show(platform::Scene& scene, platform::Ga
 
 platform::GameObject& SaveFaultNotice::ShowSetAside(platform::Scene& scene, platform::GameObject& safeArea,
                                                     const std::string& whatHappened) {
-  return Panel(scene, safeArea, whatHappened + "\n\nA new game began. The old file is kept where it was moved.");
+  return Panel(scene, safeArea, whatHappened + "\n\nThe old save stays there: no later save writes over it.");
 }
 
 }  // namespace content
