@@ -82,11 +82,12 @@ Drawing& SharedDrawing() {
   return drawing;
 }
 
-// One frame as the window runs it, at a screen of range(0) x range(1) pixels: the scene's update, then the drawing,
-// waited for until it is done.
+// One frame as the window runs it, at a screen of range(0) x range(1) pixels with the 3D scene at range(2) percent of
+// them each way: the scene's update, then the drawing, waited for until it is done.
 void BM_BattleFrame(benchmark::State& state) {
   render::Renderer& renderer = SharedDrawing().renderer;
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const float sceneScale = static_cast<float>(state.range(2)) / 100.0f;
   platform::Screen::SetResolution(width, height);
   const render::OffscreenTarget target(width, height);
   platform::Random::Seed(1);
@@ -108,7 +109,7 @@ void BM_BattleFrame(benchmark::State& state) {
     scene.RunFrame(kFrame);
     const Clock::time_point updated = Clock::now();
     target.Bind();
-    renderer.Render(scene, width, height);
+    renderer.Render(scene, width, height, sceneScale);
     glFinish();
     const Clock::time_point drawn = Clock::now();
     updates.push_back(Milliseconds(updated - start));
@@ -122,8 +123,11 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 // Ten seconds of the battle after the armies met, fought afresh for every repetition.
 BENCHMARK(BM_BattleFrame)
-    ->Args({kWidth, kHeight})
-    ->Args({1080, 1920})
+    ->Args({kWidth, kHeight, 100})
+    ->Args({1080, 1920, 100})
+    // A phone at three device pixels to a point: every pixel (Sharp), and the points alone (Battery, Balanced's floor).
+    ->Args({1170, 2532, 100})
+    ->Args({1170, 2532, 33})
     ->Iterations(600)
     ->Repetitions(5)
     ->Unit(benchmark::kMillisecond);

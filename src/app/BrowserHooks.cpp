@@ -4,11 +4,13 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/ObjectPath.h"
 #include "app/ScreenLocator.h"
 #include "app/StateDump.h"
+#include "core/GameDataStatics.h"
 #include "platform/AppFocus.h"
 #include "platform/Json.h"
 
@@ -22,6 +24,12 @@ std::string answer;
 }  // namespace
 
 void BrowserHooks::Attach(GameSession& session) { attached = &session; }
+
+void BrowserHooks::TakeStorageFault() {
+  // The page's script sets it in the game's environment before main runs.
+  const char* setAside = std::getenv("ELVENGUARD_SAVE_SET_ASIDE");
+  if (setAside && *setAside) VoGameData::GameDataStatics::SET_ASIDE = setAside;
+}
 
 }  // namespace app
 

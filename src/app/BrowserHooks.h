@@ -16,6 +16,10 @@ class BrowserHooks {
 
   // The session answers the page from now on and must live as long as the page.
   static void Attach(GameSession& session);
+
+  // What the page found in the browser's storage in place of the save and kept aside before the game started
+  // (web/pre.js), for the window to say; call before the game's scene is built.
+  static void TakeStorageFault();
 };
 
 }  // namespace app

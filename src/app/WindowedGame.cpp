@@ -53,6 +53,8 @@ void WindowedGame::ShowFileNotices(GameSession& session) {
   const auto& notices = KeptFile::Notices();
   if (!VoGameData::GameDataStatics::READ_FAULT.empty()) {
     content::SaveFaultNotice::Show(session.GetScene(), safeArea, VoGameData::GameDataStatics::READ_FAULT);
+  } else if (!VoGameData::GameDataStatics::SET_ASIDE.empty()) {
+    content::SaveFaultNotice::ShowSetAside(session.GetScene(), safeArea, VoGameData::GameDataStatics::SET_ASIDE);
   } else if (!notices.empty()) {
     std::string text;
     for (const KeptFile::Notice& notice : notices) text += (text.empty() ? "" : "\n\n") + notice.text;
@@ -66,6 +68,9 @@ void WindowedGame::OnFocusChanged(bool hasFocus) {
 
 int WindowedGame::Run(const CommandLine& commandLine) {
   const auto began = std::chrono::steady_clock::now();
+#ifdef __EMSCRIPTEN__
+  BrowserHooks::TakeStorageFault();
+#endif
   auto game = std::make_unique<WindowedGame>(GameSetup::Prepare(commandLine), began);
 #ifdef __EMSCRIPTEN__
   // The page keeps the game for as long as it is open; main returns and the browser runs the frames.
@@ -126,6 +131,8 @@ bool WindowedGame::Frame(double realSeconds) {
     audio->SetMuted(settings.muted);
     audio->SetVolume(settings.volume);
   }
+  // Frames at rest come when something is due: only frames that follow each other tell what drawing costs.
+  const bool unbroken = !rest.Resting();
   const std::int64_t framesBefore = session.GetScene().Time().frameCount;
   const bool reloaded = session.RunFor(realSeconds);
   // A display faster than the game's frames draws nothing new on the frames that ran none.
@@ -136,7 +143,7 @@ bool WindowedGame::Frame(double realSeconds) {
   // Once the rest is known: the music is mixed ahead until the frame after it.
   if (audio) audio->Pump(1.0f / static_cast<float>(rest.FramesPerSecond(settings.frameRateCap)));
   window.BindFramebuffer();
-  renderer.Render(session.GetScene(), window.DrawableWidth(), window.DrawableHeight());
+  renderer.Render(session.GetScene(), window.DrawableWidth(), window.DrawableHeight(), NextSceneScale(unbroken));
   window.Present();
   if (!presented) {
     presented = true;
@@ -146,6 +153,20 @@ bool WindowedGame::Frame(double realSeconds) {
     platform::Log::Info(line);
   }
   return true;
+}
+
+float WindowedGame::NextSceneScale(bool unbroken) {
+  const platform::PlayerSettings& settings = platform::PlayerSettings::Current();
+  sceneScale.Follow(settings.graphics, 1.0f / window.PixelsPerPoint());
+  const auto now = std::chrono::steady_clock::now();
+  if (presented && unbroken && lastUnbroken)
+    sceneScale.ObserveFrame(std::chrono::duration<double>(now - lastPresented).count(),
+                            1.0 / static_cast<double>(settings.frameRateCap));
+  else
+    sceneScale.Interrupt();
+  lastPresented = now;
+  lastUnbroken = unbroken;
+  return sceneScale.Scale();
 }
 
 std::string WindowedGame::FontPath() {

@@ -11,6 +11,7 @@
 #include "app/FramePacer.h"
 #include "app/FrameRest.h"
 #include "app/GameSession.h"
+#include "app/RenderScale.h"
 #include "platform/AppFocus.h"
 #include "render/Renderer.h"
 #include "render/SdlAudioBackend.h"
@@ -61,6 +62,8 @@ class WindowedGame final : private platform::AppFocus::Observer {
   // One drawn frame, `realSeconds` after the one before, with the game frames they call for; false once the player
   // closed the window.
   bool Frame(double realSeconds);
+  // How finely the next frame draws the scene, after what the last frames took.
+  float NextSceneScale(bool unbroken);
 
   std::chrono::steady_clock::time_point began;
   render::Window window;
@@ -69,6 +72,9 @@ class WindowedGame final : private platform::AppFocus::Observer {
   GameSession session;
   FramePacer pacer{FRAME_RATE};
   FrameRest rest;
+  RenderScale sceneScale;
+  std::chrono::steady_clock::time_point lastPresented;
+  bool lastUnbroken = false;  // the frame before followed its own without a rest
   bool presented = false;
 };
 

@@ -32,4 +32,10 @@ platform::GameObject& SaveFaultNotice::Show(platform::Scene& scene, platform::Ga
   return panel;
 }
 
+platform::GameObject& SaveFaultNotice::ShowSetAside(platform::Scene& scene, platform::GameObject& safeArea,
+                                                    const std::string& whatHappened) {
+  return Show(scene, safeArea, "Your progress could not be read",
+              whatHappened + "\n\nThe old save stays there: no later save writes over it.");
+}
+
 }  // namespace content

@@ -18,6 +18,9 @@ class SaveFaultNotice {
   // A panel in front of everything else on the safe area: `title` says what is lost, `text` which file and why.
   static platform::GameObject& Show(platform::Scene& scene, platform::GameObject& safeArea, const std::string& title,
                                     const std::string& text);
+  // A save that was read but could not be used: `whatHappened` says why, where it was kept and that a new game began.
+  static platform::GameObject& ShowSetAside(platform::Scene& scene, platform::GameObject& safeArea,
+                                            const std::string& whatHappened);
 };
 
 }  // namespace content

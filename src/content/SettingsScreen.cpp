@@ -15,15 +15,23 @@ namespace {
 
 using platform::GameObject;
 
-// A switch is a button whose caption tells its state. Upright they stand in one column under the volume; turned,
-// in a column of their own on the right.
+// A switch is a button whose caption tells its state. Upright they stand in one column under the volume, in two on
+// a nearly square screen; turned, five in a column of their own on the right and the last under the volume: a
+// thumb fits each.
 platform::Text& Switch(platform::Scene& scene, const char* name, GameObject& box, int place,
                        platform::Ref<platform::Button>& button) {
-  const float top = 0.71f - 0.14f * static_cast<float>(place);
-  button = Widgets::TextButton(scene, name, &box, Anchoring::Fractions(0.08f, top - 0.12f, 0.92f, top),
+  const float top = 0.71f - 0.118f * static_cast<float>(place);
+  button = Widgets::TextButton(scene, name, &box, Anchoring::Fractions(0.08f, top - 0.1f, 0.92f, top),
                                ScreenColours::QUIET, "", TypeScale::BODY);
+  const float squareLeft = place % 2 == 0 ? 0.08f : 0.51f;
+  const float squareTop = 0.69f - 0.23f * static_cast<float>(place / 2);
+  Widgets::InNearlySquare(*button->GetGameObject(),
+                          Anchoring::Fractions(squareLeft, squareTop - 0.2f, squareLeft + 0.41f, squareTop));
+  constexpr int kTurnedColumn = 5;
   const float turnedTop = 0.98f - 0.196f * static_cast<float>(place);
-  Widgets::InLandscape(*button->GetGameObject(), Anchoring::Fractions(0.52f, turnedTop - 0.18f, 0.96f, turnedTop));
+  Widgets::InLandscape(*button->GetGameObject(), place < kTurnedColumn
+                                                     ? Anchoring::Fractions(0.52f, turnedTop - 0.18f, 0.96f, turnedTop)
+                                                     : Anchoring::Fractions(0.04f, 0.08f, 0.48f, 0.26f));
   return *button->GetGameObject()->Children().front()->GetComponent<platform::Text>();
 }
 
@@ -60,6 +68,7 @@ OnSettings& SettingsScreen::Build(platform::Scene& scene, GameObject& canvas, Ga
   settings.txtFrameRate = Switch(scene, "btFrameRate", box, 2, settings.btFrameRate);
   settings.txtSideColours = Switch(scene, "btSideColours", box, 3, settings.btSideColours);
   settings.txtLeftHanded = Switch(scene, "btLeftHanded", box, 4, settings.btLeftHanded);
+  settings.txtGraphics = Switch(scene, "btGraphics", box, 5, settings.btGraphics);
   settings.btBack = Widgets::TextButton(scene, "btBack", &panel, MenuScreens::BackButton(), ScreenColours::SECONDARY,
                                         "Back", TypeScale::LARGE);
   return settings;

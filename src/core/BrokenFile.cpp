@@ -20,7 +20,12 @@ std::string UtcTimestamp() {
 }  // namespace
 
 BrokenFile::Outcome BrokenFile::SetAside(const std::string& path, const std::string& text, const std::string& kind,
-                                         const std::string& fault, const std::string& consequence, std::string& stuck) {
+                                         const std::string& fault, const std::string& consequence, std::string& stuck,
+                                         std::string* told) {
+  const auto tell = [told](const std::string& line) {
+    platform::Log::Error(line);
+    if (told) *told = line;
+  };
   std::error_code linkError;
   const bool linked = std::filesystem::is_symlink(path, linkError);
   try {
@@ -31,18 +36,16 @@ BrokenFile::Outcome BrokenFile::SetAside(const std::string& path, const std::str
     for (int n = 2; platform::Files::AnythingAt(aside); ++n) aside = base + "-" + std::to_string(n);
     if (linked) {
       platform::Files::WriteAllText(aside, text);
-      platform::Log::Error(kind + " " + path + " cannot be used (" + fault + "); a copy was kept as " + aside +
-                           " and " + consequence);
+      tell(kind + " " + path + " cannot be used (" + fault + "); a copy was kept as " + aside + " and " + consequence);
       return Outcome::COPIED;
     }
     platform::Files::Move(path, aside);
-    platform::Log::Error(kind + " " + path + " cannot be used (" + fault + "); it was moved to " + aside + " and " +
-                         consequence);
+    tell(kind + " " + path + " cannot be used (" + fault + "); it was moved to " + aside + " and " + consequence);
     return Outcome::MOVED;
   } catch (const platform::FileError& moveError) {
     // Never overwrite what could not be moved away.
     stuck = path + " is broken (" + fault + ") and could not be set aside: " + moveError.what();
-    platform::Log::Error(kind + " " + stuck + "; it is left as it is and never written until the game starts again");
+    tell(kind + " " + stuck + "; it is left as it is and never written until the game starts again");
     return Outcome::STUCK;
   }
 }

@@ -18,7 +18,8 @@ class BrokenFile {
   // "<kind> <path> cannot be used (<fault>); it was moved to <aside> and <consequence>". A symbolic link stays where
   // it is, so that the next write still reaches its target: the broken `text` is kept as a copy beside the target
   // instead ("…; a copy was kept as <aside> and …"). When neither can be done, logs why and fills `stuck` with a
-  // reason naming the file.
+  // reason naming the file. With `told`, it also receives the line logged, for a notice on screen.
   static Outcome SetAside(const std::string& path, const std::string& text, const std::string& kind,
-                          const std::string& fault, const std::string& consequence, std::string& stuck);
+                          const std::string& fault, const std::string& consequence, std::string& stuck,
+                          std::string* told = nullptr);
 };

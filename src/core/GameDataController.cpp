@@ -55,9 +55,13 @@ bool GameDataController::SetAsideUnreadableSave() {
     return false;
   } catch (const std::exception& error) {
     std::string stuck;
+    std::string told;
     const BrokenFile::Outcome outcome =
-        BrokenFile::SetAside(path, reading.text, "The save file", error.what(), "a new game begins", stuck);
-    if (outcome == BrokenFile::Outcome::STUCK) GameDataStatics::READ_FAULT = stuck;
+        BrokenFile::SetAside(path, reading.text, "The save file", error.what(), "a new game begins", stuck, &told);
+    if (outcome == BrokenFile::Outcome::STUCK)
+      GameDataStatics::READ_FAULT = stuck;
+    else
+      GameDataStatics::SET_ASIDE = told;
     return outcome == BrokenFile::Outcome::COPIED;
   }
 }

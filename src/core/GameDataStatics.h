@@ -53,6 +53,10 @@ class GameDataStatics {
   // writes the save then, so the progress in it survives until the fault is mended.
   static inline std::string READ_FAULT;
 
+  // What became of a save that was there but could not be used (the line that said so), empty while there was none.
+  // The window tells the player.
+  static inline std::string SET_ASIDE;
+
   // A function, because the data folder may be moved by the command line after static initialisation.
   static std::string PATH_NAME();
 };

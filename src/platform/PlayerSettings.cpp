@@ -1,5 +1,7 @@
 #include "platform/PlayerSettings.h"
 
+#include <algorithm>
+
 #include "platform/Json.h"
 
 namespace platform {
@@ -23,7 +25,16 @@ PlayerSettings& PlayerSettings::Current() {
   return current;
 }
 
-std::string PlayerSettings::ToText() const { return WriteFields(*this, kFields).dump(2) + "\n"; }
+std::string_view PlayerSettings::GraphicsName(Graphics graphics) {
+  return GRAPHICS_NAMES.at(static_cast<std::size_t>(graphics));
+}
+
+std::string PlayerSettings::ToText() const {
+  Json json = WriteFields(*this, kFields);
+  // By name, so that the file reads as the settings panel does.
+  json["graphics"] = std::string(GraphicsName(graphics));
+  return json.dump(2) + "\n";
+}
 
 PlayerSettings PlayerSettings::Parse(const std::string& text) {
   const Json json = ParseJson(text);
@@ -33,6 +44,11 @@ PlayerSettings PlayerSettings::Parse(const std::string& text) {
   if (!(settings.volume >= 0.0f && settings.volume <= 1.0f)) throw JsonError("volume", "expected a number from 0 to 1");
   if (settings.frameRateCap != LOW_FRAME_RATE && settings.frameRateCap != HIGH_FRAME_RATE)
     throw JsonError("frameRateCap", "expected 30 or 60");
+  std::string graphics(GraphicsName(settings.graphics));
+  ReadField(json, "graphics", graphics);
+  const auto named = std::find(GRAPHICS_NAMES.begin(), GRAPHICS_NAMES.end(), graphics);
+  if (named == GRAPHICS_NAMES.end()) throw JsonError("graphics", "expected \"Sharp\", \"Balanced\" or \"Battery\"");
+  settings.graphics = static_cast<Graphics>(named - GRAPHICS_NAMES.begin());
   return settings;
 }
 

@@ -15,6 +15,7 @@ class DrawList;
 class FontAtlas;
 class MeshLibrary;
 class ModelPictures;
+class ScaledScene;
 class UiPass;
 class WorldPass;
 
@@ -30,8 +31,10 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // Into the bound framebuffer, `width` × `height` pixels: the screen's size, which the camera's aspect follows.
-  // Without a main camera only the user interface is drawn, over a plain background.
-  void Render(platform::Scene& scene, int width, int height);
+  // Without a main camera only the user interface is drawn, over a plain background. The world is drawn with
+  // `sceneScale` (0 to 1] of the pixels each way and stretched over the screen; the screen's interface always has
+  // every pixel.
+  void Render(platform::Scene& scene, int width, int height, float sceneScale = 1.0f);
   // Without the screen's interface the frame shows the scene alone, as a measure of what the interface costs; its
   // kept picture stays as it was.
   void SetInterfaceShown(bool shown) { interfaceShown = shown; }
@@ -47,6 +50,7 @@ class Renderer {
   std::unique_ptr<WorldPass> world;
   std::unique_ptr<ModelPictures> pictures;
   std::unique_ptr<UiPass> ui;
+  std::unique_ptr<ScaledScene> scaled;
   std::unique_ptr<DrawList> list;
   bool interfaceShown = true;
 };

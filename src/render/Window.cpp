@@ -134,6 +134,13 @@ void Window::UpdateScreen() {
   }
 }
 
+float Window::PixelsPerPoint() const {
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(handles->window, &windowWidth, &windowHeight);
+  if (windowWidth <= 0 || drawableWidth <= 0) return 1.0f;
+  return std::max(1.0f, static_cast<float>(drawableWidth) / static_cast<float>(windowWidth));
+}
+
 void Window::QueuePointer(platform::Input& input, int kind, float x, float y) const {
   // Window units, y down, to drawable pixels, y up.
   int windowWidth = 1, windowHeight = 1;

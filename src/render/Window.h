@@ -48,6 +48,8 @@ class Window {
   void Present();
   int DrawableWidth() const { return drawableWidth; }
   int DrawableHeight() const { return drawableHeight; }
+  // Drawable pixels to the window's units (a page's CSS pixels): 1 on most desktops, the pixel ratio on a phone.
+  float PixelsPerPoint() const;
   // Binds the window's own framebuffer, where Present takes the picture from.
   void BindFramebuffer() const;
 

@@ -16,6 +16,7 @@ void OnSettings::OnCreate() {
   ZoneScreen::Listen(btFrameRate, this, &OnSettings::OnClickFrameRate);
   ZoneScreen::Listen(btSideColours, this, &OnSettings::OnClickSideColours);
   ZoneScreen::Listen(btLeftHanded, this, &OnSettings::OnClickLeftHanded);
+  ZoneScreen::Listen(btGraphics, this, &OnSettings::OnClickGraphics);
   if (sldVolume)
     sldVolume->onValueChanged.AddListener([self = platform::Ref<OnSettings>(this)](float value) {
       if (self) self.Get()->OnVolumeChanged(value);
@@ -68,6 +69,13 @@ void OnSettings::OnClickLeftHanded() {
   Changed();
 }
 
+void OnSettings::OnClickGraphics() {
+  platform::PlayerSettings& settings = platform::PlayerSettings::Current();
+  const auto next = (static_cast<std::size_t>(settings.graphics) + 1) % platform::PlayerSettings::GRAPHICS_NAMES.size();
+  settings.graphics = static_cast<platform::Graphics>(next);
+  Changed();
+}
+
 void OnSettings::OnClickSideColours() {
   platform::PlayerSettings& settings = platform::PlayerSettings::Current();
   settings.colourBlindSides = !settings.colourBlindSides;
@@ -102,6 +110,8 @@ void OnSettings::ShowSettings() {
   if (txtDamageNumbers) txtDamageNumbers->text = settings.damageNumbers ? "Damage numbers: On" : "Damage numbers: Off";
   if (txtFrameRate) txtFrameRate->text = "Frame rate: " + std::to_string(settings.frameRateCap);
   if (txtLeftHanded) txtLeftHanded->text = settings.leftHanded ? "Left-handed: On" : "Left-handed: Off";
+  if (txtGraphics)
+    txtGraphics->text = "Graphics: " + std::string(platform::PlayerSettings::GraphicsName(settings.graphics));
   if (txtSideColours)
     txtSideColours->text = settings.colourBlindSides ? "Side colours: High contrast" : "Side colours: Standard";
 }

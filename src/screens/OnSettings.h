@@ -1,6 +1,6 @@
-// The settings panel over the menu: sound volume and mute, damage numbers, the frame rate cap, the side colours
-// and the left-handed layout. Every change is kept at once, so it survives a restart without a way back through the
-// panel.
+// The settings panel over the menu: sound volume and mute, damage numbers, the frame rate cap, the side colours,
+// the left-handed layout and the graphics. Every change is kept at once, so it survives a restart without a way back
+// through the panel.
 #pragma once
 
 #include "platform/Button.h"
@@ -12,8 +12,9 @@
 class OnSettings final : public platform::Component {
  public:
   platform::Ref<platform::Button> btSettings, btBack;
-  platform::Ref<platform::Button> btMute, btDamageNumbers, btFrameRate, btSideColours, btLeftHanded;
-  platform::Ref<platform::Text> txtMute, txtDamageNumbers, txtFrameRate, txtSideColours, txtLeftHanded, txtVolume;
+  platform::Ref<platform::Button> btMute, btDamageNumbers, btFrameRate, btSideColours, btLeftHanded, btGraphics;
+  platform::Ref<platform::Text> txtMute, txtDamageNumbers, txtFrameRate, txtSideColours, txtLeftHanded, txtGraphics,
+      txtVolume;
   platform::Ref<platform::Slider> sldVolume;
   platform::Ref<platform::GameObject> onSettings, onMenu, pnlBlueGold;
 
@@ -25,13 +26,16 @@ class OnSettings final : public platform::Component {
   void OnClickDamageNumbers();
   void OnClickFrameRate();
   void OnClickLeftHanded();
+  // Sharp, Balanced, Battery and round again.
+  void OnClickGraphics();
   // The side colours are built into the scene, so the scene is built anew, and this panel opens again on it.
   void OnClickSideColours();
 
   void VisitReferences(platform::RefVisitor& visit) override {
     visit(btSettings)(btBack)(
-        btMute)(btDamageNumbers)(btFrameRate)(btSideColours)(btLeftHanded)(txtMute)(txtDamageNumbers);
-    visit(txtFrameRate)(txtSideColours)(txtLeftHanded)(txtVolume)(sldVolume)(onSettings)(onMenu)(pnlBlueGold);
+        btMute)(btDamageNumbers)(btFrameRate)(btSideColours)(btLeftHanded)(btGraphics)(txtMute)(txtDamageNumbers);
+    visit(txtFrameRate)(txtSideColours)(
+        txtLeftHanded)(txtGraphics)(txtVolume)(sldVolume)(onSettings)(onMenu)(pnlBlueGold);
   }
 
  private:

@@ -53,8 +53,12 @@ GameDataController& StartUpIn(platform::Scene& scene) {
 class GameDataControllerTest : public testing::Test {
  protected:
   // A run that met an unreadable save stops saving for good; each test is a run of its own.
-  void SetUp() override { GameDataStatics::READ_FAULT.clear(); }
-  void TearDown() override { GameDataStatics::READ_FAULT.clear(); }
+  void SetUp() override { ForgetFaults(); }
+  void TearDown() override { ForgetFaults(); }
+  static void ForgetFaults() {
+    GameDataStatics::READ_FAULT.clear();
+    GameDataStatics::SET_ASIDE.clear();
+  }
 
   testing_support::ScratchDataFolder data;
   platform::LogCapture log;
@@ -128,6 +132,7 @@ TEST_F(GameDataControllerTest, AnUnusableSaveIsMovedAsideUnchangedAndANewGameBeg
     for (const auto& entry : std::filesystem::directory_iterator(data.path)) std::filesystem::remove(entry.path());
     Files::WriteAllText(SaveFile(), text);
     log.Clear();
+    GameDataStatics::SET_ASIDE.clear();
 
     platform::Scene startUp;
     const ProgressListener& heard = startUp.CreateObject("listener").AddComponent<ProgressListener>();
@@ -142,6 +147,7 @@ TEST_F(GameDataControllerTest, AnUnusableSaveIsMovedAsideUnchangedAndANewGameBeg
     EXPECT_EQ(log.Lines()[0].level, platform::LogLevel::ERROR);
     EXPECT_THAT(log.Lines()[0].text, HasSubstr(SaveFile()));
     EXPECT_THAT(log.Lines()[0].text, HasSubstr(aside[0]));
+    EXPECT_EQ(GameDataStatics::SET_ASIDE, log.Lines()[0].text) << "the window would not say what happened";
     ASSERT_EQ(heard.loads.size(), 1u);
     EXPECT_EQ(SaveText::Write(*heard.loads[0]), SaveText::Write(*GameData::CreateDefault()));
     EXPECT_EQ(Files::ReadAllText(SaveFile()), SaveText::Write(*GameData::CreateDefault()));

@@ -19,12 +19,14 @@ TEST(PlayerSettingsTest, WrittenSettingsReadBackTheSame) {
   changed.frameRateCap = PlayerSettings::LOW_FRAME_RATE;
   changed.colourBlindSides = true;
   changed.leftHanded = true;
+  changed.graphics = platform::Graphics::BATTERY;
   for (const PlayerSettings& settings : {PlayerSettings{}, changed}) {
     const std::string text = settings.ToText();
     SCOPED_TRACE(text);
     EXPECT_EQ(PlayerSettings::Parse(text), settings);
   }
   EXPECT_NE(changed.ToText().find("\"volume\": 0.22,"), std::string::npos) << changed.ToText();
+  EXPECT_NE(changed.ToText().find("\"graphics\": \"Battery\""), std::string::npos) << changed.ToText();
   // Keys left out keep their defaults, so a file from before a setting existed still reads.
   EXPECT_EQ(PlayerSettings::Parse("{}"), PlayerSettings{});
   EXPECT_EQ(PlayerSettings::Parse(R"({"muted": true})").muted, true);
@@ -44,6 +46,8 @@ TEST(PlayerSettingsTest, FaultsNameTheirKey) {
       {R"({"frameRateCap": 60.5})", "frameRateCap"},
 
       {R"({"leftHanded": "yes"})", "leftHanded"},
+      {R"({"graphics": "Ultra"})", "graphics"},
+      {R"({"graphics": 1})", "graphics"},
       {"[true]", ""},
   };
   for (const auto& c : cases) {

@@ -25,11 +25,11 @@ PictureHarness::PictureHarness()
 
 PictureHarness::~PictureHarness() = default;
 
-render::Pixels PictureHarness::Render(platform::Scene& scene, int width, int height) {
+render::Pixels PictureHarness::Render(platform::Scene& scene, int width, int height, float sceneScale) {
   platform::Screen::SetResolution(width, height);
   const render::OffscreenTarget target(width, height);
   target.Bind();
-  renderer->Render(scene, width, height);
+  renderer->Render(scene, width, height, sceneScale);
   return target.Read();
 }
 

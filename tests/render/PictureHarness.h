@@ -25,8 +25,9 @@ class PictureHarness {
   static PictureHarness& Shared();
   ~PictureHarness();
 
-  // The scene as the renderer draws it on a screen of this size (which platform::Screen then has).
-  render::Pixels Render(platform::Scene& scene, int width, int height);
+  // The scene as the renderer draws it on a screen of this size (which platform::Screen then has), the world with
+  // `sceneScale` of its pixels each way.
+  render::Pixels Render(platform::Scene& scene, int width, int height, float sceneScale = 1.0f);
 
  private:
   PictureHarness();

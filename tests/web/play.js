@@ -1,30 +1,39 @@
 // Plays the web build in headless Chromium as a phone player would, by touch: node play.js BUILD SERVE_SCRIPT.
 // The first visit plays level 1 (units bought, the battle fought to its end), a reload must keep the progress
-// and a start with the network gone must come from what the service worker kept; a save broken in the browser's
-// storage must be kept aside while a new game starts. It prints the download size, the
-// time to the first frame and the battle's frame times, and leaves screenshots in BUILD/web-test.
+// and a start with the network gone must come from what the service worker kept; whatever the browser's storage
+// holds in place of the save (bad text, a record of the wrong shape, an unreadable node) must be kept aside and
+// said on the screen while a new game starts. It prints the bytes the page received from the server, the time to
+// the first frame (also over a phone's slow link), the battle's frame intervals beside those of a blank WebGL page,
+// and leaves screenshots in BUILD/web-test.
 'use strict';
 const { chromium } = require('playwright-core');
 const { spawn } = require('child_process');
 const fs = require('fs');
+const net = require('net');
 const path = require('path');
-const zlib = require('zlib');
 
 const [build, serveScript] = process.argv.slice(2);
 const site = path.join(build, 'site');
 const work = path.join(build, 'web-test');
-const PHONE = { width: 390, height: 844, deviceScaleFactor: 2 };
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3 };
 const WAIT = 60000;
 const SAVE = '/data/elvenguard/VoGameData.json';
+const FIRST_VISIT_LIMIT = 1.5e6;
+// A phone on a slow mobile link: its bandwidth, and how much slower its processor is than this machine's.
+const SLOW_LINK = { bitsPerSecond: 1.6e6, cpuSlowdown: 4 };
+// The Graphics setting the battle is played at, chosen by touch in the settings panel.
+const GRAPHICS = process.env.ELVENGUARD_WEB_GRAPHICS || 'Balanced';
 
 function fail(message) {
   throw new Error(message);
 }
 
-function median(values) {
+function percentile(values, fraction) {
   const sorted = [...values].sort((a, b) => a - b);
-  return sorted.length ? sorted[Math.floor(sorted.length / 2)] : NaN;
+  return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * fraction))] : NaN;
 }
+const median = (values) => percentile(values, 0.5);
+const megabytes = (bytes) => (bytes < 1e5 ? (bytes / 1e3).toFixed(1) + ' kB' : (bytes / 1e6).toFixed(2) + ' MB');
 
 function serve() {
   return new Promise((resolve, reject) => {
@@ -36,6 +45,91 @@ function serve() {
     });
     server.on('exit', (code) => reject(new Error('the server stopped with ' + code)));
   });
+}
+
+// Stands between the browser and the server: counts every byte the server sends (headers and all) and, when given a
+// bandwidth, lets them through no faster than a link of that many bits per second that all connections share.
+function relay(target, bitsPerSecond) {
+  const link = { received: 0, freeAt: 0 };
+  const proxy = net.createServer((browserSide) => {
+    const serverSide = net.connect(target.port, target.host);
+    const close = () => { browserSide.destroy(); serverSide.destroy(); };
+    browserSide.on('error', close);
+    serverSide.on('error', close);
+    browserSide.on('close', close);
+    serverSide.on('close', close);
+    browserSide.pipe(serverSide);
+    serverSide.on('data', (chunk) => {
+      link.received += chunk.length;
+      if (!bitsPerSecond) return void browserSide.write(chunk);
+      const now = Date.now();
+      link.freeAt = Math.max(link.freeAt, now) + (chunk.length * 8 * 1000) / bitsPerSecond;
+      serverSide.pause();
+      setTimeout(() => {
+        browserSide.write(chunk);
+        serverSide.resume();
+      }, link.freeAt - now);
+    });
+  });
+  return new Promise((resolve) => proxy.listen(0, '127.0.0.1', () => {
+    link.url = `http://127.0.0.1:${proxy.address().port}/`;
+    link.close = () => proxy.close();
+    resolve(link);
+  }));
+}
+
+function launch(profile) {
+  return chromium.launchPersistentContext(path.join(work, profile), {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+    viewport: { width: PHONE.width, height: PHONE.height },
+    deviceScaleFactor: PHONE.deviceScaleFactor,
+    isMobile: true,
+    hasTouch: true
+  });
+}
+
+// The time between frames of a page that draws one triangle at the same size, for the game's to be set against.
+async function blankWebGlFrames(page, seconds) {
+  // A phone lays out a page without this tag 980 CSS pixels wide, the game's is as wide as the screen.
+  await page.setContent('<!doctype html><meta name="viewport" content="width=device-width, initial-scale=1"><body>');
+  const measured = await page.evaluate((ms) => new Promise((resolve) => {
+    const canvas = document.createElement('canvas');
+    canvas.style.cssText = 'position:fixed;inset:0;width:100%;height:100%';
+    document.body.appendChild(canvas);
+    canvas.width = Math.round(canvas.clientWidth * devicePixelRatio);
+    canvas.height = Math.round(canvas.clientHeight * devicePixelRatio);
+    // As the game's context is made: no multisampling.
+    const gl = canvas.getContext('webgl2', { antialias: false });
+    const shader = (type, source) => {
+      const made = gl.createShader(type);
+      gl.shaderSource(made, '#version 300 es\nprecision mediump float;\n' + source);
+      gl.compileShader(made);
+      return made;
+    };
+    const program = gl.createProgram();
+    gl.attachShader(program, shader(gl.VERTEX_SHADER,
+      'void main() { gl_Position = vec4(vec2(gl_VertexID % 2, gl_VertexID / 2) * 2.0 - 0.5, 0.0, 1.0); }'));
+    gl.attachShader(program, shader(gl.FRAGMENT_SHADER, 'out vec4 colour; void main() { colour = vec4(1.0); }'));
+    gl.linkProgram(program);
+    const times = [];
+    const began = performance.now();
+    const frame = (now) => {
+      times.push(now);
+      gl.viewport(0, 0, canvas.width, canvas.height);
+      gl.clear(gl.COLOR_BUFFER_BIT);
+      gl.useProgram(program);
+      gl.drawArrays(gl.TRIANGLES, 0, 3);
+      if (now - began < ms) requestAnimationFrame(frame);
+      else resolve({ size: [canvas.width, canvas.height], between: times.slice(1).map((time, i) => time - times[i]) });
+    };
+    requestAnimationFrame(frame);
+  }), seconds * 1000);
+  const pixels = [PHONE.width * PHONE.deviceScaleFactor, PHONE.height * PHONE.deviceScaleFactor];
+  if (measured.size.join('x') !== pixels.join('x'))
+    fail(`the blank WebGL page drew ${measured.size.join('x')} pixels, not the phone's ${pixels.join('x')}`);
+  return measured.between;
 }
 
 // The game's own answers (src/app/BrowserHooks.h).
@@ -135,24 +229,77 @@ async function checkPicture(page, file) {
     fail(`${file} shows no real picture: ${colours} colours, the commonest on ${(commonest * 100).toFixed(0)}%`);
 }
 
+// What the browser's storage may hold in place of the save, as the page writes it there (a record of IDBFS, the
+// storage behind the data folder), and who keeps it aside: the game reads the file, the page's script checks the
+// records before the game starts.
+const BROKEN_SAVES = [
+  { what: 'bad text', record: { mode: 0o100644, text: '{"blueGold": ' }, keptBy: 'game' },
+  { what: 'a string in place of the record', record: { value: 'VoGameData' }, keptBy: 'page' },
+  { what: 'a node that is neither file nor folder', record: { mode: 0o010644 }, keptBy: 'page' },
+  { what: 'an unreadable node', record: { mode: 0o100000, text: '{}' }, keptBy: 'page' }
+];
+
+// Run in the page: a record from its description, and a description of a record that JSON can carry.
+const RECORD_HELPERS = `
+  function makeRecord(spec) {
+    if ('value' in spec) return spec.value;
+    const record = { timestamp: new Date(), mode: spec.mode };
+    if (spec.text !== undefined) record.contents = new TextEncoder().encode(spec.text);
+    return record;
+  }
+  function describeRecord(record) {
+    if (!record || typeof record !== 'object') return { value: record };
+    const spec = { mode: record.mode };
+    if (record.contents) spec.text = new TextDecoder().decode(record.contents);
+    return spec;
+  }
+  function request(made) {
+    return new Promise((resolve, reject) => { made.onsuccess = () => resolve(made.result); made.onerror = reject; });
+  }`;
+
+// Writes a record where the save's file is kept; the page must not be the game, which would write over it.
+async function putSaveRecord(page, spec) {
+  await page.evaluate(`(async () => { ${RECORD_HELPERS}
+    const db = await request(indexedDB.open('/data'));
+    const writing = db.transaction(['FILE_DATA'], 'readwrite');
+    writing.objectStore('FILE_DATA').put(makeRecord(${JSON.stringify(spec)}), ${JSON.stringify(SAVE)});
+    await new Promise((resolve) => { writing.oncomplete = resolve; });
+    db.close();
+  })()`);
+}
+
+// Every save kept aside so far, as { name: description }: files beside the save, records in the page's own database.
+function keptAsideSaves(page) {
+  return page.evaluate(`(async () => { ${RECORD_HELPERS}
+    const kept = {};
+    for (const name of Module.FS.readdir('/data/elvenguard').filter((n) => n.startsWith('VoGameData.json.broken-')))
+      kept[name] = { mode: 0o100644, text: Module.FS.readFile('/data/elvenguard/' + name, { encoding: 'utf8' }) };
+    // Opening a database that is not there would make an empty one, which the page's script would not take for its own.
+    if (!(await indexedDB.databases()).some((known) => known.name === 'elvenguard-set-aside')) return kept;
+    const db = await request(indexedDB.open('elvenguard-set-aside'));
+    const store = db.transaction(['records']).objectStore('records');
+    const [keys, values] = await Promise.all([request(store.getAllKeys()), request(store.getAll())]);
+    keys.forEach((key, i) => { kept[key] = describeRecord(values[i]); });
+    db.close();
+    return kept;
+  })()`);
+}
+
 async function main() {
-  fs.rmSync(work + '/profile', { recursive: true, force: true });
+  for (const profile of ['profile', 'profile-slow']) fs.rmSync(path.join(work, profile), { recursive: true, force: true });
   fs.mkdirSync(work, { recursive: true });
-  const { server, url } = await serve();
-  const context = await chromium.launchPersistentContext(path.join(work, 'profile'), {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
-    viewport: { width: PHONE.width, height: PHONE.height },
-    deviceScaleFactor: PHONE.deviceScaleFactor,
-    isMobile: true,
-    hasTouch: true
-  });
+  const { server, url: serverUrl } = await serve();
+  const target = { host: new URL(serverUrl).hostname, port: Number(new URL(serverUrl).port) };
+  const link = await relay(target);
+  const url = link.url;
+  const context = await launch('profile');
   try {
     const page = context.pages()[0] || (await context.newPage());
+    // In the same tab the game then opens in, before it does.
+    const blank = await blankWebGlFrames(page, 4);
     page.on('pageerror', (error) => report(error.message));
     page.on('console', (message) => {
-      if (/cannot|error|^elvenguard: /i.test(message.text())) report(message.text());
+      if (/cannot|error|^elvenguard: |^warning: /i.test(message.text())) report(message.text());
     });
     const downloaded = new Set();
     page.on('response', (response) => {
@@ -161,6 +308,13 @@ async function main() {
     const touches = await context.newCDPSession(page);
 
     const coldFirstFrame = await open(page, url);
+    // The first visit ends once the service worker has kept every file and taken the page.
+    await waitUntil('the service worker to take the page', () =>
+      page.evaluate(() => navigator.serviceWorker.controller !== null));
+    const firstVisitBytes = link.received;
+    if (firstVisitBytes > FIRST_VISIT_LIMIT)
+      fail(`the first visit received ${megabytes(firstVisitBytes)} from the server, more than ` +
+        megabytes(FIRST_VISIT_LIMIT));
     await checkPicture(page, '1-menu.png');
     const screen = (await state(page)).screen;
     const pixels = [PHONE.width * PHONE.deviceScaleFactor, PHONE.height * PHONE.deviceScaleFactor];
@@ -177,6 +331,14 @@ async function main() {
     await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
     await waitUntil('the portrait screen again', async () => (await state(page)).screen.width === pixels[0]);
     const freshBlueGold = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
+
+    await tap(page, touches, 'Canvas/SafeArea/onMenu/btSettings');
+    const graphicsSwitch = 'Canvas/SafeArea/onSettings/pnlSettings/btGraphics';
+    for (let taps = 0; (await text(page, graphicsSwitch + '/Label')) !== 'Graphics: ' + GRAPHICS; ++taps) {
+      if (taps === 3) fail(`the Graphics switch never shows ${GRAPHICS}`);
+      await tap(page, touches, graphicsSwitch);
+    }
+    await tap(page, touches, 'Canvas/SafeArea/onSettings/btBack');
 
     await tap(page, touches, 'Canvas/SafeArea/onMenu/btLevelZone');
     await touchable(page, 'Canvas/SafeArea/onLevel/btMenuZone');
@@ -237,15 +399,28 @@ async function main() {
     // The browser's storage has it once the write-back that every save starts has run.
     await waitUntil('the save in the browser storage', () => page.evaluate(() => !Module.elvenguard.storing()));
 
-    const bytes = [...downloaded].map((file) => path.join(site, file)).filter((file) => fs.existsSync(file))
-      .map((file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length).reduce((a, b) => a + b, 0);
-
+    link.received = 0;
     const warmFirstFrame = await open(page);
+    const reloadBytes = link.received;
     const kept = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
     if (kept !== landed) fail(`the blue gold was ${landed} before the reload and ${kept} after it`);
     if (valueAt(await state(page), 'LevelGroup1/LevelMarker/XSign', '@active') !== true)
       fail('level 1 is no longer marked as won after the reload');
     await checkPicture(page, '5-reloaded.png');
+
+    // A first visit over a phone's slow link, in a browser of its own.
+    const slowLink = await relay(target, SLOW_LINK.bitsPerSecond);
+    const slowContext = await launch('profile-slow');
+    let slowFirstFrame;
+    try {
+      const slowPage = slowContext.pages()[0] || (await slowContext.newPage());
+      await (await slowContext.newCDPSession(slowPage)).send('Emulation.setCPUThrottlingRate',
+        { rate: SLOW_LINK.cpuSlowdown });
+      slowFirstFrame = await open(slowPage, slowLink.url);
+    } finally {
+      await slowContext.close();
+      slowLink.close();
+    }
 
     if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null)))
       fail('no service worker controls the page after a reload');
@@ -256,39 +431,60 @@ async function main() {
     if (offline !== landed) fail(`offline the blue gold shows ${offline} instead of ${landed}`);
     await checkPicture(page, '6-offline.png');
 
-    // A save broken in the browser's storage is kept aside whole, and a new game starts.
-    const broken = '{"blueGold": ';
-    await page.evaluate(([at, text]) => new Promise((resolve) => {
-      Module.FS.writeFile(at, text);
-      Module.FS.syncfs(false, resolve);
-    }), [SAVE, broken]);
-    expected.pattern = /VoGameData\.json cannot be used .* it was moved to .*broken-.* and a new game begins/;
+    // Whatever stands in the save's place is kept aside whole, the menu says so, and a new game starts.
+    const notice = 'Canvas/SafeArea/pnlSaveFault';
+    for (const broken of BROKEN_SAVES) {
+      const before = await keptAsideSaves(page);
+      await page.goto(url + 'manifest.webmanifest');
+      await putSaveRecord(page, broken.record);
+      expected.pattern = /^error: The save file .*VoGameData\.json cannot be used .* it was moved to .*broken-.* and a new game begins/;
+      expected.seen = [];
+      await open(page, url);
+      const restarted = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
+      if (restarted !== freshBlueGold)
+        fail(`after ${broken.what} in the save's place the blue gold shows ${restarted}, not a new game's`);
+      if (expected.seen.length !== 1) fail(`nothing said that ${broken.what} in the save's place was kept aside`);
+      const said = await text(page, notice + '/txtSaveFault');
+      if (!(await locate(page, notice + '/btSaveFaultOk')) || !/moved to .*broken-.*a new game begins/.test(said || ''))
+        fail(`the menu does not say that ${broken.what} was kept aside: ${JSON.stringify(said)}`);
+      if (broken === BROKEN_SAVES[1]) await checkPicture(page, '7-save-kept-aside.png');
+      await waitUntil('the new game in the browser storage', () => page.evaluate(() => !Module.elvenguard.storing()));
+      const after = await keptAsideSaves(page);
+      const added = Object.keys(after).filter((name) => !(name in before));
+      if (added.length !== 1 || JSON.stringify(after[added[0]]) !== JSON.stringify(broken.record))
+        fail(`${broken.what} was not kept aside as it was: ${JSON.stringify(added.map((name) => after[name]))}`);
+      broken.keptAs = added[0];
+    }
+    // The next save and load leave them all where they are.
+    expected.pattern = null;
     await open(page);
-    const restarted = await text(page, 'Canvas/SafeArea/BlueGold/txtBlueGold');
-    if (restarted !== freshBlueGold) fail(`after a broken save the blue gold shows ${restarted}, not a new game's`);
-    if (expected.seen.length !== 1) fail('the game did not say that it kept the broken save aside');
-    // The browser's storage has it too: it is still there after one more reload.
-    await open(page);
-    const keptAside = await page.evaluate(() => Module.FS.readdir('/data/elvenguard')
-      .filter((name) => name.startsWith('VoGameData.json.broken-'))
-      .map((name) => Module.FS.readFile('/data/elvenguard/' + name, { encoding: 'utf8' })));
-    if (keptAside.length !== 1 || keptAside[0] !== broken)
-      fail(`the broken save was not kept aside as it was: ${JSON.stringify(keptAside)}`);
+    const keptAtLast = await keptAsideSaves(page);
+    for (const broken of BROKEN_SAVES)
+      if (JSON.stringify(keptAtLast[broken.keptAs]) !== JSON.stringify(broken.record))
+        fail(`${broken.what} kept aside as ${broken.keptAs} did not outlast a save and a reload`);
     if (errors.length) fail('the page reported: ' + errors.join('; '));
 
+    const interval = (values) => `median ${median(values).toFixed(1)} ms, 95th percentile ` +
+      `${percentile(values, 0.95).toFixed(1)} ms`;
     console.log(`web test passed: level 1 won by touch, its reward collected (blue gold ${freshBlueGold} -> ` +
-      `${landed}), kept over a reload, started offline, a broken save kept aside`);
-    console.log(`download: ${(bytes / 1024).toFixed(0)} KB gzip -9 over ${downloaded.size} files ` +
-      `(${[...downloaded].join(' ')})`);
+      `${landed}), kept over a reload, started offline, ${BROKEN_SAVES.map((b) => b.what).join(', ')} in the ` +
+      `save's place each kept aside and said on screen`);
+    console.log(`received from the server: ${megabytes(firstVisitBytes)} on the first visit (limit ` +
+      `${megabytes(FIRST_VISIT_LIMIT)}), ${megabytes(reloadBytes)} on a reload; files: ${[...downloaded].join(' ')}`);
     console.log(`page open to first frame: ${coldFirstFrame.toFixed(0)} ms on the first visit, ` +
-      `${warmFirstFrame.toFixed(0)} ms on a reload`);
-    console.log(`battle: ${frames.work.length} frames, median ${median(frames.between).toFixed(1)} ms between ` +
-      `frames, median ${median(frames.work).toFixed(1)} ms of game work in a frame ` +
-      `(${PHONE.width}x${PHONE.height} CSS px at ${PHONE.deviceScaleFactor}x, headless Chromium, software WebGL)`);
+      `${warmFirstFrame.toFixed(0)} ms on a reload, ${slowFirstFrame.toFixed(0)} ms on a first visit over ` +
+      `${SLOW_LINK.bitsPerSecond / 1e6} Mbit/s with a ${SLOW_LINK.cpuSlowdown}x slower processor`);
+    console.log(`battle: ${frames.work.length} frames, ${interval(frames.between)} between frames, median ` +
+      `${median(frames.work).toFixed(1)} ms of game work in a frame; a blank WebGL 2 page: ${interval(blank)}; ` +
+      `ratio ${(median(frames.between) / median(blank)).toFixed(2)} (median), ` +
+      `${(percentile(frames.between, 0.95) / percentile(blank, 0.95)).toFixed(2)} (95th percentile) ` +
+      `(Graphics: ${GRAPHICS}, ${PHONE.width}x${PHONE.height} CSS px at ${PHONE.deviceScaleFactor}x, headless ` +
+      'Chromium, software WebGL)');
     console.log('screenshots in ' + work);
   } finally {
     await context.close();
     server.kill();
+    link.close();
   }
 }
 
