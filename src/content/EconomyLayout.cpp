@@ -26,6 +26,7 @@
 #include "economy/OnDragArea.h"
 #include "economy/OnUpgrade.h"
 #include "economy/UIGold.h"
+#include "economy/UpgradeKinds.h"
 #include "economy/UpgradeManager.h"
 #include "platform/BoxCollider.h"
 #include "platform/Image.h"
@@ -168,7 +169,7 @@ void BuildCollectEffect(platform::Scene& scene, GameObject& canvas, const UIGold
 
 struct PropertyRow {
   const char* row;
-  const char* name;
+  UpgradeTypes type;
   const char* icon;
   glm::vec4 iconColour;
   platform::Ref<platform::Button> OnUpgrade::*button;
@@ -179,18 +180,18 @@ struct PropertyRow {
   const char* priceName;
 };
 const PropertyRow kPropertyRows[] = {
-    {"AttackDamage", "Attack Damage", "\u2694", ScreenColours::STEEL, &OnUpgrade::btAttackDamage,
+    {"AttackDamage", UpgradeTypes::ATTACK_DAMAGE, "\u2694", ScreenColours::STEEL, &OnUpgrade::btAttackDamage,
      &OnUpgrade::txtAttackDamage, &OnUpgrade::txtAttackDamagePrice, "btAttackDamage", "txtAttackDamage",
      "txtAttackDamagePrice"},
-    {"AttackSpeed", "Attack Speed", "\u26a1", ScreenColours::GOLD_TEXT, &OnUpgrade::btAttackSpeed,
+    {"AttackSpeed", UpgradeTypes::ATTACK_SPEED, "\u26a1", ScreenColours::GOLD_TEXT, &OnUpgrade::btAttackSpeed,
      &OnUpgrade::txtAttackSpeed, &OnUpgrade::txtAttackSpeedPrice, "btAttackSpeed", "txtAttackSpeed",
      "txtAttackSpeedPrice"},
-    {"AttackRange", "Attack Range", "\u25ce", ScreenColours::STEEL, &OnUpgrade::btAttackRange,
+    {"AttackRange", UpgradeTypes::ATTACK_RANGE, "\u25ce", ScreenColours::STEEL, &OnUpgrade::btAttackRange,
      &OnUpgrade::txtAttackRange, &OnUpgrade::txtAttackRangePrice, "btAttackRange", "txtAttackRange",
      "txtAttackRangePrice"},
-    {"Health", "Health", "\u2665", ScreenColours::RED_COIN, &OnUpgrade::btHealth, &OnUpgrade::txtHealth,
+    {"Health", UpgradeTypes::HEALT, "\u2665", ScreenColours::RED_COIN, &OnUpgrade::btHealth, &OnUpgrade::txtHealth,
      &OnUpgrade::txtHealthPrice, "btHealth", "txtHealth", "txtHealthPrice"},
-    {"MovementSpeed", "Movement Speed", "\u2192", ScreenColours::LEAF, &OnUpgrade::btMovementSpeed,
+    {"MovementSpeed", UpgradeTypes::MOVEMENT_SPEED, "\u2192", ScreenColours::LEAF, &OnUpgrade::btMovementSpeed,
      &OnUpgrade::txtMovementSpeed, &OnUpgrade::txtMovementSpeedPrice, "btMovementSpeed", "txtMovementSpeed",
      "txtMovementSpeedPrice"},
 };
@@ -271,7 +272,8 @@ GameObject& BuildBlacksmithPanel(platform::Scene& scene, GameObject& safeArea, O
     row.GetComponent<platform::Image>()->raycastTarget = false;
     Widgets::Label(scene, "Icon", &row, Anchoring::Fractions(0.0f, 0.0f, 0.1f, 1.0f), property.icon, TypeScale::LARGE)
         .color = property.iconColour;
-    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.1f, 0.0f, 0.42f, 1.0f), property.name, TypeScale::SMALL);
+    Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.1f, 0.0f, 0.42f, 1.0f),
+                   UpgradeKindOf(property.type).label, TypeScale::SMALL);
     panel.*property.value = Widgets::Label(scene, property.valueName, &row,
                                            Anchoring::Fractions(0.42f, 0.0f, 0.69f, 1.0f), "", TypeScale::CAPTION);
     platform::Button& buy = Widgets::Button(scene, property.buttonName, &row,

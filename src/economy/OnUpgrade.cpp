@@ -8,6 +8,7 @@
 #include "core/UpgradeConstants.h"
 #include "core/UpgradeLevels.h"
 #include "economy/GoldManager.h"
+#include "economy/UpgradeKinds.h"
 #include "economy/UpgradeManager.h"
 #include "economy/WarningManager.h"
 #include "platform/Image.h"
@@ -29,23 +30,22 @@ std::string WithIncrement(const std::string& value, Increment increment) {
     return value + " (+" + std::to_string(increment) + ")";
 }
 
-int32_t LevelOf(const VoGameData::UnitUpgrade& record, UpgradeTypes type) {
-  switch (type) {
-    case UpgradeTypes::ATTACK_DAMAGE:
-      return record.attackDamageLevel;
-    case UpgradeTypes::ATTACK_SPEED:
-      return record.attackSpeedLevel;
-    case UpgradeTypes::ATTACK_RANGE:
-      return record.attackRangeLevel;
-    case UpgradeTypes::HEALT:
-      return record.healthLevel;
-    case UpgradeTypes::MOVEMENT_SPEED:
-      return record.movementSpeedLevel;
-  }
-  return 0;
+int32_t LevelOf(const VoGameData::UnitUpgrade& record, UpgradeTypes type) { return record.*UpgradeKindOf(type).level; }
+
+int32_t PriceOf(const VoGameData::UnitUpgrade& record, UpgradeTypes type) {
+  return Prices::UpgradeLevelPrice(UpgradeKindOf(type).basePrice, LevelOf(record, type));
 }
 
 }  // namespace
+
+// Each property's button and price, in the order of kUpgradeKinds.
+const std::array<OnUpgrade::PropertyWidgets, 5> OnUpgrade::kWidgets = {{
+    {&OnUpgrade::btAttackDamage, &OnUpgrade::txtAttackDamagePrice},
+    {&OnUpgrade::btAttackSpeed, &OnUpgrade::txtAttackSpeedPrice},
+    {&OnUpgrade::btAttackRange, &OnUpgrade::txtAttackRangePrice},
+    {&OnUpgrade::btHealth, &OnUpgrade::txtHealthPrice},
+    {&OnUpgrade::btMovementSpeed, &OnUpgrade::txtMovementSpeedPrice},
+}};
 
 void OnUpgrade::OnCreate() {
   warningManager = GetComponent<WarningManager>();
@@ -64,52 +64,44 @@ void OnUpgrade::Listen(const platform::Ref<platform::Button>& button, void (OnUp
   });
 }
 
-void OnUpgrade::OnClickAttackDamage() { BuyLevel(UpgradeTypes::ATTACK_DAMAGE, Prices::upgradeAttackDamagePrice); }
+void OnUpgrade::OnClickAttackDamage() { BuyLevel(UpgradeTypes::ATTACK_DAMAGE); }
 
-void OnUpgrade::OnClickAttackSpeed() { BuyLevel(UpgradeTypes::ATTACK_SPEED, Prices::upgradeAttackSpeedPrice); }
+void OnUpgrade::OnClickAttackSpeed() { BuyLevel(UpgradeTypes::ATTACK_SPEED); }
 
 void OnUpgrade::OnClickAttackRange() {
   if (upgradeManager->currentType != UnitTypes::ARCHER) {
     warningManager->ShowWarningMessage("Only Archers can upgrade their attack range.");
     return;
   }
-  BuyLevel(UpgradeTypes::ATTACK_RANGE, Prices::upgradeAttackRangePrice);
+  BuyLevel(UpgradeTypes::ATTACK_RANGE);
 }
 
-void OnUpgrade::OnClickHealth() { BuyLevel(UpgradeTypes::HEALT, Prices::upgradeHealthPrice); }
+void OnUpgrade::OnClickHealth() { BuyLevel(UpgradeTypes::HEALT); }
 
-void OnUpgrade::OnClickMovementSpeed() { BuyLevel(UpgradeTypes::MOVEMENT_SPEED, Prices::upgradeMovementSpeedPrice); }
+void OnUpgrade::OnClickMovementSpeed() { BuyLevel(UpgradeTypes::MOVEMENT_SPEED); }
 
 void OnUpgrade::OnClickNext() { upgradeManager->GetNextUnit(); }
 
 void OnUpgrade::OnClickPrevious() { upgradeManager->GetPreviousUnit(); }
 
-bool OnUpgrade::CanBuy(UpgradeTypes type, int32_t basePrice) const {
+bool OnUpgrade::CanBuy(UpgradeTypes type) const {
   if (!unitUpgrades || !upgradeManager || !upgradeManager->goldManager) return false;
   if (type == UpgradeTypes::ATTACK_RANGE && upgradeManager->currentType != UnitTypes::ARCHER) return false;
-  const int32_t level = LevelOf(*unitUpgrades, type);
-  return upgradeManager->goldManager->blueGold >= Prices::UpgradeLevelPrice(basePrice, level) &&
-         level <= UpgradeConstants::maxPropertyLevel;
+  return upgradeManager->goldManager->blueGold >= PriceOf(*unitUpgrades, type) &&
+         LevelOf(*unitUpgrades, type) <= UpgradeConstants::maxPropertyLevel;
 }
 
 void OnUpgrade::OnUpdate() {
-  const struct {
-    const platform::Ref<platform::Button>& button;
-    UpgradeTypes type;
-    int32_t basePrice;
-  } buys[] = {{btAttackDamage, UpgradeTypes::ATTACK_DAMAGE, Prices::upgradeAttackDamagePrice},
-              {btAttackSpeed, UpgradeTypes::ATTACK_SPEED, Prices::upgradeAttackSpeedPrice},
-              {btAttackRange, UpgradeTypes::ATTACK_RANGE, Prices::upgradeAttackRangePrice},
-              {btHealth, UpgradeTypes::HEALT, Prices::upgradeHealthPrice},
-              {btMovementSpeed, UpgradeTypes::MOVEMENT_SPEED, Prices::upgradeMovementSpeedPrice}};
-  for (const auto& buy : buys)
-    if (auto* image = buy.button ? buy.button->GetComponent<platform::Image>() : nullptr)
-      image->color = CanBuy(buy.type, buy.basePrice) ? buyColour : disabledColour;
+  for (const UpgradeKind& kind : kUpgradeKinds) {
+    const platform::Ref<platform::Button>& button = this->*kWidgets[static_cast<std::size_t>(kind.type)].button;
+    if (auto* image = button ? button->GetComponent<platform::Image>() : nullptr)
+      image->color = CanBuy(kind.type) ? buyColour : disabledColour;
+  }
 }
 
-void OnUpgrade::BuyLevel(UpgradeTypes type, int32_t basePrice) {
+void OnUpgrade::BuyLevel(UpgradeTypes type) {
   const int32_t level = LevelOf(*unitUpgrades, type);
-  const int32_t price = Prices::UpgradeLevelPrice(basePrice, level);
+  const int32_t price = PriceOf(*unitUpgrades, type);
   if (upgradeManager->goldManager->blueGold < price) {
     warningManager->ShowNotEnoughGold();
     return;
@@ -147,14 +139,8 @@ void OnUpgrade::SetUpgradePanel(std::shared_ptr<VoGameData::UnitUpgrade> record,
 }
 
 void OnUpgrade::SetPricePanel(const VoGameData::UnitUpgrade& record) {
-  const auto price = [](int32_t basePrice, int32_t level) {
-    return std::to_string(Prices::UpgradeLevelPrice(basePrice, level));
-  };
-  txtAttackDamagePrice->text = price(Prices::upgradeAttackDamagePrice, record.attackDamageLevel);
-  txtAttackSpeedPrice->text = price(Prices::upgradeAttackSpeedPrice, record.attackSpeedLevel);
-  txtAttackRangePrice->text = price(Prices::upgradeAttackRangePrice, record.attackRangeLevel);
-  txtHealthPrice->text = price(Prices::upgradeHealthPrice, record.healthLevel);
-  txtMovementSpeedPrice->text = price(Prices::upgradeMovementSpeedPrice, record.movementSpeedLevel);
+  for (const UpgradeKind& kind : kUpgradeKinds)
+    (this->*kWidgets[static_cast<std::size_t>(kind.type)].price)->text = std::to_string(PriceOf(record, kind.type));
 }
 
 void OnUpgrade::SetTitle(const std::string& title) { txtTitle->text = title; }

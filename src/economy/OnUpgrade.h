@@ -2,6 +2,8 @@
 // buy a level or change the kind.
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -63,7 +65,13 @@ class OnUpgrade final : public platform::Component {
 
  private:
   // The gold test comes before the level test, so a property at its top level with too little gold says so.
-  void BuyLevel(UpgradeTypes type, int32_t basePrice);
-  bool CanBuy(UpgradeTypes type, int32_t basePrice) const;
+  void BuyLevel(UpgradeTypes type);
+  bool CanBuy(UpgradeTypes type) const;
+
+  struct PropertyWidgets {
+    platform::Ref<platform::Button> OnUpgrade::*button;
+    platform::Ref<platform::Text> OnUpgrade::*price;
+  };
+  static const std::array<PropertyWidgets, 5> kWidgets;
   void Listen(const platform::Ref<platform::Button>& button, void (OnUpgrade::*handler)());
 };

@@ -1,5 +1,7 @@
 #include "economy/UpgradeManager.h"
 
+#include "economy/UpgradeKinds.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/TakeDamage.h"
@@ -98,23 +100,7 @@ void UpgradeManager::UpgradeProperty(UpgradeTypes type) {
   const bool recorded = HasRecord(currentType);
   if (recorded) {
     VoGameData::UnitUpgrade& record = *UpgradesOf(currentType);
-    switch (type) {
-      case UpgradeTypes::ATTACK_DAMAGE:
-        ++record.attackDamageLevel;
-        break;
-      case UpgradeTypes::ATTACK_SPEED:
-        ++record.attackSpeedLevel;
-        break;
-      case UpgradeTypes::ATTACK_RANGE:
-        ++record.attackRangeLevel;
-        break;
-      case UpgradeTypes::HEALT:
-        ++record.healthLevel;
-        break;
-      case UpgradeTypes::MOVEMENT_SPEED:
-        ++record.movementSpeedLevel;
-        break;
-    }
+    ++(record.*UpgradeKindOf(type).level);
   }
   gameDataController->saveSubject->NotifyObservers();
   if (recorded) onUpgrade->SetUpgradePanel(UpgradesOf(currentType), *spawnedUnit->GetComponent<UnitManager>());

@@ -22,7 +22,7 @@ TEST(Screen, ANewResolutionTurnsTheOrientationToItsShapeAndClearsTheSafeArea) {
 }
 
 TEST(Screen, AReloadRequestIsTakenOnce) {
-  Screen::TakeSceneReloadRequest();
+  static_cast<void>(Screen::TakeSceneReloadRequest());  // none left over from another test
   Screen::RequestSceneReload();
   Screen::RequestSceneReload();
   EXPECT_TRUE(Screen::TakeSceneReloadRequest());

@@ -4,6 +4,7 @@
 
 #include "core/Prices.h"
 #include "core/UpgradeConstants.h"
+#include "economy/UpgradeKinds.h"
 
 namespace app::solver {
 
@@ -16,10 +17,12 @@ std::shared_ptr<VoGameData::GameData> UpgradePath::Before(const std::vector<std:
                                       progress->archerUpgrades.get(), progress->cavalryUpgrades.get()};
   for (bool bought = true; bought;) {
     bought = false;
-    const std::pair<int32_t VoGameData::UnitUpgrade::*, int32_t> properties[] = {
-        {&VoGameData::UnitUpgrade::healthLevel, Prices::upgradeHealthPrice},
-        {&VoGameData::UnitUpgrade::attackDamageLevel, Prices::upgradeAttackDamagePrice}};
-    for (const auto& [property, basePrice] : properties)
+    // What a steady player buys first: health, then attack damage.
+    const UpgradeKind* properties[] = {&UpgradeKindOf(UpgradeTypes::HEALT),
+                                       &UpgradeKindOf(UpgradeTypes::ATTACK_DAMAGE)};
+    for (const UpgradeKind* upgrade : properties) {
+      const auto property = upgrade->level;
+      const int32_t basePrice = upgrade->basePrice;
       for (VoGameData::UnitUpgrade* kind : kinds) {
         if (kind->*property >= UpgradeConstants::topPropertyLevel) continue;
         const int price = Prices::UpgradeLevelPrice(basePrice, kind->*property);
@@ -28,6 +31,7 @@ std::shared_ptr<VoGameData::GameData> UpgradePath::Before(const std::vector<std:
         ++(kind->*property);
         bought = true;
       }
+    }
   }
   return progress;
 }
