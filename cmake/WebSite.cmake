@@ -4,6 +4,8 @@
 # build replaces everything it kept. Beside every file goes a compressed copy for the server to send (.gz, and .br
 # where brotli is installed).
 cmake_policy(VERSION 3.25)
+# A fresh build tree has no site yet.
+file(MAKE_DIRECTORY ${SITE})
 set(_named "")
 foreach(_file elvenguard.js elvenguard.wasm elvenguard.data)
   file(SHA256 ${GAME}/${_file} _hash)
