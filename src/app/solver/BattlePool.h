@@ -28,8 +28,7 @@ class BattlePool {
 
   std::vector<content::UnitStatistics> statistics;
   int jobs;
-  // Every battle on a board takes the mesh built for its first; workers find there what the pool built before it
-  // forked them.
+  // Every battle on a board takes the mesh the pool built for it before its threads started.
   mutable platform::NavigationMeshStore meshes;
   long battles = 0;
 };
