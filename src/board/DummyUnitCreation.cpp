@@ -142,7 +142,8 @@ UnitTile* DummyUnitCreation::TileUnder(glm::vec2 point) const {
     if (distance < 0.0f || distance >= nearestDistance) continue;
     const glm::vec3 local =
         glm::inverse(child->Rotation()) * (ray.origin + ray.direction * distance - child->Position());
-    const glm::vec3 half = box->BoxSize() * 0.5f;
+    // Each tile answers for half the seam beside it too, so that the board has no gap where a finger buys nothing.
+    const glm::vec3 half = box->BoxSize() * 0.5f + glm::vec3(deskManager->xMargin, 0.0f, deskManager->zMargin) * 0.5f;
     if (std::abs(local.x - box->center.x) <= half.x && std::abs(local.z - box->center.z) <= half.z) {
       nearest = child->GetComponent<UnitTile>();
       nearestDistance = distance;

@@ -291,6 +291,20 @@ TEST_F(PlacementTest, ATileBehindATallerOneIsTakenWhereItsTopIsPointedAt) {
   EXPECT_NE(UnitOn(hidden->first, hidden->second), nullptr);
 }
 
+// Tiles stand a little apart; a finger on the seam between two of them still buys on one.
+TEST_F(PlacementTest, ADropOnTheSeamBetweenTwoFreeTilesBuysOnOneOfThem) {
+  const std::pair<int, int> neighbours[] = {{1, 2}, {2, 1}};
+  for (const auto& [column, row] : neighbours) {
+    SCOPED_TRACE("tile (1, 1) and its neighbour (" + std::to_string(column) + ", " + std::to_string(row) + ")");
+    game.Plan(1000);
+    const glm::vec3 seam =
+        (game.Tile(1, 1).GetGameObject()->Position() + game.Tile(column, row).GetGameObject()->Position()) * 0.5f;
+    const glm::vec3 at = platform::Camera::Main(game.scene)->WorldToScreenPoint(seam);
+    Buy(UnitTypes::INFANTRY, {glm::vec2(at.x, at.y)});
+    EXPECT_TRUE(UnitOn(1, 1) || UnitOn(column, row)) << "nothing was bought on the seam";
+  }
+}
+
 TEST_F(PlacementTest, APressThatBeganOverAUiXElementNeverTakesTheUnitBelowIt) {
   game.Plan(1000);
   Buy(UnitTypes::INFANTRY, 0, 2);
