@@ -52,6 +52,15 @@ TEST(CollectEffect, ARewardOfNLaunchesNCoinsThatRaiseTheShownCountByExactlyN) {
   EXPECT_EQ(game.sounds.Played().size(), 12u);
 }
 
+// The wallet shows 7 blue gold; the coins fly under `flights`, which holds their `points` of departure first.
+struct Wallet {
+  EconomyGround game;
+  EffectManageer& effect = *game.parts.economy.effectManageer;
+  const platform::GameObject& flights = *effect.canvasEffectParent;
+  const platform::Text& shown = *game.parts.economy.goldManager->txtBlueGold;
+  const std::size_t points = (game.SetBlueGold(7), flights.ChildCount());
+};
+
 TEST(CollectEffect, ALargeRewardFliesAsAtMostFortyCoinsWhoseSharesAddUpToExactlyTheReward) {
   struct Case {
     int reward, coins;
@@ -59,12 +68,12 @@ TEST(CollectEffect, ALargeRewardFliesAsAtMostFortyCoinsWhoseSharesAddUpToExactly
   const Case cases[] = {{40, 40}, {41, 40}, {99, 40}, {1000, 40}, {1000000, 40}, {2147483000, 40}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reward);
-    EconomyGround game;
-    EffectManageer& effect = *game.parts.economy.effectManageer;
-    const platform::GameObject& flights = *effect.canvasEffectParent;
-    const platform::Text& shown = *game.parts.economy.goldManager->txtBlueGold;
-    game.SetBlueGold(7);
-    const std::size_t points = flights.ChildCount();
+    Wallet wallet;
+    EconomyGround& game = wallet.game;
+    EffectManageer& effect = wallet.effect;
+    const platform::GameObject& flights = wallet.flights;
+    const platform::Text& shown = wallet.shown;
+    const std::size_t points = wallet.points;
 
     effect.ShowCollectEffect(c.reward);
     ASSERT_EQ(flights.ChildCount(), points + static_cast<std::size_t>(c.coins));
@@ -97,12 +106,12 @@ TEST(CollectEffect, RewardsCollectedWithoutAFrameBetweenShareAtMostFortyCoinsInT
   const Case cases[] = {{1000, 1}, {100, 7}, {3, 30}, {2, 2147483000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.collects) + " of " + std::to_string(c.reward));
-    EconomyGround game;
-    EffectManageer& effect = *game.parts.economy.effectManageer;
-    const platform::GameObject& flights = *effect.canvasEffectParent;
-    const platform::Text& shown = *game.parts.economy.goldManager->txtBlueGold;
-    game.SetBlueGold(7);
-    const std::size_t points = flights.ChildCount();
+    Wallet wallet;
+    EconomyGround& game = wallet.game;
+    EffectManageer& effect = wallet.effect;
+    const platform::GameObject& flights = wallet.flights;
+    const platform::Text& shown = wallet.shown;
+    const std::size_t points = wallet.points;
 
     for (int i = 0; i < c.collects; ++i) effect.ShowCollectEffect(c.reward);
     EXPECT_LE(flights.ChildCount(), points + EffectManageer::MAX_COINS);
