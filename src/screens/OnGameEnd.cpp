@@ -1,8 +1,11 @@
 #include "screens/OnGameEnd.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "battle/BattleStateEndSubject.h"
+#include "battle/BattleStateStartSubject.h"
 #include "battle/UnitManager.h"
 #include "board/DeskManager.h"
 #include "board/UnitSelection.h"
@@ -10,6 +13,7 @@
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
 #include "core/GameDataStatics.h"
+#include "core/StarBook.h"
 #include "core/Tags.h"
 #include "core/UnitKinds.h"
 #include "economy/EffectManageer.h"
@@ -23,6 +27,7 @@
 #include "screens/ZoneScreen.h"
 
 using BattleState::Subjects::BattleStateEndSubject;
+using BattleState::Subjects::BattleStateStartSubject;
 using VoGameData::GameDataStatics;
 using VoGameData::Subjects::GameDataLoadSubject;
 
@@ -59,11 +64,13 @@ void OnGameEnd::OnStart() {
 void OnGameEnd::OnEnable() {
   GameDataLoadSubject::onLoadData(GetScene()).Join({this, &ILoadData::OnLoadData});
   BattleStateEndSubject::onEndBattle(GetScene()).Join({this, &IBattleEnd::OnBattleEnd});
+  BattleStateStartSubject::onStartBattle(GetScene()).Join({this, &IBattleStart::OnBattleStart});
 }
 
 void OnGameEnd::OnDisable() {
   GameDataLoadSubject::onLoadData(GetScene()).Leave({this, &ILoadData::OnLoadData});
   BattleStateEndSubject::onEndBattle(GetScene()).Leave({this, &IBattleEnd::OnBattleEnd});
+  BattleStateStartSubject::onStartBattle(GetScene()).Leave({this, &IBattleStart::OnBattleStart});
 }
 
 void OnGameEnd::OnUpdate() {
@@ -81,6 +88,24 @@ int OnGameEnd::BoardLevelIndex() const {
   for (std::size_t i = 0; i < tables.size(); ++i)
     if (tables[i] == deskManager->tableData) return static_cast<int>(i);
   return -1;
+}
+
+void OnGameEnd::OnBattleStart() { startingHealth = ArmyHealth(); }
+
+int OnGameEnd::ArmyHealth() const {
+  long long total = 0;
+  for (const auto& child : allyUnitsParent->Children()) {
+    const auto* unit = child->GetComponent<UnitManager>();
+    if (unit && !unit->isDeath) total += std::max(unit->health, 0);
+  }
+  return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
+}
+
+void OnGameEnd::ShowStars() {
+  const int earned = StarBook::Earned(ArmyHealth(), startingHealth);
+  const int best = levelManager->RecordStars(deskManager->tableData->levelState->levelId, earned);
+  txtStars->text = StarBook::Signs(earned);
+  txtBestStars->text = "Best " + StarBook::Signs(best);
 }
 
 void OnGameEnd::OnBattleEnd(bool isVictory) {
@@ -154,6 +179,7 @@ void OnGameEnd::ShowVictory() {
   txtLevelBlueGold->text = std::to_string(level.blueGold);
   txtTitle->text = "Victory";
   txtLevelTitle->text = level.title;
+  ShowStars();
 
   ZoneScreen::Show(btCollect, true);
   ShowFollowUps();
@@ -252,7 +278,8 @@ void OnGameEnd::HideGameEndPanel() { ZoneScreen::Show(pnlGameEnd, false); }
 void OnGameEnd::VisitReferences(platform::RefVisitor& visit) {
   visit(gameDataController)(cameraAnimation)(unitSelection)(pnlGameEnd)(pnlVictory)(pnlDefeat)(txtTitle)(txtLevelTitle);
   visit(txtAliveInfantry)(txtAlivePikeman)(txtAliveArcher)(txtAliveCavalry);
-  visit(txtInfantryBlueGold)(txtPikemanBlueGold)(txtArcherBlueGold)(txtCavalryBlueGold)(txtLevelBlueGold);
+  visit(txtInfantryBlueGold)(txtPikemanBlueGold)(
+      txtArcherBlueGold)(txtCavalryBlueGold)(txtLevelBlueGold)(txtStars)(txtBestStars);
   visit(btNextLevel)(btCollect)(
       btNewRandomLevel)(btGoBlacksmith)(btRetry)(allyUnitsParent)(levelManager)(deskManager)(onGame);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "battle/IBattleEnd.h"
+#include "battle/IBattleStart.h"
 #include "core/GameData.h"
 #include "core/ILoadData.h"
 #include "core/TableData.h"
@@ -24,6 +25,7 @@ class GameDataController;
 }
 
 class OnGameEnd final : public platform::Component,
+                        public BattleState::Interfaces::IBattleStart,
                         public BattleState::Interfaces::IBattleEnd,
                         public VoGameData::Interfaces::ILoadData {
  public:
@@ -38,6 +40,8 @@ class OnGameEnd final : public platform::Component,
   platform::Ref<platform::Text> txtAliveInfantry, txtAlivePikeman, txtAliveArcher, txtAliveCavalry;
   platform::Ref<platform::Text> txtInfantryBlueGold, txtPikemanBlueGold, txtArcherBlueGold, txtCavalryBlueGold;
   platform::Ref<platform::Text> txtLevelBlueGold;
+  // A victory's stars, and the level's best with them.
+  platform::Ref<platform::Text> txtStars, txtBestStars;
   platform::Ref<platform::Button> btNextLevel, btCollect, btNewRandomLevel, btGoBlacksmith, btRetry;
   platform::Ref<platform::GameObject> allyUnitsParent;
   platform::Ref<LevelManager> levelManager;
@@ -47,6 +51,8 @@ class OnGameEnd final : public platform::Component,
   // What collecting pays: the reward of a victory that earns one, until it is collected. A level won before, a
   // defeat and a collect that was made leave none, whatever the buttons show.
   int rewardDue = 0;
+  // The health of the army as the battle started, of which the survivors' share earns the stars.
+  int startingHealth = 0;
   std::shared_ptr<VoGameData::GameData> gameData;
 
   void OnCreate() override;
@@ -56,6 +62,7 @@ class OnGameEnd final : public platform::Component,
   // Once the player has left the victory over the last story level, the level map turns to the random map.
   void OnUpdate() override;
 
+  void OnBattleStart() override;
   void OnBattleEnd(bool isVictory) override;
   void OnLoadData(std::shared_ptr<VoGameData::GameData> gd) override;
   void ShowVictory();
@@ -78,6 +85,9 @@ class OnGameEnd final : public platform::Component,
   // Next Level where the board's story level has a successor, New Random Level once the story is over or after a
   // level that is no story level.
   void ShowFollowUps();
+  // The health of the player's units still standing.
+  int ArmyHealth() const;
+  void ShowStars();
   void AdvanceProgress(int boardLevelIndex);
   void PlanAgain(std::shared_ptr<TableData> level);
   void ArriveAtBlacksmith();
