@@ -6,6 +6,7 @@
 
 #include "battle/BattleStateController.h"
 #include "battle/GridPlacementManager.h"
+#include "board/BattleReplay.h"
 #include "board/DeskManager.h"
 #include "board/UnitSelection.h"
 #include "content/BattlePaceScreen.h"
@@ -161,13 +162,24 @@ OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleS
                                      TypeScale::BODY);
   BuildVictory(scene, box, end);
   BuildDefeat(scene, box, end);
-  end.btRetry = Widgets::TextButton(scene, "btRetry", &box, Anchoring::Fractions(0.05f, 0.025f, 0.48f, 0.19f),
-                                    ScreenColours::QUIET, "Retry", TypeScale::BODY);
+  auto& replay = wiring.canvas->AddComponent<BattleReplay>();
+  replay.deskManager = wiring.deskManager;
+  replay.battleStateController = wiring.battleStateController;
+  end.battleReplay = replay;
+  end.btRetry = Widgets::TextButton(scene, "btRetry", &box, Anchoring::Fractions(0.05f, 0.025f, 0.335f, 0.19f),
+                                    ScreenColours::QUIET, "Retry", TypeScale::CAPTION);
+  end.btWatchAgain =
+      Widgets::TextButton(scene, "btWatchAgain", &box, Anchoring::Fractions(0.357f, 0.025f, 0.643f, 0.19f),
+                          ScreenColours::QUIET, "Watch again", TypeScale::CAPTION);
   end.btGoBlacksmith =
-      Widgets::TextButton(scene, "btGoBlacksmith", &box, Anchoring::Fractions(0.52f, 0.025f, 0.95f, 0.19f),
-                          ScreenColours::QUIET, "Blacksmith", TypeScale::BODY);
-  WiderWhenNearlySquareAndTurned(*end.btRetry, false, 0.025f, 0.19f);
-  WiderWhenNearlySquareAndTurned(*end.btGoBlacksmith, true, 0.025f, 0.19f);
+      Widgets::TextButton(scene, "btGoBlacksmith", &box, Anchoring::Fractions(0.665f, 0.025f, 0.95f, 0.19f),
+                          ScreenColours::QUIET, "Blacksmith", TypeScale::CAPTION);
+  // Three in a row: a turned nearly square screen gives them the panel's whole width, so the captions fit.
+  Widgets::InNearlySquareLandscape(*end.btRetry->GetGameObject(), Anchoring::Fractions(0.02f, 0.025f, 0.32f, 0.19f));
+  Widgets::InNearlySquareLandscape(*end.btWatchAgain->GetGameObject(),
+                                   Anchoring::Fractions(0.35f, 0.025f, 0.65f, 0.19f));
+  Widgets::InNearlySquareLandscape(*end.btGoBlacksmith->GetGameObject(),
+                                   Anchoring::Fractions(0.68f, 0.025f, 0.98f, 0.19f));
   return end;
 }
 

@@ -7,6 +7,7 @@
 #include "battle/BattleStateEndSubject.h"
 #include "battle/BattleStateStartSubject.h"
 #include "battle/UnitManager.h"
+#include "board/BattleReplay.h"
 #include "board/DeskManager.h"
 #include "board/UnitSelection.h"
 #include "core/BlueGoldSum.h"
@@ -53,6 +54,7 @@ void OnGameEnd::OnCreate() {
   ZoneScreen::Listen(btNewRandomLevel, this, &OnGameEnd::OnClickNewRandomLevel);
   ZoneScreen::Listen(btGoBlacksmith, this, &OnGameEnd::OnClickBlacksmith);
   ZoneScreen::Listen(btRetry, this, &OnGameEnd::OnClickRetry);
+  ZoneScreen::Listen(btWatchAgain, this, &OnGameEnd::OnClickWatchAgain);
 }
 
 void OnGameEnd::OnStart() {
@@ -75,6 +77,8 @@ void OnGameEnd::OnDisable() {
 
 void OnGameEnd::OnUpdate() {
   if (!randomMapPending || (pnlGameEnd && pnlGameEnd->ActiveInHierarchy())) return;
+  // Watching the last story level's battle again is not leaving its victory.
+  if (battleReplay && battleReplay->Playing()) return;
   randomMapPending = false;
   levelManager->ShowRandomMap();
 }
@@ -109,6 +113,11 @@ void OnGameEnd::ShowStars() {
 }
 
 void OnGameEnd::OnBattleEnd(bool isVictory) {
+  if (battleReplay && battleReplay->Playing()) {
+    battleReplay->Finish();
+    ZoneScreen::Show(pnlGameEnd, true);
+    return;
+  }
   if (!isVictory) {
     ShowDefeat();
     return;
@@ -250,6 +259,16 @@ void OnGameEnd::OnClickNextLevel() {
 
 void OnGameEnd::OnClickRetry() { PlanAgain(deskManager->tableData); }
 
+void OnGameEnd::OnClickWatchAgain() {
+  if (!battleReplay || !battleReplay->HasBattle()) return;
+  // The free camera of a battle, from the framed view, without the planning's controls.
+  onGame->OnGoNextLevel();
+  ZoneScreen::Show(onGame->btStartBattle, false);
+  ZoneScreen::Show(onGame->pnlUnitSelection, false);
+  ZoneScreen::Show(pnlGameEnd, false);
+  battleReplay->Play();
+}
+
 void OnGameEnd::OnClickNewRandomLevel() {
   deskManager->CreateLevel(levelManager->CreateRandomLevel());
   HideGameEndPanel();
@@ -281,5 +300,5 @@ void OnGameEnd::VisitReferences(platform::RefVisitor& visit) {
   visit(txtInfantryBlueGold)(txtPikemanBlueGold)(
       txtArcherBlueGold)(txtCavalryBlueGold)(txtLevelBlueGold)(txtStars)(txtBestStars);
   visit(btNextLevel)(btCollect)(
-      btNewRandomLevel)(btGoBlacksmith)(btRetry)(allyUnitsParent)(levelManager)(deskManager)(onGame);
+      btNewRandomLevel)(btGoBlacksmith)(btRetry)(btWatchAgain)(allyUnitsParent)(levelManager)(deskManager)(onGame)(battleReplay);
 }

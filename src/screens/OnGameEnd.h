@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "screens/CameraAnimation.h"
 
+class BattleReplay;
 class DeskManager;
 class LevelManager;
 class OnGame;
@@ -42,11 +43,12 @@ class OnGameEnd final : public platform::Component,
   platform::Ref<platform::Text> txtLevelBlueGold;
   // A victory's stars, and the level's best with them.
   platform::Ref<platform::Text> txtStars, txtBestStars;
-  platform::Ref<platform::Button> btNextLevel, btCollect, btNewRandomLevel, btGoBlacksmith, btRetry;
+  platform::Ref<platform::Button> btNextLevel, btCollect, btNewRandomLevel, btGoBlacksmith, btRetry, btWatchAgain;
   platform::Ref<platform::GameObject> allyUnitsParent;
   platform::Ref<LevelManager> levelManager;
   platform::Ref<DeskManager> deskManager;
   platform::Ref<OnGame> onGame;
+  platform::Ref<BattleReplay> battleReplay;
   int totalBlueGold = 0;
   // What collecting pays: the reward of a victory that earns one, until it is collected. A level won before, a
   // defeat and a collect that was made leave none, whatever the buttons show.
@@ -73,6 +75,9 @@ class OnGameEnd final : public platform::Component,
   void OnClickNextLevel();
   void OnClickNewRandomLevel();
   void OnClickRetry();
+  // Hides the panel and fights the battle just seen once more, to be watched; its end brings the panel back as it
+  // was, paying and saving nothing.
+  void OnClickWatchAgain();
   void OnClickBlacksmith();
   void HideGameEndPanel();
 
