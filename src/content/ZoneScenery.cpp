@@ -234,17 +234,19 @@ void NumberLabel(platform::Scene& scene, GameObject& marker, std::size_t number)
   digits.color = {0.12f, 0.10f, 0.08f, 1.0f};
 }
 
-// The best stars of a won level stand over its number, turned to the camera; the level manager fills them in.
+// The best stars of a won level stand under its number, turned to the camera as the number is, so that the camera's
+// steep view never lays one over the other; the level manager fills them in.
 void StarsLabel(platform::Scene& scene, GameObject& marker) {
   GameObject& label = scene.CreateObject("Stars", &marker);
-  label.localPosition = {0.0f, 1.25f, 0.0f};
+  label.localPosition = {0.0f, 0.8f, 0.0f};
   label.SetLayer(platform::Layers::UI);
   auto& canvas = label.AddComponent<platform::Canvas>();
+  canvas.worldSize = {1.4f, 1.4f};
   canvas.renderMode = platform::CanvasRenderMode::WORLD_SPACE;
-  canvas.worldSize = {1.2f, 0.4f};
   label.AddComponent<platform::RectTransform>();
   label.AddComponent<Billboard>();
-  platform::Text& signs = Widgets::Label(scene, "txtStars", &label, Widgets::STRETCH, "", 0.35f);
+  platform::Text& signs =
+      Widgets::Label(scene, "txtStars", &label, Anchoring::Fractions(0.0f, 0.0f, 1.0f, 0.26f), "", 0.32f);
   signs.color = kStarGold;
 }
 
