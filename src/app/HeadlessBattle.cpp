@@ -11,6 +11,7 @@
 #include "app/InputError.h"
 #include "battle/BattleStateController.h"
 #include "battle/BattleStateEndSubject.h"
+#include "battle/StartAtFrameBegin.h"
 #include "battle/UnitManager.h"
 #include "board/DeskManager.h"
 #include "board/UnitTile.h"
@@ -64,18 +65,6 @@ class EndWatch final : public BattleState::Interfaces::IBattleEnd {
  private:
   BattleState::OnEndBattle Callback() { return {this, &IBattleEnd::OnBattleEnd}; }
   platform::Scene& scene;
-};
-
-// Starts the battle where a tap on the start button does, in the event system's turn at the beginning of a frame,
-// so that the battle's first frame is the window's to the bit.
-class StartAtFrameBegin final : public platform::SceneSystem {
- public:
-  explicit StartAtFrameBegin(platform::Scene&) {}
-  platform::ServiceOrder Order() const override { return platform::ServiceOrder::EVENT_SYSTEM; }
-  void OnFrameBegin(const platform::GameTime&) override {
-    if (start) std::exchange(start, nullptr)();
-  }
-  std::function<void()> start;
 };
 
 // Health left in a unit container, as units count it (a unit below 0 has none); wide enough for any army's sum.
@@ -162,7 +151,7 @@ BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::Battl
   EndWatch watch(scene);
   const std::int64_t allyStart = HealthIn(*desk.allyUnits);
   const std::int64_t enemyStart = HealthIn(*desk.enemyUnits);
-  scene.System<StartAtFrameBegin>().start = [&scene, &parts] {
+  scene.System<BattleState::StartAtFrameBegin>().start = [&scene, &parts] {
     StartBattle(scene, *parts.board.battleStateController);
   };
 
@@ -174,7 +163,7 @@ BattleOutcome HeadlessBattle::Fight(platform::Scene& scene, const content::Battl
     ++outcome.frames;
   }
   // A fight given no time at all never started: nothing may start it later, once `parts` is gone.
-  scene.System<StartAtFrameBegin>().start = nullptr;
+  scene.System<BattleState::StartAtFrameBegin>().start = nullptr;
   outcome.ended = watch.ended;
   outcome.victory = watch.victory;
   CountSurvivors(*desk.allyUnits, outcome.allies);

@@ -2,6 +2,7 @@
 
 #include "battle/BattleStateStartSubject.h"
 #include "battle/UnitManager.h"
+#include "board/BattleReplay.h"
 #include "board/DeskManager.h"
 #include "board/UnitTile.h"
 
@@ -35,7 +36,7 @@ void LastArmyManager::OnLateUpdate() {
 
 void LastArmyManager::OnBattleStart() {
   const auto& table = deskManager->tableData;
-  if (!table) return;
+  if (!table || (battleReplay && battleReplay->StartingReplay())) return;
   LevelArmy army;
   army.levelId = table->levelState->levelId;
   for (std::size_t c = 0; c < table->tableData.size(); ++c) {

@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
+class BattleReplay;
 class DeskManager;
 
 class LastArmyManager final : public platform::Component, public BattleState::Interfaces::IBattleStart {
@@ -18,6 +19,8 @@ class LastArmyManager final : public platform::Component, public BattleState::In
   platform::Ref<platform::Button> btLastArmy;
   // Shown for each planning phase and hidden while a battle is fought or its end is shown.
   platform::Ref<platform::GameObject> pnlUnitSelection;
+  // A battle watched again is not fought: its army is not recorded.
+  platform::Ref<BattleReplay> battleReplay;
   ArmyBook book;
 
   // Answers RestoreLastArmy by name, for scripts and scene controls.
@@ -36,7 +39,9 @@ class LastArmyManager final : public platform::Component, public BattleState::In
   // The army of the level on the board, when it has one and nothing has been placed yet.
   const LevelArmy* OfferedArmy() const;
 
-  void VisitReferences(platform::RefVisitor& visit) override { visit(deskManager)(btLastArmy)(pnlUnitSelection); }
+  void VisitReferences(platform::RefVisitor& visit) override {
+    visit(deskManager)(btLastArmy)(pnlUnitSelection)(battleReplay);
+  }
 
  private:
   const std::string& BoardLevelId() const;

@@ -6,6 +6,7 @@
 
 #include "battle/BattleStateController.h"
 #include "battle/GridPlacementManager.h"
+#include "board/BattleReplay.h"
 #include "board/DeskManager.h"
 #include "board/UnitSelection.h"
 #include "content/BattlePaceScreen.h"
@@ -89,8 +90,8 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   for (std::size_t i = 0; i < std::size(kKindRows); ++i) {
     const KindRow& kind = kKindRows[i];
     const UnitKind& named = UnitKinds::OrInfantry(kind.kind);
-    const float top = 0.73f - 0.065f * static_cast<float>(i);
-    GameObject& row = Widgets::Box(scene, named.name, &victory, Anchoring::Fractions(0.05f, top - 0.06f, 0.95f, top),
+    const float top = 0.73f - 0.055f * static_cast<float>(i);
+    GameObject& row = Widgets::Box(scene, named.name, &victory, Anchoring::Fractions(0.05f, top - 0.05f, 0.95f, top),
                                    ScreenColours::ROW);
     row.GetComponent<platform::Image>()->raycastTarget = false;
     Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.0f, 0.0f, 0.4f, 1.0f), named.plural, TypeScale::TEXT);
@@ -101,12 +102,20 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
     end.*kind.blueGold = gold;
   }
   GameObject& level =
-      Widgets::Box(scene, "Level", &victory, Anchoring::Fractions(0.05f, 0.395f, 0.95f, 0.455f), ScreenColours::ROW);
+      Widgets::Box(scene, "Level", &victory, Anchoring::Fractions(0.05f, 0.455f, 0.95f, 0.505f), ScreenColours::ROW);
   level.GetComponent<platform::Image>()->raycastTarget = false;
   Widgets::Label(scene, "Name", &level, Anchoring::Fractions(0.0f, 0.0f, 0.7f, 1.0f), "Level reward", TypeScale::TEXT);
   Text& levelGold = BlueGoldAmount(scene, level, "txtLevelBlueGold");
   levelGold.color = ScreenColours::GOLD_TEXT;
   end.txtLevelBlueGold = levelGold;
+
+  GameObject& stars = Widgets::Element(scene, "Stars", &victory, Anchoring::Fractions(0.05f, 0.385f, 0.95f, 0.445f));
+  Text& earned =
+      Widgets::Label(scene, "txtStars", &stars, Anchoring::Fractions(0.0f, 0.0f, 0.5f, 1.0f), "", TypeScale::HEADLINE);
+  earned.color = ScreenColours::GOLD_TEXT;
+  end.txtStars = earned;
+  end.txtBestStars =
+      Widgets::Label(scene, "txtBestStars", &stars, Anchoring::Fractions(0.5f, 0.0f, 1.0f, 1.0f), "", TypeScale::TEXT);
 
   end.btCollect = Widgets::TextButton(scene, "btCollect", &victory, Anchoring::Fractions(0.05f, 0.21f, 0.48f, 0.375f),
                                       ScreenColours::PRIMARY, "Collect", TypeScale::BODY);
@@ -153,13 +162,24 @@ OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleS
                                      TypeScale::BODY);
   BuildVictory(scene, box, end);
   BuildDefeat(scene, box, end);
-  end.btRetry = Widgets::TextButton(scene, "btRetry", &box, Anchoring::Fractions(0.05f, 0.025f, 0.48f, 0.19f),
-                                    ScreenColours::QUIET, "Retry", TypeScale::BODY);
+  auto& replay = wiring.canvas->AddComponent<BattleReplay>();
+  replay.deskManager = wiring.deskManager;
+  replay.battleStateController = wiring.battleStateController;
+  end.battleReplay = replay;
+  end.btRetry = Widgets::TextButton(scene, "btRetry", &box, Anchoring::Fractions(0.05f, 0.025f, 0.335f, 0.19f),
+                                    ScreenColours::QUIET, "Retry", TypeScale::CAPTION);
+  end.btWatchAgain =
+      Widgets::TextButton(scene, "btWatchAgain", &box, Anchoring::Fractions(0.357f, 0.025f, 0.643f, 0.19f),
+                          ScreenColours::QUIET, "Watch again", TypeScale::CAPTION);
   end.btGoBlacksmith =
-      Widgets::TextButton(scene, "btGoBlacksmith", &box, Anchoring::Fractions(0.52f, 0.025f, 0.95f, 0.19f),
-                          ScreenColours::QUIET, "Blacksmith", TypeScale::BODY);
-  WiderWhenNearlySquareAndTurned(*end.btRetry, false, 0.025f, 0.19f);
-  WiderWhenNearlySquareAndTurned(*end.btGoBlacksmith, true, 0.025f, 0.19f);
+      Widgets::TextButton(scene, "btGoBlacksmith", &box, Anchoring::Fractions(0.665f, 0.025f, 0.95f, 0.19f),
+                          ScreenColours::QUIET, "Blacksmith", TypeScale::CAPTION);
+  // Three in a row: a turned nearly square screen gives them the panel's whole width, so the captions fit.
+  Widgets::InNearlySquareLandscape(*end.btRetry->GetGameObject(), Anchoring::Fractions(0.02f, 0.025f, 0.32f, 0.19f));
+  Widgets::InNearlySquareLandscape(*end.btWatchAgain->GetGameObject(),
+                                   Anchoring::Fractions(0.35f, 0.025f, 0.65f, 0.19f));
+  Widgets::InNearlySquareLandscape(*end.btGoBlacksmith->GetGameObject(),
+                                   Anchoring::Fractions(0.68f, 0.025f, 0.98f, 0.19f));
   return end;
 }
 

@@ -1,6 +1,8 @@
 #include "content/GameScene.h"
 
+#include "board/BattleReplay.h"
 #include "board/DeskManager.h"
+#include "board/LastArmyManager.h"
 #include "board/UnitSelection.h"
 #include "content/BattleScreens.h"
 #include "content/CameraFlights.h"
@@ -28,6 +30,7 @@
 #include "screens/CameraAnimation.h"
 #include "screens/LevelMapTurn.h"
 #include "screens/OnGame.h"
+#include "screens/OnGameEnd.h"
 #include "screens/OnLevel.h"
 #include "screens/OnMenu.h"
 
@@ -148,7 +151,8 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   parts.screens.onMenu =
       &MenuScreens::Build(scene, {&canvas, &safeArea, blueGold, onLevel.onLevel.Get(), parts.economy.onBlacksmith});
   onLevel.onMenu = parts.screens.onMenu->onMenu;
-  LastArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection);
+  LastArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection).battleReplay =
+      battle.onGameEnd->battleReplay;
   UnitInfoLayout::Build(scene, {&safeArea, parts.economy.unitSelection->pnlUnitSelection.Get(), &desk,
                                 parts.economy.upgradeManager, parts.economy.dummyUnitCreation});
   SettingsScreen::AddLeftHandedLayout(

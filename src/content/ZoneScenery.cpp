@@ -42,6 +42,8 @@ const glm::vec4 kPortalGlow(0.55f, 0.35f, 0.95f, 1.0f);
 const glm::vec4 kMarker(0.93f, 0.88f, 0.70f, 1.0f);
 const glm::vec4 kCompleted(0.25f, 0.78f, 0.30f, 1.0f);
 const glm::vec4 kNotReached(0.85f, 0.15f, 0.12f, 1.0f);
+// Darker than the interface's gold, so the stars read on the light meadow and snow.
+const glm::vec4 kStarGold(0.80f, 0.52f, 0.04f, 1.0f);
 const glm::vec4 kSelection(0.35f, 0.85f, 1.0f, 1.0f);
 
 // A page of the map is this wide and deep, in world units; markers keep a margin from its edges.
@@ -232,6 +234,22 @@ void NumberLabel(platform::Scene& scene, GameObject& marker, std::size_t number)
   digits.color = {0.12f, 0.10f, 0.08f, 1.0f};
 }
 
+// The best stars of a won level stand under its number, turned to the camera as the number is, so that the camera's
+// steep view never lays one over the other; the level manager fills them in.
+void StarsLabel(platform::Scene& scene, GameObject& marker) {
+  GameObject& label = scene.CreateObject("Stars", &marker);
+  label.localPosition = {0.0f, 0.8f, 0.0f};
+  label.SetLayer(platform::Layers::UI);
+  auto& canvas = label.AddComponent<platform::Canvas>();
+  canvas.worldSize = {1.4f, 1.4f};
+  canvas.renderMode = platform::CanvasRenderMode::WORLD_SPACE;
+  label.AddComponent<platform::RectTransform>();
+  label.AddComponent<Billboard>();
+  platform::Text& signs =
+      Widgets::Label(scene, "txtStars", &label, Anchoring::Fractions(0.0f, 0.0f, 1.0f, 0.26f), "", 0.32f);
+  signs.color = kStarGold;
+}
+
 GameObject& BuildGroup(platform::Scene& scene, const char* name, std::size_t first, std::size_t count) {
   GameObject& group = scene.CreateObject(name);
   group.localPosition = ZonePlacements::MAP_CENTRE;
@@ -242,6 +260,7 @@ GameObject& BuildGroup(platform::Scene& scene, const char* name, std::size_t fir
     box.size = {1.2f, 1.1f, 1.2f};
     box.center = {0.0f, 0.55f, 0.0f};
     NumberLabel(scene, marker, first + k + 1);
+    StarsLabel(scene, marker);
   }
   return group;
 }

@@ -24,7 +24,10 @@ int Between(int low, int high) { return platform::Random::Range(low, high + 1); 
 
 }  // namespace
 
-void LevelManager::OnCreate() { tables = GenerateTableData(isAutoLevel ? autoLevels : levels); }
+void LevelManager::OnCreate() {
+  tables = GenerateTableData(isAutoLevel ? autoLevels : levels);
+  stars.Load(StarBook::PATH_NAME());
+}
 
 void LevelManager::OnEnable() { GameDataLoadSubject::onLoadData(GetScene()).Join({this, &ILoadData::OnLoadData}); }
 
@@ -55,6 +58,7 @@ void LevelManager::SetTableDataForUiLevels() {
     if (!object) object = &marker.AddComponent<LevelObject>();
     object->SetLevel(tables[i], gameData->currentLevel, xSign, levelSign);
     object->hitSize = markerHitSize;
+    object->ShowStars(stars.Best(level.levelState->levelId));
     if (level.levelState->levelId == gameData->currentLevel->levelId) currentLevelIndex = static_cast<int>(i);
   }
 }
@@ -100,6 +104,17 @@ void LevelManager::HideNextLevelRedRing(int nextLevelIndex) {
       return;
     }
   }
+}
+
+int LevelManager::RecordStars(const std::string& levelId, int earned) {
+  if (stars.Record(levelId, earned)) {
+    stars.Save(StarBook::PATH_NAME());
+    for (const platform::GameObject* marker : Markers()) {
+      LevelObject* object = LevelObjectOf(*marker);
+      if (object && object->leveldata->levelState->levelId == levelId) object->ShowStars(earned);
+    }
+  }
+  return stars.Best(levelId);
 }
 
 void LevelManager::SetLevelCompleteState(const std::shared_ptr<LevelState>& levelState) {

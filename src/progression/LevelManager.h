@@ -9,6 +9,7 @@
 
 #include "core/GameData.h"
 #include "core/ILoadData.h"
+#include "core/StarBook.h"
 #include "core/TableData.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -39,8 +40,9 @@ class LevelManager final : public platform::Component, public VoGameData::Interf
   std::vector<std::shared_ptr<TableData>> tables;
   int currentLevelIndex = 0;
   std::shared_ptr<VoGameData::GameData> gameData;
+  StarBook stars;
 
-  // Builds the level list from the chosen texts.
+  // Builds the level list from the chosen texts and reads the stars.
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -56,6 +58,8 @@ class LevelManager final : public platform::Component, public VoGameData::Interf
   void ShowMapPage(int page);
   int ShownMapPage() const;
   void HideNextLevelRedRing(int nextLevelIndex);
+  // Keeps a victory's stars when they beat the level's best, in the file and on its marker; returns the best.
+  int RecordStars(const std::string& levelId, int earned);
   // Marks the level of that state on the map and moves the map on. After the last story level the random map
   // waits for ShowRandomMap, so the victory stays on screen until the player leaves it.
   void SetLevelCompleteState(const std::shared_ptr<LevelState>& levelState);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/DeskManager.h"
+#include "core/StarBook.h"
 #include "core/Tags.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -35,6 +36,8 @@ void LevelObject::SetLevel(std::shared_ptr<TableData> data, const std::shared_pt
   platform::GameObject& marker = *GetGameObject();
   xSign = Copy(scene, _xSign, marker);
   levelSign = Copy(scene, _levelSign, marker);
+  if (const platform::GameObject* stars = marker.Find("Stars/txtStars"))
+    txtStars = stars->GetComponent<platform::Text>();
   const platform::GameObject* canvas = scene.FindWithTag(Tags::CANVAS);
   onLevel = canvas ? canvas->GetComponent<ILevelInformation>() : nullptr;
   const platform::GameObject* board = scene.FindWithTag(Tags::DESK_MANAGER);
@@ -52,6 +55,10 @@ void LevelObject::SetLevel(std::shared_ptr<TableData> data, const std::shared_pt
 void LevelObject::ShowXsign() { Show(xSign, true); }
 
 void LevelObject::HideLevelSign() { Show(levelSign, false); }
+
+void LevelObject::ShowStars(int best) {
+  if (txtStars) txtStars->text = StarBook::Signs(best);
+}
 
 void LevelObject::CreateLevel() { deskManager->CreateLevel(leveldata); }
 

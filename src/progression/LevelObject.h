@@ -8,6 +8,7 @@
 #include "core/TableData.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Text.h"
 #include "progression/ILevelInformation.h"
 
 class DeskManager;
@@ -16,6 +17,8 @@ class LevelObject final : public platform::Component {
  public:
   platform::Ref<platform::GameObject> xSign;
   platform::Ref<platform::GameObject> levelSign;
+  // The best stars won here, over the marker's number; empty for a level never won.
+  platform::Ref<platform::Text> txtStars;
   std::shared_ptr<TableData> leveldata;
   platform::Ref<ILevelInformation> onLevel;
   platform::Ref<DeskManager> deskManager;
@@ -27,6 +30,7 @@ class LevelObject final : public platform::Component {
                 const platform::Ref<platform::GameObject>& _levelSign);
   void ShowXsign();
   void HideLevelSign();
+  void ShowStars(int best);
   void CreateLevel();
   const std::shared_ptr<LevelState>& GetLevelState() const { return leveldata->levelState; }
 
@@ -34,7 +38,9 @@ class LevelObject final : public platform::Component {
   // scroll, but only on the level map shown with no flight under way and with no interface element over the press.
   void OnUpdate() override;
 
-  void VisitReferences(platform::RefVisitor& visit) override { visit(xSign)(levelSign)(onLevel)(deskManager); }
+  void VisitReferences(platform::RefVisitor& visit) override {
+    visit(xSign)(levelSign)(txtStars)(onLevel)(deskManager);
+  }
 
  private:
   bool AnswersPress() const;

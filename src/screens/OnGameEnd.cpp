@@ -1,15 +1,20 @@
 #include "screens/OnGameEnd.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "battle/BattleStateEndSubject.h"
+#include "battle/BattleStateStartSubject.h"
 #include "battle/UnitManager.h"
+#include "board/BattleReplay.h"
 #include "board/DeskManager.h"
 #include "board/UnitSelection.h"
 #include "core/BlueGoldSum.h"
 #include "core/GameDataController.h"
 #include "core/GameDataLoadSubject.h"
 #include "core/GameDataStatics.h"
+#include "core/StarBook.h"
 #include "core/Tags.h"
 #include "core/UnitKinds.h"
 #include "economy/EffectManageer.h"
@@ -23,6 +28,7 @@
 #include "screens/ZoneScreen.h"
 
 using BattleState::Subjects::BattleStateEndSubject;
+using BattleState::Subjects::BattleStateStartSubject;
 using VoGameData::GameDataStatics;
 using VoGameData::Subjects::GameDataLoadSubject;
 
@@ -48,6 +54,7 @@ void OnGameEnd::OnCreate() {
   ZoneScreen::Listen(btNewRandomLevel, this, &OnGameEnd::OnClickNewRandomLevel);
   ZoneScreen::Listen(btGoBlacksmith, this, &OnGameEnd::OnClickBlacksmith);
   ZoneScreen::Listen(btRetry, this, &OnGameEnd::OnClickRetry);
+  ZoneScreen::Listen(btWatchAgain, this, &OnGameEnd::OnClickWatchAgain);
 }
 
 void OnGameEnd::OnStart() {
@@ -59,15 +66,19 @@ void OnGameEnd::OnStart() {
 void OnGameEnd::OnEnable() {
   GameDataLoadSubject::onLoadData(GetScene()).Join({this, &ILoadData::OnLoadData});
   BattleStateEndSubject::onEndBattle(GetScene()).Join({this, &IBattleEnd::OnBattleEnd});
+  BattleStateStartSubject::onStartBattle(GetScene()).Join({this, &IBattleStart::OnBattleStart});
 }
 
 void OnGameEnd::OnDisable() {
   GameDataLoadSubject::onLoadData(GetScene()).Leave({this, &ILoadData::OnLoadData});
   BattleStateEndSubject::onEndBattle(GetScene()).Leave({this, &IBattleEnd::OnBattleEnd});
+  BattleStateStartSubject::onStartBattle(GetScene()).Leave({this, &IBattleStart::OnBattleStart});
 }
 
 void OnGameEnd::OnUpdate() {
   if (!randomMapPending || (pnlGameEnd && pnlGameEnd->ActiveInHierarchy())) return;
+  // Watching the last story level's battle again is not leaving its victory.
+  if (battleReplay && battleReplay->Playing()) return;
   randomMapPending = false;
   levelManager->ShowRandomMap();
 }
@@ -83,7 +94,30 @@ int OnGameEnd::BoardLevelIndex() const {
   return -1;
 }
 
+void OnGameEnd::OnBattleStart() { startingHealth = ArmyHealth(); }
+
+int OnGameEnd::ArmyHealth() const {
+  long long total = 0;
+  for (const auto& child : allyUnitsParent->Children()) {
+    const auto* unit = child->GetComponent<UnitManager>();
+    if (unit && !unit->isDeath) total += std::max(unit->health, 0);
+  }
+  return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
+}
+
+void OnGameEnd::ShowStars() {
+  const int earned = StarBook::Earned(ArmyHealth(), startingHealth);
+  const int best = levelManager->RecordStars(deskManager->tableData->levelState->levelId, earned);
+  txtStars->text = StarBook::Signs(earned);
+  txtBestStars->text = "Best " + StarBook::Signs(best);
+}
+
 void OnGameEnd::OnBattleEnd(bool isVictory) {
+  if (battleReplay && battleReplay->Playing()) {
+    battleReplay->Finish();
+    ZoneScreen::Show(pnlGameEnd, true);
+    return;
+  }
   if (!isVictory) {
     ShowDefeat();
     return;
@@ -154,6 +188,7 @@ void OnGameEnd::ShowVictory() {
   txtLevelBlueGold->text = std::to_string(level.blueGold);
   txtTitle->text = "Victory";
   txtLevelTitle->text = level.title;
+  ShowStars();
 
   ZoneScreen::Show(btCollect, true);
   ShowFollowUps();
@@ -224,6 +259,16 @@ void OnGameEnd::OnClickNextLevel() {
 
 void OnGameEnd::OnClickRetry() { PlanAgain(deskManager->tableData); }
 
+void OnGameEnd::OnClickWatchAgain() {
+  if (!battleReplay || !battleReplay->HasBattle()) return;
+  // The free camera of a battle, from the framed view, without the planning's controls.
+  onGame->OnGoNextLevel();
+  ZoneScreen::Show(onGame->btStartBattle, false);
+  ZoneScreen::Show(onGame->pnlUnitSelection, false);
+  ZoneScreen::Show(pnlGameEnd, false);
+  battleReplay->Play();
+}
+
 void OnGameEnd::OnClickNewRandomLevel() {
   deskManager->CreateLevel(levelManager->CreateRandomLevel());
   HideGameEndPanel();
@@ -252,7 +297,8 @@ void OnGameEnd::HideGameEndPanel() { ZoneScreen::Show(pnlGameEnd, false); }
 void OnGameEnd::VisitReferences(platform::RefVisitor& visit) {
   visit(gameDataController)(cameraAnimation)(unitSelection)(pnlGameEnd)(pnlVictory)(pnlDefeat)(txtTitle)(txtLevelTitle);
   visit(txtAliveInfantry)(txtAlivePikeman)(txtAliveArcher)(txtAliveCavalry);
-  visit(txtInfantryBlueGold)(txtPikemanBlueGold)(txtArcherBlueGold)(txtCavalryBlueGold)(txtLevelBlueGold);
+  visit(txtInfantryBlueGold)(txtPikemanBlueGold)(
+      txtArcherBlueGold)(txtCavalryBlueGold)(txtLevelBlueGold)(txtStars)(txtBestStars);
   visit(btNextLevel)(btCollect)(
-      btNewRandomLevel)(btGoBlacksmith)(btRetry)(allyUnitsParent)(levelManager)(deskManager)(onGame);
+      btNewRandomLevel)(btGoBlacksmith)(btRetry)(btWatchAgain)(allyUnitsParent)(levelManager)(deskManager)(onGame)(battleReplay);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "battle/IBattleEnd.h"
+#include "battle/IBattleStart.h"
 #include "core/GameData.h"
 #include "core/ILoadData.h"
 #include "core/TableData.h"
@@ -15,6 +16,7 @@
 #include "platform/Text.h"
 #include "screens/CameraAnimation.h"
 
+class BattleReplay;
 class DeskManager;
 class LevelManager;
 class OnGame;
@@ -24,6 +26,7 @@ class GameDataController;
 }
 
 class OnGameEnd final : public platform::Component,
+                        public BattleState::Interfaces::IBattleStart,
                         public BattleState::Interfaces::IBattleEnd,
                         public VoGameData::Interfaces::ILoadData {
  public:
@@ -38,15 +41,20 @@ class OnGameEnd final : public platform::Component,
   platform::Ref<platform::Text> txtAliveInfantry, txtAlivePikeman, txtAliveArcher, txtAliveCavalry;
   platform::Ref<platform::Text> txtInfantryBlueGold, txtPikemanBlueGold, txtArcherBlueGold, txtCavalryBlueGold;
   platform::Ref<platform::Text> txtLevelBlueGold;
-  platform::Ref<platform::Button> btNextLevel, btCollect, btNewRandomLevel, btGoBlacksmith, btRetry;
+  // A victory's stars, and the level's best with them.
+  platform::Ref<platform::Text> txtStars, txtBestStars;
+  platform::Ref<platform::Button> btNextLevel, btCollect, btNewRandomLevel, btGoBlacksmith, btRetry, btWatchAgain;
   platform::Ref<platform::GameObject> allyUnitsParent;
   platform::Ref<LevelManager> levelManager;
   platform::Ref<DeskManager> deskManager;
   platform::Ref<OnGame> onGame;
+  platform::Ref<BattleReplay> battleReplay;
   int totalBlueGold = 0;
   // What collecting pays: the reward of a victory that earns one, until it is collected. A level won before, a
   // defeat and a collect that was made leave none, whatever the buttons show.
   int rewardDue = 0;
+  // The health of the army as the battle started, of which the survivors' share earns the stars.
+  int startingHealth = 0;
   std::shared_ptr<VoGameData::GameData> gameData;
 
   void OnCreate() override;
@@ -56,6 +64,7 @@ class OnGameEnd final : public platform::Component,
   // Once the player has left the victory over the last story level, the level map turns to the random map.
   void OnUpdate() override;
 
+  void OnBattleStart() override;
   void OnBattleEnd(bool isVictory) override;
   void OnLoadData(std::shared_ptr<VoGameData::GameData> gd) override;
   void ShowVictory();
@@ -66,6 +75,9 @@ class OnGameEnd final : public platform::Component,
   void OnClickNextLevel();
   void OnClickNewRandomLevel();
   void OnClickRetry();
+  // Hides the panel and fights the battle just seen once more, to be watched; its end brings the panel back as it
+  // was, paying and saving nothing.
+  void OnClickWatchAgain();
   void OnClickBlacksmith();
   void HideGameEndPanel();
 
@@ -78,6 +90,9 @@ class OnGameEnd final : public platform::Component,
   // Next Level where the board's story level has a successor, New Random Level once the story is over or after a
   // level that is no story level.
   void ShowFollowUps();
+  // The health of the player's units still standing.
+  int ArmyHealth() const;
+  void ShowStars();
   void AdvanceProgress(int boardLevelIndex);
   void PlanAgain(std::shared_ptr<TableData> level);
   void ArriveAtBlacksmith();

@@ -8,6 +8,10 @@ printf '%s\n' "step" "click Canvas/SafeArea/onMenu/btSettings" "click Canvas/Saf
   >"$scratch/Settings.json.script"
 printf '%s\n' "level 1" "step" "down Canvas/SafeArea/pnlUnitSelection/btPikeman" "move tile 3 2 4" "up" \
   "click Canvas/SafeArea/onGame/btStartBattle" "step" >"$scratch/Armies.json.script"
+printf '%s\n' "level 1" "step" "down Canvas/SafeArea/pnlUnitSelection/btArcher" "move tile 0 0 4" "up" \
+  "down Canvas/SafeArea/pnlUnitSelection/btArcher" "move tile 1 0 4" "up" \
+  "down Canvas/SafeArea/pnlUnitSelection/btArcher" "move tile 2 0 4" "up" \
+  "click Canvas/SafeArea/onGame/btStartBattle" "wait 40" >"$scratch/Stars.json.script"
 echo 'collect 5' >"$scratch/VoGameData.json.script"
 
 # A node the game must leave alone: a null device when run as root, else a pipe.
@@ -15,8 +19,8 @@ make_node() { if [ "$(id -u)" -eq 0 ]; then mknod "$1" c 1 3; else mkfifo "$1"; 
 is_node() { [ -c "$1" ] || [ -p "$1" ]; }
 node_kind() { if [ "$(id -u)" -eq 0 ]; then echo "a character device"; else echo "a pipe"; fi; }
 
-# Settings.json and Armies.json as a node or a link to one: neither read (no wait on a pipe) nor replaced.
-for file in Settings.json Armies.json; do
+# Settings.json, Armies.json and Stars.json as a node or a link to one: neither read (no wait on a pipe) nor replaced.
+for file in Settings.json Armies.json Stars.json; do
   for how in node link; do
     data="$scratch/$how-$file"
     mkdir "$data"
@@ -43,7 +47,7 @@ big=5368709120
 # The address sanitizer's build reserves terabytes of address space at start, so it runs without the limit.
 memory=2500000
 bash -c 'ulimit -v "$0"; exec "$@"' "$memory" "$game" --help >/dev/null 2>&1 || memory=unlimited
-for file in VoGameData.json Settings.json Armies.json; do
+for file in VoGameData.json Settings.json Armies.json Stars.json; do
   data="$scratch/big-$file"
   mkdir "$data"
   truncate -s "$big" "$data/$file"
@@ -66,7 +70,7 @@ as_player() {
   if [ "$(id -u)" -eq 0 ]; then setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"; else "$@"; fi
 }
 chmod 755 "$scratch"
-for file in Settings.json Armies.json; do
+for file in Settings.json Armies.json Stars.json; do
   data="$scratch/forbidden-$file"
   mkdir "$data"
   printf '{"kept": "as it is"}' >"$data/$file"

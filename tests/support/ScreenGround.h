@@ -520,6 +520,8 @@ class ScreenGround {
     gameEnd->txtArcherBlueGold = Text("txtArcherBlueGold", victory);
     gameEnd->txtCavalryBlueGold = Text("txtCavalryBlueGold", victory);
     gameEnd->txtLevelBlueGold = Text("txtLevelBlueGold", victory);
+    gameEnd->txtStars = Text("txtStars", victory);
+    gameEnd->txtBestStars = Text("txtBestStars", victory);
     gameEnd->btNextLevel = Button("btNextLevel", victory);
     gameEnd->btCollect = Button("btCollect", victory);
     gameEnd->btNewRandomLevel = Button("btNewRandomLevel", victory);
