@@ -14,6 +14,7 @@
 #include "battle/BaseAnimationManager.h"
 #include "battle/BaseAnimationStates.h"
 #include "battle/DamageCube.h"
+#include "battle/DamageTally.h"
 #include "battle/HealthBar.h"
 #include "battle/TakeDamage.h"
 #include "core/Tags.h"
@@ -302,6 +303,8 @@ void UnitManager::ShowAndCreateArrowObject() {
 
 void UnitManager::OnTakeDamage(platform::Ref<UnitManager> wm) {
   isSelected = true;
+  if (teamType == TeamTypes::ONE && wm->teamType != TeamTypes::ONE)
+    DamageTally::Of(GetScene()).Count(wm->unitType, std::min<std::int64_t>(health, wm->attackDamage));
   // Held inside int32_t: a blow on a unit already below 0 must not wrap round to health again.
   health = static_cast<int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(health) - wm->attackDamage,
                                                          std::numeric_limits<int32_t>::min(),

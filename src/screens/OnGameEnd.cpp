@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BattleStateEndSubject.h"
+#include "battle/DamageTally.h"
 #include "battle/UnitManager.h"
 #include "board/DeskManager.h"
 #include "board/UnitSelection.h"
@@ -18,6 +19,7 @@
 #include "economy/UpgradeManager.h"
 #include "platform/Log.h"
 #include "progression/LevelManager.h"
+#include "screens/DefeatCause.h"
 #include "screens/OnBlacksmith.h"
 #include "screens/OnGame.h"
 #include "screens/ZoneScreen.h"
@@ -182,6 +184,7 @@ void OnGameEnd::ShowDefeat() {
   txtTitle->text = "Defeat";
   rewardDue = 0;
   txtLevelTitle->text = deskManager->tableData->title;
+  if (txtBeatenBy) txtBeatenBy->text = DefeatCause::Line(DamageTally::Of(GetScene()).Strongest());
   // Whatever panel the scene puts them on, a defeat offers neither a reward nor the next level.
   ZoneScreen::Show(btCollect, false);
   ZoneScreen::Show(btNextLevel, false);
@@ -250,7 +253,8 @@ void OnGameEnd::ArriveAtBlacksmith() {
 void OnGameEnd::HideGameEndPanel() { ZoneScreen::Show(pnlGameEnd, false); }
 
 void OnGameEnd::VisitReferences(platform::RefVisitor& visit) {
-  visit(gameDataController)(cameraAnimation)(unitSelection)(pnlGameEnd)(pnlVictory)(pnlDefeat)(txtTitle)(txtLevelTitle);
+  visit(gameDataController)(cameraAnimation)(
+      unitSelection)(pnlGameEnd)(pnlVictory)(pnlDefeat)(txtBeatenBy)(txtTitle)(txtLevelTitle);
   visit(txtAliveInfantry)(txtAlivePikeman)(txtAliveArcher)(txtAliveCavalry);
   visit(txtInfantryBlueGold)(txtPikemanBlueGold)(txtArcherBlueGold)(txtCavalryBlueGold)(txtLevelBlueGold);
   visit(btNextLevel)(btCollect)(
