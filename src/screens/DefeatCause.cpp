@@ -5,6 +5,6 @@
 std::string DefeatCause::Line(std::optional<UnitTypes> strongestEnemy) {
   if (!strongestEnemy) return "";
   const UnitKind& enemy = UnitKinds::OrInfantry(*strongestEnemy);
-  return std::string("Most damage came from enemy ") + enemy.plural + ": " +
-         UnitKinds::OrInfantry(enemy.counter).plural + " beat them.";
+  return std::string("Enemy ") + enemy.plural + " hit hardest: " + UnitKinds::OrInfantry(enemy.counter).plural +
+         " beat them.";
 }

@@ -37,11 +37,11 @@ TEST(PlanningHelpTest, TheDefeatLineNamesTheKindThatTookMostAndItsCounter) {
   } cases[] = {
       {{}, ""},
       {{{UnitTypes::ARCHER, 0}, {UnitTypes::PIKEMAN, -5}}, ""},
-      {{{UnitTypes::INFANTRY, 30}}, "Most damage came from enemy Infantry: Archers beat them."},
+      {{{UnitTypes::INFANTRY, 30}}, "Enemy Infantry hit hardest: Archers beat them."},
       {{{UnitTypes::ARCHER, 10}, {UnitTypes::CAVALRY, 25}, {UnitTypes::PIKEMAN, 39}, {UnitTypes::CAVALRY, 15}},
-       "Most damage came from enemy Cavalry: Pikemen beat them."},
+       "Enemy Cavalry hit hardest: Pikemen beat them."},
       // A tie goes to the first kind of the table.
-      {{{UnitTypes::PIKEMAN, 20}, {UnitTypes::ARCHER, 20}}, "Most damage came from enemy Archers: Cavalry beat them."},
+      {{{UnitTypes::PIKEMAN, 20}, {UnitTypes::ARCHER, 20}}, "Enemy Archers hit hardest: Cavalry beat them."},
   };
   platform::Scene scene;
   for (const auto& c : cases) {
