@@ -20,6 +20,8 @@
 #include "core/Tags.h"
 #include "core/UpgradeConstants.h"
 #include "core/UpgradeLevels.h"
+#include "platform/AnimationClip.h"
+#include "platform/Animator.h"
 #include "platform/CapsuleCollider.h"
 #include "platform/Layers.h"
 #include "platform/NavigationAgent.h"
@@ -322,6 +324,15 @@ void UnitManager::RequestAnimation(BaseAnimationStates state) {
 }
 
 glm::vec3 UnitManager::Position() const { return GetGameObject()->Position(); }
+
+float UnitManager::SwingSeconds() const {
+  const auto* animator = animationManager ? animationManager->GetComponent<platform::Animator>() : nullptr;
+  if (!animator || !animator->controller) return 0.0f;
+  const int state = animator->controller->FindState("ATTACK");
+  if (state < 0) return 0.0f;
+  const platform::AnimatorController::State& attack = animator->controller->States()[static_cast<std::size_t>(state)];
+  return attack.clip && attack.speed > 0.0f ? attack.clip->length / attack.speed : 0.0f;
+}
 
 void UnitManager::VisitReferences(platform::RefVisitor& visit) {
   visit(allyWarriorsParent)(enemyWarriorsParent)(arrow)(arrowSpawnPoint)(damageObject)(agent)(healthBar);
