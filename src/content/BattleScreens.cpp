@@ -176,7 +176,8 @@ UnspentGoldQuestion& BuildUnspentGoldQuestion(platform::Scene& scene, GameObject
   GameObject& box = Widgets::Box(scene, "pnlUnspentGold", &panel,
                                  {{0.05f, 0.0f}, {0.95f, 0.0f}, {0.0f, 796.0f}, {0.0f, 1356.0f}}, ScreenColours::PANEL);
   Widgets::InLandscape(box, Anchoring::At({0.5f, 0.0f}, {0.0f, 540.0f}, {760.0f, 720.0f}));
-  Widgets::InNearlySquare(box, {{0.05f, 0.0f}, {0.95f, 0.0f}, {0.0f, 340.0f}, {0.0f, 900.0f}});
+  // A nearly square screen upright has only the strip between the purchase panel and the hint: one row of buttons.
+  Widgets::InNearlySquare(box, {{0.05f, 0.0f}, {0.95f, 0.0f}, {0.0f, 600.0f}, {0.0f, 1060.0f}});
   Widgets::InNearlySquareLandscape(box, Anchoring::At({0.5f, 0.0f}, {0.0f, 540.0f}, {588.0f, 720.0f}));
   question.pnlUnspentGold = box;
   question.txtQuestion =
@@ -188,6 +189,10 @@ UnspentGoldQuestion& BuildUnspentGoldQuestion(platform::Scene& scene, GameObject
   question.btDontAskAgain =
       Widgets::TextButton(scene, "btDontAskAgain", &box, Anchoring::Fractions(0.05f, 0.06f, 0.95f, 0.32f),
                           ScreenColours::QUIET, "Don't ask again: Off", TypeScale::TEXT);
+  Widgets::InNearlySquare(*question.txtQuestion->GetGameObject(), Anchoring::Fractions(0.03f, 0.55f, 0.97f, 0.97f));
+  Widgets::InNearlySquare(*question.btYes->GetGameObject(), Anchoring::Fractions(0.03f, 0.06f, 0.32f, 0.5f));
+  Widgets::InNearlySquare(*question.btNo->GetGameObject(), Anchoring::Fractions(0.35f, 0.06f, 0.64f, 0.5f));
+  Widgets::InNearlySquare(*question.btDontAskAgain->GetGameObject(), Anchoring::Fractions(0.67f, 0.06f, 0.97f, 0.5f));
   return question;
 }
 
