@@ -70,7 +70,7 @@ void OnGame::OnClickLevelZone() {
   cameraAnimation->GoLevelZone(WhileAlive(this, &OnGame::ArriveAtLevel));
   RestoreCameraControls();
   ZoneScreen::Show(onGame, false);
-  if (unspentGoldQuestion) unspentGoldQuestion->OnPlanningStart();
+  if (unspentGoldQuestion) unspentGoldQuestion->Withdraw();
   // The purchase panel is the game zone's too, wherever it lies among the widgets.
   ZoneScreen::Show(pnlUnitSelection, false);
 }
@@ -93,7 +93,7 @@ void OnGame::OnGoNextLevel() {
   ZoneScreen::Show(sliderCameraRotation, true);
   ZoneScreen::Show(sliderCameraZoomer, true);
   ZoneScreen::Show(pnlUnitSelection, true);
-  if (unspentGoldQuestion) unspentGoldQuestion->OnPlanningStart();
+  if (unspentGoldQuestion) unspentGoldQuestion->Withdraw();
   if (placementHint) placementHint->OnPlanningStart();
   isOnGame = true;
 }

@@ -34,7 +34,7 @@ void UnspentGoldQuestion::StartOrAsk() {
   ZoneScreen::Show(pnlUnspentGold, true);
 }
 
-void UnspentGoldQuestion::OnPlanningStart() {
+void UnspentGoldQuestion::Withdraw() {
   asked = false;
   ZoneScreen::Show(pnlUnspentGold, false);
 }

@@ -28,8 +28,9 @@ class UnspentGoldQuestion final : public platform::Component {
   void OnCreate() override;
   // What Start Battle does: starts the battle at once, or shows the question instead.
   void StartOrAsk();
-  // A new planning phase may ask again; a question still open goes.
-  void OnPlanningStart();
+  // On leaving the game zone and at each new planning phase: a question still open goes, and the next start may ask
+  // again.
+  void Withdraw();
 
   void VisitReferences(platform::RefVisitor& visit) override;
 
