@@ -1,5 +1,6 @@
 #include "battle/BattleStateController.h"
 
+#include "battle/DamageTally.h"
 #include "platform/Scene.h"
 
 namespace BattleState {
@@ -22,6 +23,7 @@ void BattleStateController::StartBattle() {
   // However long the player planned, the battle meets the physics steps on the same beat.
   GetScene().RestartFixedSteps();
   battleState = BattleStates::PLAY;
+  DamageTally::Of(GetScene()).Clear();
   battleStateStartSubject->NotifyObservers();
 }
 

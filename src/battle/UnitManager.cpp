@@ -14,11 +14,14 @@
 #include "battle/BaseAnimationManager.h"
 #include "battle/BaseAnimationStates.h"
 #include "battle/DamageCube.h"
+#include "battle/DamageTally.h"
 #include "battle/HealthBar.h"
 #include "battle/TakeDamage.h"
 #include "core/Tags.h"
 #include "core/UpgradeConstants.h"
 #include "core/UpgradeLevels.h"
+#include "platform/AnimationClip.h"
+#include "platform/Animator.h"
 #include "platform/CapsuleCollider.h"
 #include "platform/Layers.h"
 #include "platform/NavigationAgent.h"
@@ -302,6 +305,8 @@ void UnitManager::ShowAndCreateArrowObject() {
 
 void UnitManager::OnTakeDamage(platform::Ref<UnitManager> wm) {
   isSelected = true;
+  if (teamType == TeamTypes::ONE && wm->teamType != TeamTypes::ONE)
+    DamageTally::Of(GetScene()).Count(wm->unitType, std::min<std::int64_t>(health, wm->attackDamage));
   // Held inside int32_t: a blow on a unit already below 0 must not wrap round to health again.
   health = static_cast<int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(health) - wm->attackDamage,
                                                          std::numeric_limits<int32_t>::min(),
@@ -319,6 +324,15 @@ void UnitManager::RequestAnimation(BaseAnimationStates state) {
 }
 
 glm::vec3 UnitManager::Position() const { return GetGameObject()->Position(); }
+
+float UnitManager::SwingSeconds() const {
+  const auto* animator = animationManager ? animationManager->GetComponent<platform::Animator>() : nullptr;
+  if (!animator || !animator->controller) return 0.0f;
+  const int state = animator->controller->FindState("ATTACK");
+  if (state < 0) return 0.0f;
+  const platform::AnimatorController::State& attack = animator->controller->States()[static_cast<std::size_t>(state)];
+  return attack.clip && attack.speed > 0.0f ? attack.clip->length / attack.speed : 0.0f;
+}
 
 void UnitManager::VisitReferences(platform::RefVisitor& visit) {
   visit(allyWarriorsParent)(enemyWarriorsParent)(arrow)(arrowSpawnPoint)(damageObject)(agent)(healthBar);

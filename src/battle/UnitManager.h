@@ -37,6 +37,9 @@ class UnitManager final : public platform::Component {
   int attackDamage = 5;
   float attackSpeed = 1.0f;
   float movementSpeed = 5.0f;  // hundredths of the agent's speed
+  // One swing or shot at attack speed 1, as the unit's attack animation plays it: a blow lands once each play-through,
+  // so the seconds between blows are this over the attack speed. 0 without an attack animation.
+  float SwingSeconds() const;
   float attackRange = 1.0f;
   float sensingRange = 10.0f;
   float releaseRange = 15.0f;

@@ -1,5 +1,6 @@
 #include "board/UnitInfoCard.h"
 
+#include <cmath>
 #include <cstdio>
 #include <glm/geometric.hpp>
 #include <type_traits>
@@ -29,6 +30,7 @@ struct Figures {
   int health = 0;
   int damage = 0;
   float attackSpeed = 0.0f;
+  float swingSeconds = 0.0f;  // at attack speed 1
   float attackRange = 0.0f;
   float movementSpeed = 0.0f;
 };
@@ -38,6 +40,19 @@ std::string FloatText(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
   return text;
+}
+
+// At most `decimals` places, halves rounded up, trailing zeros dropped: 0.8, 0.76, 13.8.
+std::string RoundedText(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, std::round(value * scale) / scale);
+  std::string rounded = text;
+  if (rounded.find('.') != std::string::npos) {
+    rounded.erase(rounded.find_last_not_of('0') + 1);
+    if (rounded.back() == '.') rounded.pop_back();
+  }
+  return rounded;
 }
 
 template <class Value>
@@ -55,26 +70,61 @@ std::string WithStep(Value value, Step step, int32_t level) {
   return NumberText(value) + " (+" + NumberText(step) + ")";
 }
 
-UnitInfoLines Lines(UnitTypes type, const Figures& figures, const VoGameData::UnitUpgrade& levels) {
+// To the microsecond, so that a swing of 0.8 s kept in a float divides as 0.8 does.
+double SecondsBetweenBlows(const Figures& figures) {
+  if (figures.attackSpeed <= 0.0f) return 0.0;
+  return std::round(static_cast<double>(figures.swingSeconds) / figures.attackSpeed * 1e6) / 1e6;
+}
+
+// What every card says, whoever the unit serves; the figures the blacksmith sells are filled in after.
+UnitInfoLines PlainLines(UnitTypes type, const Figures& figures) {
   UnitInfoLines lines;
   const UnitKind& kind = UnitKinds::OrInfantry(type);
   lines.name = kind.name;
   lines.role = kind.role;
+  lines.health = NumberText(figures.health);
+  lines.damage = NumberText(figures.damage);
+  const double seconds = SecondsBetweenBlows(figures);
+  lines.secondsBetweenBlows = RoundedText(seconds, 2) + " s";
+  lines.damagePerSecond = seconds > 0.0 ? RoundedText(figures.damage / seconds, 1) : "0";
+  lines.attackRange = FloatText(figures.attackRange);
+  lines.movementSpeed = FloatText(figures.movementSpeed);
+  lines.price = std::to_string(kind.price) + " red gold";
+  return lines;
+}
+
+UnitInfoLines Lines(UnitTypes type, const Figures& figures, const VoGameData::UnitUpgrade& levels) {
+  UnitInfoLines lines = PlainLines(type, figures);
   lines.health = WithStep(figures.health, C::healthPL, levels.healthLevel);
   lines.damage = WithStep(figures.damage, C::attackDamagetPL, levels.attackDamageLevel);
-  lines.attackSpeed = WithStep(figures.attackSpeed, C::attackSpeedPL, levels.attackSpeedLevel);
+  // The blacksmith's attack speed, told as the seconds a blow comes sooner.
+  if (levels.attackSpeedLevel > C::maxPropertyLevel) {
+    lines.secondsBetweenBlows += " (max)";
+  } else {
+    Figures faster = figures;
+    faster.attackSpeed += C::attackSpeedPL;
+    lines.secondsBetweenBlows +=
+        " (-" + RoundedText(SecondsBetweenBlows(figures) - SecondsBetweenBlows(faster), 2) + ")";
+  }
   // Only archers buy attack range.
-  lines.attackRange = type == UnitTypes::ARCHER
-                          ? WithStep(figures.attackRange, C::attackRangePL, levels.attackRangeLevel)
-                          : FloatText(figures.attackRange);
+  if (type == UnitTypes::ARCHER)
+    lines.attackRange = WithStep(figures.attackRange, C::attackRangePL, levels.attackRangeLevel);
   lines.movementSpeed = WithStep(figures.movementSpeed, C::movementSpeedPL, levels.movementSpeedLevel);
   return lines;
+}
+
+Figures PlacedFigures(const UnitManager& unit) {
+  return {unit.health, unit.attackDamage, unit.attackSpeed, unit.SwingSeconds(), unit.attackRange, unit.movementSpeed};
 }
 
 }  // namespace
 
 UnitInfoLines UnitInfoCard::Describe(UnitTypes type, const UnitManager& unit, const VoGameData::UnitUpgrade& levels) {
-  return Lines(type, {unit.health, unit.attackDamage, unit.attackSpeed, unit.attackRange, unit.movementSpeed}, levels);
+  return Lines(type, PlacedFigures(unit), levels);
+}
+
+UnitInfoLines UnitInfoCard::DescribeEnemy(UnitTypes type, const UnitManager& unit) {
+  return PlainLines(type, PlacedFigures(unit));
 }
 
 UnitInfoLines UnitInfoCard::DescribeKind(UnitTypes type, const UnitManager& unitTemplate,
@@ -85,6 +135,7 @@ UnitInfoLines UnitInfoCard::DescribeKind(UnitTypes type, const UnitManager& unit
   figures.health = UpgradeLevels::Raised(unitTemplate.health, levels.healthLevel, C::healthPL);
   figures.damage = UpgradeLevels::Raised(unitTemplate.attackDamage, levels.attackDamageLevel, C::attackDamagetPL);
   figures.attackSpeed = UpgradeLevels::Raised(unitTemplate.attackSpeed, levels.attackSpeedLevel, C::attackSpeedPL);
+  figures.swingSeconds = unitTemplate.SwingSeconds();
   figures.attackRange = UpgradeLevels::Raised(unitTemplate.attackRange, levels.attackRangeLevel, C::attackRangePL);
   figures.movementSpeed = UpgradeLevels::Raised(unitTemplate.movementSpeed, levels.movementSpeedLevel,
                                                 static_cast<float>(C::movementSpeedPL));
@@ -109,6 +160,9 @@ void UnitInfoCard::OnUpdate() {
       if (target == Target::BUTTON) {
         Show(DescribeKind(pressedKind, *deskManager->AllyTemplate(pressedKind).GetComponent<UnitManager>(), levels));
         tookPress = true;
+      } else if (target == Target::ENEMY) {
+        if (pressedEnemy) Show(DescribeEnemy(pressedKind, *pressedEnemy->GetComponent<UnitManager>()));
+        tookPress = true;
       } else if (UnitTile* tile = pressedTile.Get(); tile && tile->unit) {
         Show(Describe(pressedKind, *tile->unit->GetComponent<UnitManager>(), levels));
         // Back on its own tile, with the sell sign gone: the press is the card's now.
@@ -121,9 +175,21 @@ void UnitInfoCard::OnUpdate() {
   if (IsShown() && now - shownTime >= SHOWN_SECONDS) Hide();
 }
 
+platform::GameObject* UnitInfoCard::EnemyOn(const UnitTile& tile) const {
+  // The board keeps no record of who stands on an enemy tile; in the planning phase the undead stand on theirs.
+  constexpr float kOnTile = 0.5f;
+  const glm::vec3 at = tile.GetGameObject()->Position();
+  for (const auto& enemy : deskManager->enemyUnits->Children()) {
+    const glm::vec3 offset = enemy->Position() - at;
+    if (enemy->GetComponent<UnitManager>() && glm::length(glm::vec2(offset.x, offset.z)) < kOnTile) return enemy.get();
+  }
+  return nullptr;
+}
+
 void UnitInfoCard::BeginPress(glm::vec2 position) {
   target = Target::NONE;
   pressedTile = nullptr;
+  pressedEnemy = nullptr;
   pressPosition = position;
   pressTime = GetScene().Time().time;
 
@@ -145,7 +211,15 @@ void UnitInfoCard::BeginPress(glm::vec2 position) {
   if (!pnlUnitSelection || !pnlUnitSelection->ActiveInHierarchy()) return;
   const platform::Collider* collider = GetScene().System<platform::Input>().PressedCollider();
   UnitTile* tile = collider ? collider->GetGameObject()->GetComponent<UnitTile>() : nullptr;
-  if (!tile || !tile->unit || tile->type != TileTypes::NORMAL) return;
+  if (!tile || tile->type != TileTypes::NORMAL) return;
+  if (tile->isEnemy) {
+    pressedEnemy = EnemyOn(*tile);
+    if (!pressedEnemy) return;
+    pressedKind = pressedEnemy->GetComponent<UnitManager>()->unitType;
+    target = Target::ENEMY;
+    return;
+  }
+  if (!tile->unit) return;
   const auto* unit = tile->unit->GetComponent<UnitManager>();
   if (!unit || unit->teamType != TeamTypes::ONE) return;
   pressedKind = unit->unitType;
@@ -158,9 +232,11 @@ void UnitInfoCard::Show(const UnitInfoLines& lines) {
   txtRole->text = lines.role;
   txtHealth->text = lines.health;
   txtDamage->text = lines.damage;
-  txtAttackSpeed->text = lines.attackSpeed;
+  txtSecondsBetweenBlows->text = lines.secondsBetweenBlows;
+  txtDamagePerSecond->text = lines.damagePerSecond;
   txtAttackRange->text = lines.attackRange;
   txtMovementSpeed->text = lines.movementSpeed;
+  txtPrice->text = lines.price;
   pnlUnitInfo->SetActive(true);
   shownTime = GetScene().Time().time;
 }
@@ -178,5 +254,6 @@ void UnitInfoCard::Hide() {
 
 void UnitInfoCard::VisitReferences(platform::RefVisitor& visit) {
   visit(upgradeManager)(deskManager)(dummyUnitCreation)(pnlUnitSelection)(pnlUnitInfo);
-  visit(txtName)(txtRole)(txtHealth)(txtDamage)(txtAttackSpeed)(txtAttackRange)(txtMovementSpeed)(pressedTile);
+  visit(txtName)(txtRole)(txtHealth)(txtDamage)(txtSecondsBetweenBlows)(txtDamagePerSecond)(txtAttackRange);
+  visit(txtMovementSpeed)(txtPrice)(pressedTile)(pressedEnemy);
 }

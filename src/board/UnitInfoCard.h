@@ -1,5 +1,6 @@
 // The unit info card: a press held still on a unit button or a placed unit shows the kind's figures with the
-// bought upgrades and the next blacksmith step of each, and that press neither buys nor moves anything.
+// bought upgrades and the next blacksmith step of each, and that press neither buys nor moves anything. Held on an
+// enemy, it shows the enemy's figures.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -21,7 +22,7 @@ class UpgradeManager;
 
 // What the card says about one kind, line by line.
 struct UnitInfoLines {
-  std::string name, role, health, damage, attackSpeed, attackRange, movementSpeed;
+  std::string name, role, health, damage, secondsBetweenBlows, damagePerSecond, attackRange, movementSpeed, price;
 };
 
 class UnitInfoCard final : public platform::Component {
@@ -35,8 +36,8 @@ class UnitInfoCard final : public platform::Component {
   // Placed units only show their card while the purchase panel is up, in the planning phase.
   platform::Ref<platform::GameObject> pnlUnitSelection;
   platform::Ref<platform::GameObject> pnlUnitInfo;
-  platform::Ref<platform::Text> txtName, txtRole, txtHealth, txtDamage, txtAttackSpeed, txtAttackRange,
-      txtMovementSpeed;
+  platform::Ref<platform::Text> txtName, txtRole, txtHealth, txtDamage, txtSecondsBetweenBlows, txtDamagePerSecond,
+      txtAttackRange, txtMovementSpeed, txtPrice;
 
   void OnUpdate() override;
 
@@ -52,17 +53,21 @@ class UnitInfoCard final : public platform::Component {
   // A unit kind's template statistics raised by the bought levels, as a purchase raises them.
   static UnitInfoLines DescribeKind(UnitTypes type, const UnitManager& unitTemplate,
                                     const VoGameData::UnitUpgrade& levels);
+  // An enemy's figures as they stand: the undead buy nothing at the blacksmith.
+  static UnitInfoLines DescribeEnemy(UnitTypes type, const UnitManager& unit);
 
   void VisitReferences(platform::RefVisitor& visit) override;
 
  private:
   void BeginPress(glm::vec2 position);
   void Show(const UnitInfoLines& lines);
+  platform::GameObject* EnemyOn(const UnitTile& tile) const;
 
-  enum class Target { NONE, BUTTON, UNIT };
+  enum class Target { NONE, BUTTON, UNIT, ENEMY };
   Target target = Target::NONE;
   UnitTypes pressedKind = UnitTypes::NONE;
   platform::Ref<UnitTile> pressedTile;
+  platform::Ref<platform::GameObject> pressedEnemy;
   glm::vec2 pressPosition{0.0f};
   double pressTime = 0.0;
   double shownTime = 0.0;

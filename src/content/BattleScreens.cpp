@@ -22,8 +22,10 @@
 #include "screens/CameraZoomer.h"
 #include "screens/OnGame.h"
 #include "screens/OnGameEnd.h"
+#include "screens/PlacementHint.h"
 #include "screens/SelectionBarObserver.h"
 #include "screens/UIGameManager.h"
+#include "screens/UnspentGoldQuestion.h"
 
 namespace content {
 
@@ -135,8 +137,10 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
 void BuildDefeat(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   GameObject& defeat = Widgets::Element(scene, "pnlDefeat", &panel, kStretch);
   end.pnlDefeat = defeat;
-  Widgets::Label(scene, "txtFallen", &defeat, Anchoring::Fractions(0.05f, 0.52f, 0.95f, 0.66f), "Your army has fallen.",
+  Widgets::Label(scene, "txtFallen", &defeat, Anchoring::Fractions(0.05f, 0.6f, 0.95f, 0.72f), "Your army has fallen.",
                  TypeScale::BODY);
+  end.txtBeatenBy = Widgets::Label(scene, "txtBeatenBy", &defeat, Anchoring::Fractions(0.08f, 0.5f, 0.92f, 0.6f), "",
+                                   TypeScale::TEXT);
   Widgets::Label(scene, "txtAdvice", &defeat, Anchoring::Fractions(0.08f, 0.3f, 0.92f, 0.5f),
                  "Try another army, or make your units stronger at the blacksmith.", TypeScale::TEXT);
 }
@@ -181,6 +185,51 @@ OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleS
   Widgets::InNearlySquareLandscape(*end.btGoBlacksmith->GetGameObject(),
                                    Anchoring::Fractions(0.68f, 0.025f, 0.98f, 0.19f));
   return end;
+}
+
+// Over the board, where the battle end panel stands: the question before a battle with much red gold unspent.
+UnspentGoldQuestion& BuildUnspentGoldQuestion(platform::Scene& scene, GameObject& panel,
+                                              const BattleScreenWiring& wiring) {
+  auto& question = wiring.canvas->AddComponent<UnspentGoldQuestion>();
+  question.battleStateController = wiring.battleStateController;
+  question.deskManager = wiring.deskManager;
+  GameObject& box = Widgets::Box(scene, "pnlUnspentGold", &panel,
+                                 {{0.05f, 0.0f}, {0.95f, 0.0f}, {0.0f, 796.0f}, {0.0f, 1356.0f}}, ScreenColours::PANEL);
+  Widgets::InLandscape(box, Anchoring::At({0.5f, 0.0f}, {0.0f, 540.0f}, {760.0f, 720.0f}));
+  // A nearly square screen upright has only the strip between the purchase panel and the hint: one row of buttons.
+  Widgets::InNearlySquare(box, {{0.05f, 0.0f}, {0.95f, 0.0f}, {0.0f, 600.0f}, {0.0f, 1060.0f}});
+  Widgets::InNearlySquareLandscape(box, Anchoring::At({0.5f, 0.0f}, {0.0f, 540.0f}, {588.0f, 720.0f}));
+  question.pnlUnspentGold = box;
+  question.txtQuestion =
+      Widgets::Label(scene, "txtQuestion", &box, Anchoring::Fractions(0.05f, 0.70f, 0.95f, 0.96f), "", TypeScale::BODY);
+  question.btYes = Widgets::TextButton(scene, "btYes", &box, Anchoring::Fractions(0.05f, 0.38f, 0.48f, 0.64f),
+                                       ScreenColours::PRIMARY, "Yes", TypeScale::BODY);
+  question.btNo = Widgets::TextButton(scene, "btNo", &box, Anchoring::Fractions(0.52f, 0.38f, 0.95f, 0.64f),
+                                      ScreenColours::SECONDARY, "No", TypeScale::BODY);
+  question.btDontAskAgain =
+      Widgets::TextButton(scene, "btDontAskAgain", &box, Anchoring::Fractions(0.05f, 0.06f, 0.95f, 0.32f),
+                          ScreenColours::QUIET, "Don't ask again: Off", TypeScale::TEXT);
+  Widgets::InNearlySquare(*question.txtQuestion->GetGameObject(), Anchoring::Fractions(0.03f, 0.55f, 0.97f, 0.97f));
+  Widgets::InNearlySquare(*question.btYes->GetGameObject(), Anchoring::Fractions(0.03f, 0.06f, 0.32f, 0.5f));
+  Widgets::InNearlySquare(*question.btNo->GetGameObject(), Anchoring::Fractions(0.35f, 0.06f, 0.64f, 0.5f));
+  Widgets::InNearlySquare(*question.btDontAskAgain->GetGameObject(), Anchoring::Fractions(0.67f, 0.06f, 0.97f, 0.5f));
+  return question;
+}
+
+// Near the top of the board, clear of the counters: what a new player does first. Drags pass through it.
+PlacementHint& BuildPlacementHint(platform::Scene& scene, GameObject& panel, const BattleScreenWiring& wiring) {
+  auto& hint = wiring.canvas->AddComponent<PlacementHint>();
+  hint.allyUnits = wiring.deskManager->allyUnits;
+  GameObject& box =
+      Widgets::Box(scene, "pnlPlacementHint", &panel, {{0.05f, 1.0f}, {0.95f, 1.0f}, {0.0f, -368.0f}, {0.0f, -240.0f}},
+                   ScreenColours::PANEL);
+  Widgets::InLandscape(box, Anchoring::At({0.5f, 1.0f}, {0.0f, -96.0f}, {760.0f, 128.0f}));
+  Widgets::InNearlySquareLandscape(box, Anchoring::At({0.5f, 1.0f}, {0.0f, -96.0f}, {588.0f, 128.0f}));
+  box.GetComponent<platform::Image>()->raycastTarget = false;
+  hint.pnlPlacementHint = box;
+  Widgets::Label(scene, "txtHint", &box, Anchoring::Fractions(0.04f, 0.0f, 0.96f, 1.0f), "Drag a unit onto a blue tile",
+                 TypeScale::TEXT);
+  return hint;
 }
 
 struct GroupCommand {
@@ -309,6 +358,8 @@ BattleScreenParts BattleScreens::Build(platform::Scene& scene, GameObject& panel
   BuildSelectionBar(scene, panel, wiring);
   BattlePaceScreen::Build(scene, panel, wiring);
   parts.onGameEnd = &BuildGameEnd(scene, panel, wiring);
+  game.unspentGoldQuestion = BuildUnspentGoldQuestion(scene, panel, wiring);
+  game.placementHint = BuildPlacementHint(scene, panel, wiring);
   return parts;
 }
 

@@ -31,9 +31,11 @@ struct FigureRow {
 const FigureRow kFigureRows[] = {
     {"Health", "Health", "txtHealth", &UnitInfoCard::txtHealth},
     {"Damage", "Damage", "txtDamage", &UnitInfoCard::txtDamage},
-    {"AttackSpeed", "Attack speed", "txtAttackSpeed", &UnitInfoCard::txtAttackSpeed},
+    {"SecondsBetweenBlows", "Between blows", "txtSecondsBetweenBlows", &UnitInfoCard::txtSecondsBetweenBlows},
+    {"DamagePerSecond", "Damage per second", "txtDamagePerSecond", &UnitInfoCard::txtDamagePerSecond},
     {"AttackRange", "Attack range", "txtAttackRange", &UnitInfoCard::txtAttackRange},
     {"MovementSpeed", "Movement speed", "txtMovementSpeed", &UnitInfoCard::txtMovementSpeed},
+    {"Price", "Price", "txtPrice", &UnitInfoCard::txtPrice},
 };
 
 }  // namespace
@@ -61,8 +63,8 @@ UnitInfoCard& UnitInfoLayout::Build(platform::Scene& scene, const UnitInfoWiring
                                 TypeScale::CAPTION, GameLayers::UIX);
   for (std::size_t i = 0; i < std::size(kFigureRows); ++i) {
     const FigureRow& figure = kFigureRows[i];
-    const float top = 0.72f - 0.136f * static_cast<float>(i);
-    GameObject& row = Widgets::Box(scene, figure.row, &panel, Anchoring::Fractions(0.04f, top - 0.12f, 0.96f, top),
+    const float top = 0.73f - 0.098f * static_cast<float>(i);
+    GameObject& row = Widgets::Box(scene, figure.row, &panel, Anchoring::Fractions(0.04f, top - 0.088f, 0.96f, top),
                                    ScreenColours::ROW, GameLayers::UIX);
     row.GetComponent<platform::Image>()->raycastTarget = false;
     Widgets::Label(scene, "Name", &row, Anchoring::Fractions(0.02f, 0.0f, 0.5f, 1.0f), figure.title, TypeScale::CAPTION,

@@ -16,6 +16,8 @@ constexpr std::tuple kFields{
     Field{"frameRateCap", &PlayerSettings::frameRateCap},
     Field{"colourBlindSides", &PlayerSettings::colourBlindSides},
     Field{"leftHanded", &PlayerSettings::leftHanded},
+    Field{"askUnspentRedGold", &PlayerSettings::askUnspentRedGold},
+    Field{"placementHintSeen", &PlayerSettings::placementHintSeen},
 };
 
 }  // namespace

@@ -23,7 +23,9 @@ struct PlayerSettings {
   bool damageNumbers = true;
   int frameRateCap = HIGH_FRAME_RATE;  // LOW_FRAME_RATE or HIGH_FRAME_RATE
   bool colourBlindSides = false;
-  bool leftHanded = false;  // the battle controls mirrored on a screen wider than tall
+  bool leftHanded = false;         // the battle controls mirrored on a screen wider than tall
+  bool askUnspentRedGold = true;   // whether Start Battle asks when much of the red gold is left
+  bool placementHintSeen = false;  // the first-time hint of the game zone is done with once a unit stands
   Graphics graphics = Graphics::BALANCED;
 
   // The names the file and the settings panel use, in the order of the enumeration.

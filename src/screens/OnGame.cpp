@@ -10,6 +10,8 @@
 #include "screens/CameraMovement.h"
 #include "screens/CameraRotater.h"
 #include "screens/CameraZoomer.h"
+#include "screens/PlacementHint.h"
+#include "screens/UnspentGoldQuestion.h"
 #include "screens/ZoneScreen.h"
 
 using BattleState::Subjects::BattleStateEndSubject;
@@ -45,7 +47,12 @@ void OnGame::OnLateUpdate() {
   if (isOnGame) SetUnitCounts();
 }
 
-void OnGame::OnClickStartBattle() { battleStateController->StartBattle(); }
+void OnGame::OnClickStartBattle() {
+  if (unspentGoldQuestion)
+    unspentGoldQuestion->StartOrAsk();
+  else
+    battleStateController->StartBattle();
+}
 
 void OnGame::OnSliderCameraRotaionValueChanged(float value) {
   // The camera circles the board's middle; a pan stays the same over the ground, so the turn is round what is in view.
@@ -63,6 +70,7 @@ void OnGame::OnClickLevelZone() {
   cameraAnimation->GoLevelZone(WhileAlive(this, &OnGame::ArriveAtLevel));
   RestoreCameraControls();
   ZoneScreen::Show(onGame, false);
+  if (unspentGoldQuestion) unspentGoldQuestion->Withdraw();
   // The purchase panel is the game zone's too, wherever it lies among the widgets.
   ZoneScreen::Show(pnlUnitSelection, false);
 }
@@ -85,6 +93,8 @@ void OnGame::OnGoNextLevel() {
   ZoneScreen::Show(sliderCameraRotation, true);
   ZoneScreen::Show(sliderCameraZoomer, true);
   ZoneScreen::Show(pnlUnitSelection, true);
+  if (unspentGoldQuestion) unspentGoldQuestion->Withdraw();
+  if (placementHint) placementHint->OnPlanningStart();
   isOnGame = true;
 }
 
@@ -92,6 +102,7 @@ void OnGame::OnBattleStart() {
   ZoneScreen::Show(btLevelZone, false);
   ZoneScreen::Show(btStartBattle, false);
   ZoneScreen::Show(sliderCameraRotation, true);
+  if (placementHint) placementHint->OnBattleStart();
 }
 
 void OnGame::OnBattleEnd(bool) {
@@ -120,5 +131,5 @@ void OnGame::CentreRotation() {
 
 void OnGame::VisitReferences(platform::RefVisitor& visit) {
   visit(battleStateController)(deskManager)(
-      cameraAnimation)(btLevelZone)(btStartBattle)(onGame)(onLevel)(pnlUnitSelection)(cameraRotater)(cameraMovement)(sliderCameraRotation)(cameraZoomer)(sliderCameraZoomer)(txtAllyUnitCount)(txtEnemyUnitCount);
+      cameraAnimation)(btLevelZone)(btStartBattle)(onGame)(onLevel)(pnlUnitSelection)(cameraRotater)(cameraMovement)(sliderCameraRotation)(cameraZoomer)(sliderCameraZoomer)(txtAllyUnitCount)(txtEnemyUnitCount)(unspentGoldQuestion)(placementHint);
 }

@@ -15,6 +15,8 @@ class CameraMovement;
 class CameraRotater;
 class CameraZoomer;
 class DeskManager;
+class PlacementHint;
+class UnspentGoldQuestion;
 namespace BattleState {
 class BattleStateController;
 }
@@ -38,6 +40,8 @@ class OnGame final : public platform::Component,
   platform::Ref<platform::Slider> sliderCameraZoomer;
   platform::Ref<platform::Text> txtAllyUnitCount;
   platform::Ref<platform::Text> txtEnemyUnitCount;
+  platform::Ref<UnspentGoldQuestion> unspentGoldQuestion;
+  platform::Ref<PlacementHint> placementHint;
   bool isOnGame = false;
 
   // The sliders take their starting values before they are listened to, so composing the scene leaves the

@@ -6,6 +6,7 @@
 
 #include "battle/BattleStateEndSubject.h"
 #include "battle/BattleStateStartSubject.h"
+#include "battle/DamageTally.h"
 #include "battle/UnitManager.h"
 #include "board/BattleReplay.h"
 #include "board/DeskManager.h"
@@ -23,6 +24,7 @@
 #include "economy/UpgradeManager.h"
 #include "platform/Log.h"
 #include "progression/LevelManager.h"
+#include "screens/DefeatCause.h"
 #include "screens/OnBlacksmith.h"
 #include "screens/OnGame.h"
 #include "screens/ZoneScreen.h"
@@ -217,6 +219,7 @@ void OnGameEnd::ShowDefeat() {
   txtTitle->text = "Defeat";
   rewardDue = 0;
   txtLevelTitle->text = deskManager->tableData->title;
+  if (txtBeatenBy) txtBeatenBy->text = DefeatCause::Line(DamageTally::Of(GetScene()).Strongest());
   // Whatever panel the scene puts them on, a defeat offers neither a reward nor the next level.
   ZoneScreen::Show(btCollect, false);
   ZoneScreen::Show(btNextLevel, false);
@@ -295,7 +298,8 @@ void OnGameEnd::ArriveAtBlacksmith() {
 void OnGameEnd::HideGameEndPanel() { ZoneScreen::Show(pnlGameEnd, false); }
 
 void OnGameEnd::VisitReferences(platform::RefVisitor& visit) {
-  visit(gameDataController)(cameraAnimation)(unitSelection)(pnlGameEnd)(pnlVictory)(pnlDefeat)(txtTitle)(txtLevelTitle);
+  visit(gameDataController)(cameraAnimation)(
+      unitSelection)(pnlGameEnd)(pnlVictory)(pnlDefeat)(txtBeatenBy)(txtTitle)(txtLevelTitle);
   visit(txtAliveInfantry)(txtAlivePikeman)(txtAliveArcher)(txtAliveCavalry);
   visit(txtInfantryBlueGold)(txtPikemanBlueGold)(
       txtArcherBlueGold)(txtCavalryBlueGold)(txtLevelBlueGold)(txtStars)(txtBestStars);

@@ -36,6 +36,7 @@ class OnGameEnd final : public platform::Component,
   platform::Ref<platform::GameObject> pnlGameEnd;
   platform::Ref<platform::GameObject> pnlVictory;
   platform::Ref<platform::GameObject> pnlDefeat;
+  platform::Ref<platform::Text> txtBeatenBy;  // on the defeat panel
   platform::Ref<platform::Text> txtTitle;
   platform::Ref<platform::Text> txtLevelTitle;
   platform::Ref<platform::Text> txtAliveInfantry, txtAlivePikeman, txtAliveArcher, txtAliveCavalry;

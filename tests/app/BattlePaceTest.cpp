@@ -22,6 +22,7 @@
 #include "platform/TimeControl.h"
 #include "screens/BattlePace.h"
 #include "screens/OnGame.h"
+#include "screens/UnspentGoldQuestion.h"
 
 namespace {
 
@@ -79,6 +80,12 @@ std::vector<app::ArmyEntry> MixedArmy(const DeskManager& desk, std::size_t size)
   return army;
 }
 
+// Answers Yes when the start asks about red gold left unspent.
+void StartAnyway(app::GameSession& session) {
+  const UnspentGoldQuestion& question = *session.Parts().screens.onGame->unspentGoldQuestion;
+  if (question.pnlUnspentGold->ActiveSelf()) question.btYes->onClick.Invoke();
+}
+
 platform::Button& PaceButton(const BattlePace& pace, const platform::Ref<platform::Button>& button) {
   EXPECT_TRUE(pace.pnlBattlePace->ActiveSelf()) << "the pace controls show while the battle runs";
   return *button;
@@ -98,6 +105,7 @@ Result Fight(int level, int speedPresses) {
 
   EndWatch watch(session.GetScene());
   session.Parts().screens.onGame->btStartBattle->onClick.Invoke();
+  StartAnyway(session);
   const auto& pace = *session.GetScene().FindWithTag("Canvas")->GetComponent<BattlePace>();
   for (int i = 0; i < speedPresses; ++i) PaceButton(pace, pace.btSpeed).onClick.Invoke();
   const std::int64_t start = session.GetScene().Time().frameCount;
@@ -145,6 +153,7 @@ TEST(BattlePace, ALostFocusPausesARunningBattleAndSavesAtOnce) {
   DeskManager& desk = *session.Parts().battlefield.board.deskManager;
   app::HeadlessBattle::PlaceArmy(desk, MixedArmy(desk, 2), *VoGameData::GameData::CreateDefault(), "army");
   session.Parts().screens.onGame->btStartBattle->onClick.Invoke();
+  StartAnyway(session);
   for (int i = 0; i < 30; ++i) session.RunFrame(kFrame);
 
   std::filesystem::remove(save);

@@ -69,7 +69,7 @@ TEST_F(BattleVisualsTest, AFallenUnitSinksUnderTheGroundWithItsShadowWhileItsBod
   Play(
       "level 1\nstep\n"
       "down Canvas/SafeArea/pnlUnitSelection/btArcher\nmove tile 0 3 4\nup\n"
-      "click Canvas/SafeArea/onGame/btStartBattle\nwait 30");
+      "click Canvas/SafeArea/onGame/btStartBattle\nclick Canvas/SafeArea/onGame/pnlUnspentGold/btYes\nwait 30");
   const platform::GameObject& fallen = *Desk().destroyedUnits->Find("archerElf");
   const platform::GameObject& model = *fallen.Find("Model");
   const platform::GameObject& ground = Root("Ground");

@@ -206,7 +206,7 @@ TEST_F(BoardFramingTest, TheFramingHoldsWhileTheArmiesFight) {
     Play("level 1\nstep\n");
     PlaceTwoInfantry();
     const std::array<glm::vec2, 4> planned = CornersOnScreen();
-    Play("click Canvas/SafeArea/onGame/btStartBattle\nwait 2\n");
+    Play("click Canvas/SafeArea/onGame/btStartBattle\nclick Canvas/SafeArea/onGame/pnlUnspentGold/btYes\nwait 2\n");
     const std::array<glm::vec2, 4> fought = CornersOnScreen();
     for (std::size_t i = 0; i < planned.size(); ++i) {
       EXPECT_NEAR(fought[i].x, planned[i].x, 0.01f);
@@ -225,7 +225,8 @@ TEST_F(BoardFramingTest, ThePausePanelLeavesTheWholeBoardInViewAtEverySize) {
     Play("level 1\nstep\n");
     PlaceTwoInfantry();
     Play(
-        "click Canvas/SafeArea/onGame/btStartBattle\nwait 1\nclick Canvas/SafeArea/onGame/pnlBattlePace/btPause\nwait "
+        "click Canvas/SafeArea/onGame/btStartBattle\nclick Canvas/SafeArea/onGame/pnlUnspentGold/btYes\nwait 1\nclick "
+        "Canvas/SafeArea/onGame/pnlBattlePace/btPause\nwait "
         "1\n");
     ASSERT_TRUE(session.GetScene().FindWithTag("Canvas")->Find("SafeArea/onGame/pnlPause")->ActiveSelf());
     ExpectInView();

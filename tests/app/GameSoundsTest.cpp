@@ -4,6 +4,8 @@
 #include <string>
 
 #include "ScriptedGameTest.h"
+#include "screens/OnGame.h"
+#include "screens/UnspentGoldQuestion.h"
 
 namespace {
 
@@ -53,7 +55,11 @@ TEST_F(GameSoundsTest, ABattleHasItsOwnLoopAndEndsInTheStingOfItsOutcome) {
     sounds.Clear();
     Play(c.army);
     EXPECT_EQ(sounds.Music(), "calm music") << "while the battle is planned";
-    Play("click Canvas/SafeArea/onGame/btStartBattle\nstep");
+    Play("click Canvas/SafeArea/onGame/btStartBattle");
+    // The lone archer leaves red gold unspent, and the start asks first.
+    if (session.Parts().screens.onGame->unspentGoldQuestion->pnlUnspentGold->ActiveSelf())
+      Play("click Canvas/SafeArea/onGame/pnlUnspentGold/btYes");
+    Play("step");
     EXPECT_EQ(sounds.Music(), "battle music");
     Play("wait 30");
     EXPECT_EQ(Count(c.sting, c.source), 1);

@@ -56,7 +56,7 @@ TEST_F(SceneMotionTest, ABattleMovesUntilItIsOverAndTheEndScreenStandsStill) {
       {"level 1\nstep", false, true},
       {"down Canvas/SafeArea/pnlUnitSelection/btInfantary\nmove tile 3 2 4", true},
       {"up\nstep 2", false, true},
-      {"click Canvas/SafeArea/onGame/btStartBattle\nstep 2", true},
+      {"click Canvas/SafeArea/onGame/btStartBattle\nclick Canvas/SafeArea/onGame/pnlUnspentGold/btYes\nstep 2", true},
       {"wait 5", true},
       {"wait 40\nexpect /scene/Canvas/SafeArea/onGame/pnlGameEnd/@active true", false, true},
   });

@@ -148,7 +148,9 @@ class ScreenLayoutTest : public testing_support::ScriptedGameTest {
     Check(size, "planning, a placed unit moved");
     Play("up\ncall Canvas ShowNotEnoughGold\nstep\n");
     Check(size, "planning, a warning");
-    Play("wait 1.6\nclick Canvas/SafeArea/onGame/btStartBattle\nstep 2\n");
+    Play("wait 1.6\nclick Canvas/SafeArea/onGame/btStartBattle\nstep\n");
+    Check(size, "planning, asked about the red gold left");
+    Play("click Canvas/SafeArea/onGame/pnlUnspentGold/btYes\nstep 2\n");
     Check(size, "battle");
     EndBattle(true);
     Play("step\n");

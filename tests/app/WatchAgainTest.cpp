@@ -10,6 +10,7 @@
 #include "core/GameDataStatics.h"
 #include "core/StarBook.h"
 #include "platform/Files.h"
+#include "platform/PlayerSettings.h"
 
 namespace {
 
@@ -70,6 +71,15 @@ class WatchAgainTest : public testing_support::ScriptedGameTest {
 };
 
 TEST_F(WatchAgainTest, AReplayEndsAsTheFightDidUnitByUnitAtEverySpeedAndPaysAndSavesNothing) {
+  // The fight and its replay start at one press each: the question about unspent gold is answered for good.
+  platform::PlayerSettings& settings = platform::PlayerSettings::Current();
+  const platform::PlayerSettings before = settings;
+  settings.askUnspentRedGold = false;
+  struct Restore {
+    platform::PlayerSettings& settings;
+    platform::PlayerSettings before;
+    ~Restore() { settings = before; }
+  } restore{settings, before};
   Play(kPlanning);
   const int fought = Fight("Canvas/SafeArea/onGame/btStartBattle", "");
   const std::vector<UnitState> end = Units();

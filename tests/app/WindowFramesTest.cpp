@@ -24,6 +24,7 @@
 #include "screens/BattlePace.h"
 #include "screens/OnGame.h"
 #include "screens/OnGameEnd.h"
+#include "screens/UnspentGoldQuestion.h"
 
 namespace {
 
@@ -172,6 +173,13 @@ class Display {
     session.GetScene().System<platform::Input>().QueuePointerUp(*at);
     DrawUntilAFrameRan();
   }
+  // The start, answered Yes when it asks about red gold left unspent.
+  void StartBattle() {
+    const OnGame& game = *session.Parts().screens.onGame;
+    Tap(*game.btStartBattle->GetGameObject());
+    const UnspentGoldQuestion& question = *game.unspentGoldQuestion;
+    if (question.pnlUnspentGold->ActiveSelf()) Tap(*question.btYes->GetGameObject());
+  }
 
   app::GameSession& session;
   double period;
@@ -202,7 +210,7 @@ BattleEnd Windowed(const Play& play, long& drawnFrames) {
   if (play.retried) {
     app::HeadlessBattle::PlaceArmy(desk, {kArmy.begin(), kArmy.begin() + 3}, *noUpgrades, "few");
     BattleWatch first(session.GetScene(), desk);
-    display.Tap(*session.Parts().screens.onGame->btStartBattle->GetGameObject());
+    display.StartBattle();
     for (int drawn = 0; !first.end.ended && drawn < 60 * 300; ++drawn) display.Draw(display.period);
     EXPECT_TRUE(first.end.ended);
     EXPECT_FALSE(first.end.victory);
@@ -214,7 +222,7 @@ BattleEnd Windowed(const Play& play, long& drawnFrames) {
   display.DrawFor(0.7);  // the planning phase: the fight must not hang on how long it lasted
 
   BattleWatch watch(session.GetScene(), desk);
-  display.Tap(*session.Parts().screens.onGame->btStartBattle->GetGameObject());
+  display.StartBattle();
   const auto& pace = *session.GetScene().FindWithTag("Canvas")->GetComponent<BattlePace>();
   for (int i = 0; i < play.speedPresses; ++i) display.Tap(*pace.btSpeed->GetGameObject());
   const double startTime = session.GetScene().Time().time;

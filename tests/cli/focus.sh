@@ -10,7 +10,8 @@ expect_exit 0 "$game" run "$scratch/new.script" "${data[@]}"
 cp "$save" "$scratch/written.json"
 
 battle=("level 1" "step" "down Canvas/SafeArea/pnlUnitSelection/btInfantary" "move tile 3 2 4" "up"
-  "click Canvas/SafeArea/onGame/btStartBattle" "step 30")
+  "click Canvas/SafeArea/onGame/btStartBattle"
+  "click Canvas/SafeArea/onGame/pnlUnspentGold/btYes" "step 30")
 # Blank lines at the end still read as the same progress, and show whether the file was written again.
 printf '\n\n' >>"$save"
 cp "$save" "$scratch/padded.json"

@@ -7,7 +7,8 @@ levels="$(dirname "$0")/../../assets/levels/story"
 printf '%s\n' "step" "click Canvas/SafeArea/onMenu/btSettings" "click Canvas/SafeArea/onSettings/pnlSettings/btMute" \
   >"$scratch/Settings.json.script"
 printf '%s\n' "level 1" "step" "down Canvas/SafeArea/pnlUnitSelection/btPikeman" "move tile 3 2 4" "up" \
-  "click Canvas/SafeArea/onGame/btStartBattle" "step" >"$scratch/Armies.json.script"
+  "click Canvas/SafeArea/onGame/btStartBattle" "click Canvas/SafeArea/onGame/pnlUnspentGold/btYes" "step" \
+  >"$scratch/Armies.json.script"
 printf '%s\n' "level 1" "step" "down Canvas/SafeArea/pnlUnitSelection/btArcher" "move tile 0 0 4" "up" \
   "down Canvas/SafeArea/pnlUnitSelection/btArcher" "move tile 1 0 4" "up" \
   "down Canvas/SafeArea/pnlUnitSelection/btArcher" "move tile 2 0 4" "up" \

@@ -21,7 +21,7 @@ done >"$scratch/VoGameData.json.script"
 } >"$scratch/Settings.json.script"
 for n in $(seq 1000); do
   printf '%s\n' "level 1" "step" "down Canvas/SafeArea/pnlUnitSelection/btPikeman" "move tile $((n % 2 * 2 + 1)) 2 4" \
-    "up" "click Canvas/SafeArea/onGame/btStartBattle" "step"
+    "up" "click Canvas/SafeArea/onGame/btStartBattle" "click Canvas/SafeArea/onGame/pnlUnspentGold/btYes" "step"
 done >"$scratch/Armies.json.script"
 
 # Repeatable kill moments; the seed is printed so that a failure can be replayed.

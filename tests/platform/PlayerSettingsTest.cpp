@@ -19,6 +19,8 @@ TEST(PlayerSettingsTest, WrittenSettingsReadBackTheSame) {
   changed.frameRateCap = PlayerSettings::LOW_FRAME_RATE;
   changed.colourBlindSides = true;
   changed.leftHanded = true;
+  changed.askUnspentRedGold = false;
+  changed.placementHintSeen = true;
   changed.graphics = platform::Graphics::BATTERY;
   for (const PlayerSettings& settings : {PlayerSettings{}, changed}) {
     const std::string text = settings.ToText();
@@ -46,6 +48,8 @@ TEST(PlayerSettingsTest, FaultsNameTheirKey) {
       {R"({"frameRateCap": 60.5})", "frameRateCap"},
 
       {R"({"leftHanded": "yes"})", "leftHanded"},
+      {R"({"askUnspentRedGold": 0})", "askUnspentRedGold"},
+      {R"({"placementHintSeen": "no"})", "placementHintSeen"},
       {R"({"graphics": "Ultra"})", "graphics"},
       {R"({"graphics": 1})", "graphics"},
       {"[true]", ""},

@@ -117,8 +117,8 @@ TEST_P(WindowLoopHands, ATapWhosePressAndReleaseArriveTogetherStillClicks) {
   Push(GetParam(), SDL_MOUSEBUTTONDOWN, start);
   Push(GetParam(), SDL_MOUSEBUTTONUP, start);
   Frames(3);
-  // The battle began: with no army of its own it is lost at once, and the start stays hidden.
-  EXPECT_FALSE(At("Canvas/SafeArea/onGame/btStartBattle").ActiveInHierarchy());
+  // The start was pressed: with all the red gold unspent, the game asks before the battle.
+  EXPECT_TRUE(At("Canvas/SafeArea/onGame/pnlUnspentGold").ActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndFinger, WindowLoopHands, testing::Values(Hand::MOUSE, Hand::FINGER),
