@@ -11,6 +11,7 @@
 #include "core/StarBook.h"
 #include "platform/Files.h"
 #include "platform/PlayerSettings.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ struct UnitState {
   bool dead = false;
   bool operator==(const UnitState&) const = default;
 };
+
+// What a file holds, or that there is none: a lost fight writes no stars.
+std::string Contents(const std::string& path) {
+  return platform::Files::Exists(path) ? platform::Files::ReadAllText(path) : "(no file)";
+}
 
 void PrintTo(const UnitState& unit, std::ostream* os) {
   *os << unit.container << "/" << unit.name << " at (" << unit.position.x << ", " << unit.position.y << ", "
@@ -68,46 +74,68 @@ class WatchAgainTest : public testing_support::ScriptedGameTest {
     EXPECT_TRUE(EndShown());
     return Scene().Time().frameCount - start;
   }
+
+  // The fight and each replay start at one press: the question about unspent gold is answered for good.
+  void SetUp() override {
+    ScriptedGameTest::SetUp();
+    settingsBefore = platform::PlayerSettings::Current();
+    platform::PlayerSettings::Current().askUnspentRedGold = false;
+  }
+  void TearDown() override {
+    platform::PlayerSettings::Current() = settingsBefore;
+    ScriptedGameTest::TearDown();
+  }
+
+  // Fights the army `planning` places, expecting `outcome`, then watches it again at x1 and x4: each replay ends
+  // unit by unit as the fight did, in as many frames, writes no file and brings back `panelLeft` of the end panel.
+  void ExpectReplaysEndAsTheFight(const char* planning, const std::string& outcome, const std::string& panelLeft) {
+    Play(planning);
+    const int fought = Fight("Canvas/SafeArea/onGame/btStartBattle", "");
+    ASSERT_EQ(
+        app::ObjectPath::Find(Scene(), std::string(kEndPanel) + "/txtTitle")->GetComponent<platform::Text>()->text,
+        outcome);
+    const std::vector<UnitState> end = Units();
+    ASSERT_FALSE(end.empty());
+    const std::string save = Contents(VoGameData::GameDataStatics::PATH_NAME());
+    const std::string armies = Contents(ArmyBook::PATH_NAME());
+    const std::string stars = Contents(StarBook::PATH_NAME());
+
+    const struct {
+      const char* speed;
+      const char* presses;
+    } speeds[] = {
+        {"x1", ""},
+        {"x4",
+         "step 2\nclick Canvas/SafeArea/onGame/pnlBattlePace/btSpeed\nclick "
+         "Canvas/SafeArea/onGame/pnlBattlePace/btSpeed\n"},
+    };
+    for (const auto& speed : speeds) {
+      SCOPED_TRACE(speed.speed);
+      const int replayed = Fight(std::string(kEndPanel) + "/btWatchAgain", speed.presses);
+      EXPECT_EQ(Units(), end);
+      EXPECT_EQ(replayed, fought);
+      EXPECT_EQ(Contents(VoGameData::GameDataStatics::PATH_NAME()), save);
+      EXPECT_EQ(Contents(ArmyBook::PATH_NAME()), armies);
+      EXPECT_EQ(Contents(StarBook::PATH_NAME()), stars);
+      EXPECT_TRUE(app::ObjectPath::Find(Scene(), std::string(kEndPanel) + panelLeft)->ActiveInHierarchy());
+    }
+  }
+
+  platform::PlayerSettings settingsBefore;
 };
 
-TEST_F(WatchAgainTest, AReplayEndsAsTheFightDidUnitByUnitAtEverySpeedAndPaysAndSavesNothing) {
-  // The fight and its replay start at one press each: the question about unspent gold is answered for good.
-  platform::PlayerSettings& settings = platform::PlayerSettings::Current();
-  const platform::PlayerSettings before = settings;
-  settings.askUnspentRedGold = false;
-  struct Restore {
-    platform::PlayerSettings& settings;
-    platform::PlayerSettings before;
-    ~Restore() { settings = before; }
-  } restore{settings, before};
-  Play(kPlanning);
-  const int fought = Fight("Canvas/SafeArea/onGame/btStartBattle", "");
-  const std::vector<UnitState> end = Units();
-  ASSERT_FALSE(end.empty());
-  const std::string save = platform::Files::ReadAllText(VoGameData::GameDataStatics::PATH_NAME());
-  const std::string armies = platform::Files::ReadAllText(ArmyBook::PATH_NAME());
-  const std::string stars = platform::Files::ReadAllText(StarBook::PATH_NAME());
+constexpr const char* kLosingPlanning =
+    "step\n"
+    "level 5 2000\n"
+    "down Canvas/SafeArea/pnlUnitSelection/btArcher\nmove tile 0 3 4\nup\n"
+    "wait 2\n";
 
-  const struct {
-    const char* speed;
-    const char* presses;
-  } speeds[] = {
-      {"x1", ""},
-      {"x4",
-       "step 2\nclick Canvas/SafeArea/onGame/pnlBattlePace/btSpeed\nclick "
-       "Canvas/SafeArea/onGame/pnlBattlePace/btSpeed\n"},
-  };
-  for (const auto& speed : speeds) {
-    SCOPED_TRACE(speed.speed);
-    const int replayed = Fight(std::string(kEndPanel) + "/btWatchAgain", speed.presses);
-    EXPECT_EQ(Units(), end);
-    EXPECT_EQ(replayed, fought);
-    EXPECT_EQ(platform::Files::ReadAllText(VoGameData::GameDataStatics::PATH_NAME()), save);
-    EXPECT_EQ(platform::Files::ReadAllText(ArmyBook::PATH_NAME()), armies);
-    EXPECT_EQ(platform::Files::ReadAllText(StarBook::PATH_NAME()), stars);
-    EXPECT_TRUE(app::ObjectPath::Find(Scene(), std::string(kEndPanel) + "/pnlVictory/btCollect")->ActiveSelf())
-        << "the fight's reward is still to collect";
-  }
+TEST_F(WatchAgainTest, AWonFightReplaysExactlyAtEverySpeedWithItsRewardStillToCollect) {
+  ExpectReplaysEndAsTheFight(kPlanning, "Victory", "/pnlVictory/btCollect");
+}
+
+TEST_F(WatchAgainTest, ALostFightReplaysExactlyAtEverySpeed) {
+  ExpectReplaysEndAsTheFight(kLosingPlanning, "Defeat", "/pnlDefeat");
 }
 
 }  // namespace
