@@ -30,6 +30,7 @@ grep -q "50 red gold buys no unit (the cheapest costs 100)" <<<"$err" || fail "t
 mine="$scratch/assets"
 mkdir -p "$mine/levels/story" "$mine/levels/proofs"
 cp "$assets/units.json" "$mine/"
+cp "$assets/levels/recipes.json" "$mine/levels/"
 with '{"redGold": 0}' >"$mine/levels/story/01.json"
 expect_exit 1 "$game" validate-levels --assets "$mine" --jobs 2 --search --budget 20 --random-levels 0
 grep -q "01.json: no army fits: 0 red gold buys no unit" <<<"$err" || fail "validate-levels --search: $err"

@@ -1,5 +1,7 @@
 #include "app/solver/LevelReport.h"
 
+#include <algorithm>
+
 #include "app/solver/Figures.h"
 
 namespace app::solver {
@@ -9,10 +11,37 @@ namespace {
 constexpr const char* kBegin = "<!-- report -->";
 constexpr const char* kEnd = "<!-- /report -->";
 
+// One column per level: a mark where the plan wins, and below them how many plans win each level.
+std::string RecipeTable(const std::vector<RecipeWins>& recipes, std::size_t levels) {
+  std::string text = "| enemy-blind recipe | wins |";
+  std::string rule = "|---|---|";
+  for (std::size_t i = 0; i < levels; ++i) {
+    text += " " + std::to_string(i + 1) + " |";
+    rule += "---|";
+  }
+  text += "\n" + rule + "\n";
+  std::vector<int> winners(levels, 0);
+  for (const RecipeWins& recipe : recipes) {
+    text += "| " + recipe.plan + " | " + std::to_string(recipe.Count()) + " |";
+    for (std::size_t i = 0; i < levels; ++i) {
+      const bool won = i < recipe.levels.size() && recipe.levels[i];
+      winners[i] += won;
+      text += won ? " ● |" : " |";
+    }
+    text += "\n";
+  }
+  text += "| recipes that win the level | |";
+  for (const int count : winners) text += " " + std::to_string(count) + " |";
+  return text + "\n";
+}
+
 }  // namespace
 
-std::string LevelReport::Markdown(const std::vector<LevelRow>& rows, const KindMatrix& matrix,
-                                  const std::optional<RandomLevelFigures>& randomLevels, const std::string& figures) {
+int RecipeWins::Count() const { return static_cast<int>(std::count(levels.begin(), levels.end(), true)); }
+
+std::string LevelReport::Markdown(const std::vector<LevelRow>& rows, const std::vector<RecipeWins>& recipes,
+                                  const KindMatrix& matrix, const std::optional<RandomLevelFigures>& randomLevels,
+                                  const std::string& figures) {
   std::string text =
       "| level | title | red gold | enemy army (its price) | cheapest win: cost, share of the gold | best margin | "
       "new players win | with modest upgrades | search |\n|---|---|---|---|---|---|---|---|---|\n";
@@ -35,6 +64,11 @@ std::string LevelReport::Markdown(const std::vector<LevelRow>& rows, const KindM
           " random armies per level (kinds drawn among those still affordable until none is, each on a random free "
           "tile), the same sample every run; with modest upgrades they carry what the blue gold of the levels before "
           "buys, spent in turn on health and attack damage of every kind.\n\n";
+  text +=
+      "Enemy-blind recipes (`assets/levels/recipes.json`): plans that read only the red gold and the free "
+      "tiles. A recipe wins a level (●) when its army wins there; shuffled, when every one of its armies on rows "
+      "shuffled by the seeds of the recipe file wins.\n\n" +
+      RecipeTable(recipes, rows.size()) + "\n";
   text += "Kinds against each other at " + std::to_string(KindMatrix::PURSE) +
           " red gold on an open board (who won, and the share of its health the winner kept):\n\n" +
           KindMatrix::Markdown(matrix);

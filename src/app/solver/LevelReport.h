@@ -25,6 +25,14 @@ struct LevelRow {
   long searchBattles = 0;
 };
 
+// Which story levels one enemy-blind plan wins, in the levels' order.
+struct RecipeWins {
+  std::string plan;
+  std::vector<bool> levels;
+
+  int Count() const;
+};
+
 struct RandomLevelFigures {
   int levels = 0;
   int won = 0;
@@ -35,8 +43,9 @@ class LevelReport {
   static constexpr int NEW_PLAYER_ARMIES = 32;
 
   LevelReport() = delete;
-  static std::string Markdown(const std::vector<LevelRow>& rows, const KindMatrix& matrix,
-                              const std::optional<RandomLevelFigures>& randomLevels, const std::string& figures);
+  static std::string Markdown(const std::vector<LevelRow>& rows, const std::vector<RecipeWins>& recipes,
+                              const KindMatrix& matrix, const std::optional<RandomLevelFigures>& randomLevels,
+                              const std::string& figures);
   // `report` put between the report marker lines of `document`, or the whole text when it has none.
   static std::string Splice(const std::string& document, const std::string& report);
 };

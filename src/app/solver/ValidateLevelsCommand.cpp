@@ -14,6 +14,7 @@
 #include "app/solver/ArmySearch.h"
 #include "app/solver/LevelReport.h"
 #include "app/solver/Proof.h"
+#include "app/solver/RecipeBook.h"
 #include "app/solver/UpgradePath.h"
 #include "content/ContentError.h"
 #include "core/LevelText.h"
@@ -39,12 +40,17 @@ std::string FileName(std::size_t index) {
 // What one level adds to the battles fought together, and where its results start.
 struct LevelTrials {
   std::size_t cheapest = 0, best = 0, newPlayers = 0, upgraded = 0;
+  std::vector<std::pair<std::size_t, std::size_t>> plans;  // the first battle of each recipe plan, and how many
 };
 
-float ShareWon(const std::vector<TrialResult>& results, std::size_t first, std::size_t count) {
+int Won(const std::vector<TrialResult>& results, std::size_t first, std::size_t count) {
   int won = 0;
   for (std::size_t i = first; i < first + count; ++i) won += results[i].victory;
-  return count ? static_cast<float>(won) / static_cast<float>(count) : 0.0f;
+  return won;
+}
+
+float ShareWon(const std::vector<TrialResult>& results, std::size_t first, std::size_t count) {
+  return count ? static_cast<float>(Won(results, first, count)) / static_cast<float>(count) : 0.0f;
 }
 
 RandomLevelFigures SolveRandomLevels(BattlePool& pool, int count, int budget) {
@@ -105,6 +111,8 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   const std::string proofs = platform::Files::Join(platform::Files::Join(assets, "levels"), "proofs");
   const int budget = commandLine.budget ? commandLine.budget : ArmySearch::DEFAULT_BUDGET;
   const auto noUpgrades = VoGameData::GameData::CreateDefault();
+  const RecipeBook recipes = RecipeBook::Load(RecipeBook::PathIn(assets));
+  const std::vector<RecipePlan> plans = recipes.Plans();
   BattlePool pool(content.unitStatistics, commandLine.jobs ? commandLine.jobs : BattlePool::CoreCount());
 
   std::vector<LevelRow> rows(levels.size());
@@ -168,8 +176,22 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
     for (const Army& army : armies) trials.push_back({levels[i], army, noUpgrades});
     at[i].upgraded = trials.size();
     for (const Army& army : armies) trials.push_back({levels[i], army, upgrades});
+    for (const RecipePlan& plan : plans) {
+      const std::vector<Army> planArmies = plan.Armies(board);
+      at[i].plans.emplace_back(trials.size(), planArmies.size());
+      for (const Army& army : planArmies) trials.push_back({levels[i], army, noUpgrades});
+    }
   }
   const std::vector<TrialResult> results = pool.Fight(trials);
+
+  std::vector<RecipeWins> recipeWins;
+  for (std::size_t p = 0; p < plans.size(); ++p) {
+    RecipeWins& wins = recipeWins.emplace_back(RecipeWins{plans[p].name, {}});
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      const auto [first, count] = at[i].plans[p];
+      wins.levels.push_back(Won(results, first, count) == static_cast<int>(count));
+    }
+  }
 
   bool allWell = true;
   for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -197,7 +219,7 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   const std::string figures =
       std::to_string(pool.Battles()) + " battles in " + std::to_string(static_cast<int>(SecondsSince(started) + 0.5)) +
       " s on " + std::to_string(pool.Jobs()) + " jobs" + (commandLine.search ? ", searching afresh" : "") + ".";
-  const std::string report = LevelReport::Markdown(rows, matrix, randomLevels, figures);
+  const std::string report = LevelReport::Markdown(rows, recipeWins, matrix, randomLevels, figures);
   std::cout << report;
   if (!commandLine.reportPath.empty()) {
     try {
