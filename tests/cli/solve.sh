@@ -43,7 +43,13 @@ grep -q "^| 01.json | The Border Woods | 300 |" "$scratch/report.md" || fail "no
 grep -q "^| elves against undead |" <<<"$out" || fail "no table of kinds: $out"
 grep -q "^| infantry wall, 50% archers, rows shuffled | [01] | [● ]* |$" <<<"$out" || fail "no table of recipes: $out"
 grep -q "^Random levels, solved within their red gold: [0-2] of 2 won" <<<"$out" || fail "no random levels: $out"
+grep -q "<polyline" "$scratch/images/level-curves.svg" || fail "no chart beside the report: $(ls "$scratch")"
+grep -q "](images/level-curves.svg)" "$scratch/report.md" || fail "the report does not show the chart"
 expect_exit 0 "$game" validate-levels --assets "$mine" --jobs 2
+# One level is the last too: the gates ask that no recipe wins it, and this one is won by most.
+expect_exit 1 "$game" validate-levels --assets "$mine" --jobs 2 --gates
+grep -q "^elvenguard: gate broken: level 1 (01.json), the last, is won by an enemy-blind recipe" <<<"$err" \
+  || fail "the gates passed a last level won by recipes: $err"
 
 echo '{"army": [], "best": []}' >"$mine/levels/proofs/01.json"
 expect_exit 1 "$game" validate-levels --assets "$mine" --jobs 2

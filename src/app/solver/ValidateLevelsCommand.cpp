@@ -12,6 +12,8 @@
 #include "app/InputError.h"
 #include "app/solver/ArmyDraft.h"
 #include "app/solver/ArmySearch.h"
+#include "app/solver/CurveChart.h"
+#include "app/solver/LevelGates.h"
 #include "app/solver/LevelReport.h"
 #include "app/solver/Proof.h"
 #include "app/solver/RecipeBook.h"
@@ -92,11 +94,23 @@ std::string ReportDocument(const std::string& path) {
   return {};
 }
 
+// The chart's folder beside the report, made now for the same reason.
+void PrepareChartFolder(const std::string& reportPath) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(CurveChart::PathBeside(reportPath)).parent_path();
+  std::error_code failure;
+  fs::create_directories(folder, failure);
+  if (failure || !fs::is_directory(folder) || ::access(folder.c_str(), W_OK) != 0)
+    throw InputError(folder.string() + ": the folder for the chart beside the report cannot be made or written" +
+                     (failure ? ": " + failure.message() : std::string()));
+}
+
 }  // namespace
 
 int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   const Clock::time_point started = Clock::now();
   const std::string reportDocument = commandLine.reportPath.empty() ? "" : ReportDocument(commandLine.reportPath);
+  if (!commandLine.reportPath.empty()) PrepareChartFolder(commandLine.reportPath);
   content::GameContent content = GameSetup::Prepare(commandLine);
   const std::string assets = commandLine.assetsDir.empty() ? GameSetup::AssetsFolder() : commandLine.assetsDir;
   if (!commandLine.assetsDir.empty()) {
@@ -115,7 +129,9 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   const std::vector<RecipePlan> plans = recipes.Plans();
   BattlePool pool(content.unitStatistics, commandLine.jobs ? commandLine.jobs : BattlePool::CoreCount());
 
-  std::vector<LevelRow> rows(levels.size());
+  LevelFindings findings;
+  std::vector<LevelRow>& rows = findings.rows;
+  rows.resize(levels.size());
   std::vector<std::optional<Proof>> levelProofs(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
     LevelRow& row = rows[i];
@@ -184,9 +200,8 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   }
   const std::vector<TrialResult> results = pool.Fight(trials);
 
-  std::vector<RecipeWins> recipeWins;
   for (std::size_t p = 0; p < plans.size(); ++p) {
-    RecipeWins& wins = recipeWins.emplace_back(RecipeWins{plans[p].name, {}});
+    RecipeWins& wins = findings.recipes.emplace_back(RecipeWins{plans[p].name, {}});
     for (std::size_t i = 0; i < levels.size(); ++i) {
       const auto [first, count] = at[i].plans[p];
       wins.levels.push_back(Won(results, first, count) == static_cast<int>(count));
@@ -204,8 +219,8 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
       else if (!row.cheapest->Won() || !row.best->Won())
         row.problem = "the proof no longer wins";
     }
-    row.newPlayerShare = ShareWon(results, at[i].newPlayers, LevelReport::NEW_PLAYER_ARMIES);
-    row.upgradedShare = ShareWon(results, at[i].upgraded, LevelReport::NEW_PLAYER_ARMIES);
+    findings.curves.newPlayer.push_back(ShareWon(results, at[i].newPlayers, LevelReport::NEW_PLAYER_ARMIES));
+    findings.curves.steadyPlayer.push_back(ShareWon(results, at[i].upgraded, LevelReport::NEW_PLAYER_ARMIES));
     if (!row.problem.empty()) {
       allWell = false;
       std::cerr << "elvenguard: " << row.file << ": " << row.problem << "\n";
@@ -219,14 +234,22 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   const std::string figures =
       std::to_string(pool.Battles()) + " battles in " + std::to_string(static_cast<int>(SecondsSince(started) + 0.5)) +
       " s on " + std::to_string(pool.Jobs()) + " jobs" + (commandLine.search ? ", searching afresh" : "") + ".";
-  const std::string report = LevelReport::Markdown(rows, recipeWins, matrix, randomLevels, figures);
+  const std::string report = LevelReport::Markdown(findings, matrix, randomLevels, figures);
   std::cout << report;
   if (!commandLine.reportPath.empty()) {
     try {
+      platform::Files::WriteAllText(CurveChart::PathBeside(commandLine.reportPath),
+                                    CurveChart::Svg(findings.curves.newPlayer, findings.curves.steadyPlayer));
       platform::Files::WriteAllText(commandLine.reportPath, LevelReport::Splice(reportDocument, report));
     } catch (const platform::FileError& error) {
       throw InputError(error.what());
     }
+  }
+  if (commandLine.gates) {
+    const std::vector<std::string> broken = LevelGates::Broken(findings);
+    for (const std::string& line : broken) std::cerr << "elvenguard: gate broken: " << line << "\n";
+    if (broken.empty()) std::cerr << "elvenguard: every gate holds\n";
+    allWell = allWell && broken.empty();
   }
   return allWell ? 0 : 1;
 }
