@@ -36,6 +36,32 @@ std::string RecipeTable(const std::vector<RecipeWins>& recipes, std::size_t leve
   return text + "\n";
 }
 
+std::string KindNames(const std::vector<UnitTypes>& kinds) {
+  std::string text;
+  for (const UnitTypes kind : kinds) text += (text.empty() ? "" : ", ") + LevelBoard::Name(kind);
+  return text.empty() ? "-" : text;
+}
+
+// One row per level with a proof: the kinds no swap replaces, the swaps that still win, and how the moved rows fare.
+std::string NeedsTable(const std::vector<LevelRow>& rows) {
+  std::string text =
+      "| level | proof | kinds it needs | swaps that still win | rows shuffled: lost | rows mirrored |\n"
+      "|---|---|---|---|---|---|\n";
+  for (const LevelRow& row : rows) {
+    for (std::size_t p = 0; p < 2; ++p) {
+      if (!row.needs[p]) continue;
+      const ProofNeeds& needs = *row.needs[p];
+      std::string winning;
+      for (const std::string& swap : needs.winning) winning += (winning.empty() ? "" : ", ") + swap;
+      text += "| " + (p ? std::string() : row.file) + " | " + (p ? "best: " : "cheapest: ") + needs.proof + " | " +
+              KindNames(needs.kinds) + " | " + (winning.empty() ? "-" : winning) + " | " +
+              std::to_string(needs.shufflesLost) + " of " + std::to_string(needs.shuffles) + " | " +
+              (needs.mirrorLost ? "lost" : "won") + " |\n";
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 int RecipeWins::Count() const { return static_cast<int>(std::count(levels.begin(), levels.end(), true)); }
@@ -80,6 +106,12 @@ std::string LevelReport::Markdown(const LevelFindings& findings, const KindMatri
       "tiles. A recipe wins a level (●) when its army wins there; shuffled, when every one of its armies on rows "
       "shuffled by the seeds of the recipe file wins.\n\n" +
       RecipeTable(findings.recipes, rows.size()) + "\n";
+  text +=
+      "What each level's proofs need (the cheapest and the one with the best margin): their units of one kind swapped "
+      "for another kind at no more red gold "
+      "(on their tiles, more of a cheaper kind on the open tiles nearest them), their rows shuffled by the recipes' "
+      "seeds, and their rows mirrored, each fought once without upgrades.\n\n" +
+      NeedsTable(rows) + "\n";
   text += "Kinds against each other at " + std::to_string(KindMatrix::PURSE) +
           " red gold on an open board (who won, and the share of its health the winner kept):\n\n" +
           KindMatrix::Markdown(matrix);

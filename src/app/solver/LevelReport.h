@@ -7,6 +7,7 @@
 
 #include "app/solver/KindMatrix.h"
 #include "app/solver/PlayerCurves.h"
+#include "app/solver/ProofChanges.h"
 #include "app/solver/Verdict.h"
 
 namespace app::solver {
@@ -20,7 +21,8 @@ struct LevelRow {
   std::string problem;              // why the level fails validation; empty when it passes
   std::optional<Verdict> cheapest;  // the proof as fought now
   std::optional<Verdict> best;
-  double searchSeconds = -1.0;  // when searched afresh
+  std::optional<ProofNeeds> needs[2];  // what the key changes of the cheapest proof and of the best showed
+  double searchSeconds = -1.0;         // when searched afresh
   long searchBattles = 0;
 };
 

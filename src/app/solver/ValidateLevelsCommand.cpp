@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "app/solver/LevelGates.h"
 #include "app/solver/LevelReport.h"
 #include "app/solver/Proof.h"
+#include "app/solver/ProofChanges.h"
 #include "app/solver/RecipeBook.h"
 #include "app/solver/UpgradePath.h"
 #include "content/ContentError.h"
@@ -42,6 +44,7 @@ std::string FileName(std::size_t index) {
 // What one level adds to the battles fought together, and where its results start.
 struct LevelTrials {
   std::size_t cheapest = 0, best = 0, newPlayers = 0, upgraded = 0;
+  std::size_t changes[2] = {0, 0};                         // of the cheapest proof and of the widest margin's
   std::vector<std::pair<std::size_t, std::size_t>> plans;  // the first battle of each recipe plan, and how many
 };
 
@@ -175,6 +178,7 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   // Every battle of the report at once, so that the workers stay busy.
   std::vector<Trial> trials;
   std::vector<LevelTrials> at(levels.size());
+  std::vector<std::array<std::vector<ProofChange>, 2>> proofChanges(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const LevelBoard board(*levels[i]);
     if (levelProofs[i]) {
@@ -182,6 +186,12 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
       trials.push_back({levels[i], levelProofs[i]->army, noUpgrades});
       at[i].best = trials.size();
       trials.push_back({levels[i], levelProofs[i]->best, noUpgrades});
+      for (std::size_t p = 0; p < 2; ++p) {
+        proofChanges[i][p] =
+            ProofChanges::Of(board, p ? levelProofs[i]->best : levelProofs[i]->army, recipes.shuffleSeeds);
+        at[i].changes[p] = trials.size();
+        for (const ProofChange& change : proofChanges[i][p]) trials.push_back({levels[i], change.army, noUpgrades});
+      }
     }
     const ArmyDraft draft(board);
     Dice dice(1000 + i);
@@ -218,6 +228,12 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
         row.problem = "the proof costs more than the red gold";
       else if (!row.cheapest->Won() || !row.best->Won())
         row.problem = "the proof no longer wins";
+      for (std::size_t p = 0; p < 2; ++p) {
+        std::vector<bool> lost;
+        for (std::size_t c = 0; c < proofChanges[i][p].size(); ++c)
+          lost.push_back(!results[at[i].changes[p] + c].victory);
+        row.needs[p] = ProofChanges::Needs(p ? levelProofs[i]->best : levelProofs[i]->army, proofChanges[i][p], lost);
+      }
     }
     findings.curves.newPlayer.push_back(ShareWon(results, at[i].newPlayers, LevelReport::NEW_PLAYER_ARMIES));
     findings.curves.steadyPlayer.push_back(ShareWon(results, at[i].upgraded, LevelReport::NEW_PLAYER_ARMIES));
