@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -12,8 +13,12 @@
 #include "app/InputError.h"
 #include "app/solver/ArmyDraft.h"
 #include "app/solver/ArmySearch.h"
+#include "app/solver/CurveChart.h"
+#include "app/solver/LevelGates.h"
 #include "app/solver/LevelReport.h"
 #include "app/solver/Proof.h"
+#include "app/solver/ProofChanges.h"
+#include "app/solver/RecipeBook.h"
 #include "app/solver/UpgradePath.h"
 #include "content/ContentError.h"
 #include "core/LevelText.h"
@@ -36,15 +41,51 @@ std::string FileName(std::size_t index) {
   return name;
 }
 
-// What one level adds to the battles fought together, and where its results start.
-struct LevelTrials {
-  std::size_t cheapest = 0, best = 0, newPlayers = 0, upgraded = 0;
+// Battles queued to be fought together, each group known by where it starts and how many it holds.
+struct Group {
+  std::size_t first = 0, count = 0;
 };
 
-float ShareWon(const std::vector<TrialResult>& results, std::size_t first, std::size_t count) {
+class Batch {
+ public:
+  Group Add(const std::shared_ptr<TableData>& level, const std::vector<Army>& armies,
+            const std::shared_ptr<const VoGameData::GameData>& progress) {
+    const Group group{trials.size(), armies.size()};
+    for (const Army& army : armies) trials.push_back({level, army, progress});
+    return group;
+  }
+  std::vector<Trial> trials;
+};
+
+int Won(const std::vector<TrialResult>& results, Group group) {
   int won = 0;
-  for (std::size_t i = first; i < first + count; ++i) won += results[i].victory;
-  return count ? static_cast<float>(won) / static_cast<float>(count) : 0.0f;
+  for (std::size_t i = group.first; i < group.first + group.count; ++i) won += results[i].victory;
+  return won;
+}
+
+float ShareWon(const std::vector<TrialResult>& results, Group group) {
+  return group.count ? static_cast<float>(Won(results, group)) / static_cast<float>(group.count) : 0.0f;
+}
+
+std::vector<bool> Lost(const std::vector<TrialResult>& results, Group group) {
+  std::vector<bool> lost;
+  for (std::size_t i = group.first; i < group.first + group.count; ++i) lost.push_back(!results[i].victory);
+  return lost;
+}
+
+// What one level adds to the battles fought together.
+struct LevelTrials {
+  Group proofs;                                     // the cheapest, then the best
+  std::array<std::vector<ProofChange>, 2> changes;  // of each proof
+  std::array<Group, 2> changeBattles;
+  Group newPlayers, steadyPlayers;
+  std::vector<Group> plans;  // of each recipe plan
+};
+
+std::vector<Army> ArmiesOf(const std::vector<ProofChange>& changes) {
+  std::vector<Army> armies;
+  for (const ProofChange& change : changes) armies.push_back(change.army);
+  return armies;
 }
 
 RandomLevelFigures SolveRandomLevels(BattlePool& pool, int count, int budget) {
@@ -86,11 +127,23 @@ std::string ReportDocument(const std::string& path) {
   return {};
 }
 
+// The chart's folder beside the report, made now for the same reason.
+void PrepareChartFolder(const std::string& reportPath) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(CurveChart::PathBeside(reportPath)).parent_path();
+  std::error_code failure;
+  fs::create_directories(folder, failure);
+  if (failure || !fs::is_directory(folder) || ::access(folder.c_str(), W_OK) != 0)
+    throw InputError(folder.string() + ": the folder for the chart beside the report cannot be made or written" +
+                     (failure ? ": " + failure.message() : std::string()));
+}
+
 }  // namespace
 
 int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   const Clock::time_point started = Clock::now();
   const std::string reportDocument = commandLine.reportPath.empty() ? "" : ReportDocument(commandLine.reportPath);
+  if (!commandLine.reportPath.empty()) PrepareChartFolder(commandLine.reportPath);
   content::GameContent content = GameSetup::Prepare(commandLine);
   const std::string assets = commandLine.assetsDir.empty() ? GameSetup::AssetsFolder() : commandLine.assetsDir;
   if (!commandLine.assetsDir.empty()) {
@@ -105,9 +158,13 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   const std::string proofs = platform::Files::Join(platform::Files::Join(assets, "levels"), "proofs");
   const int budget = commandLine.budget ? commandLine.budget : ArmySearch::DEFAULT_BUDGET;
   const auto noUpgrades = VoGameData::GameData::CreateDefault();
+  const RecipeBook recipes = RecipeBook::Load(RecipeBook::PathIn(assets));
+  const std::vector<RecipePlan> plans = recipes.Plans();
   BattlePool pool(content.unitStatistics, commandLine.jobs ? commandLine.jobs : BattlePool::CoreCount());
 
-  std::vector<LevelRow> rows(levels.size());
+  LevelFindings findings;
+  std::vector<LevelRow>& rows = findings.rows;
+  rows.resize(levels.size());
   std::vector<std::optional<Proof>> levelProofs(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
     LevelRow& row = rows[i];
@@ -149,41 +206,50 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   }
 
   // Every battle of the report at once, so that the workers stay busy.
-  std::vector<Trial> trials;
+  Batch batch;
   std::vector<LevelTrials> at(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const LevelBoard board(*levels[i]);
     if (levelProofs[i]) {
-      at[i].cheapest = trials.size();
-      trials.push_back({levels[i], levelProofs[i]->army, noUpgrades});
-      at[i].best = trials.size();
-      trials.push_back({levels[i], levelProofs[i]->best, noUpgrades});
+      const Army* proofArmies[] = {&levelProofs[i]->army, &levelProofs[i]->best};
+      at[i].proofs = batch.Add(levels[i], {*proofArmies[0], *proofArmies[1]}, noUpgrades);
+      for (std::size_t p = 0; p < 2; ++p) {
+        at[i].changes[p] = ProofChanges::Of(board, *proofArmies[p], recipes.shuffleSeeds);
+        at[i].changeBattles[p] = batch.Add(levels[i], ArmiesOf(at[i].changes[p]), noUpgrades);
+      }
     }
     const ArmyDraft draft(board);
     Dice dice(1000 + i);
-    const auto upgrades = UpgradePath::Before(levels, i);
     std::vector<Army> armies;
     for (int a = 0; a < LevelReport::NEW_PLAYER_ARMIES; ++a) armies.push_back(draft.NewPlayerArmy(dice));
-    at[i].newPlayers = trials.size();
-    for (const Army& army : armies) trials.push_back({levels[i], army, noUpgrades});
-    at[i].upgraded = trials.size();
-    for (const Army& army : armies) trials.push_back({levels[i], army, upgrades});
+    at[i].newPlayers = batch.Add(levels[i], armies, noUpgrades);
+    at[i].steadyPlayers = batch.Add(levels[i], armies, UpgradePath::Before(levels, i));
+    for (const RecipePlan& plan : plans) at[i].plans.push_back(batch.Add(levels[i], plan.Armies(board), noUpgrades));
   }
-  const std::vector<TrialResult> results = pool.Fight(trials);
+  const std::vector<TrialResult> results = pool.Fight(batch.trials);
+
+  for (std::size_t p = 0; p < plans.size(); ++p) {
+    RecipeWins& wins = findings.recipes.emplace_back(RecipeWins{plans[p].name, {}});
+    for (const LevelTrials& level : at)
+      wins.levels.push_back(Won(results, level.plans[p]) == static_cast<int>(level.plans[p].count));
+  }
 
   bool allWell = true;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     LevelRow& row = rows[i];
     if (levelProofs[i]) {
-      row.cheapest = Verdict::Of(results[at[i].cheapest], LevelBoard::Cost(levelProofs[i]->army));
-      row.best = Verdict::Of(results[at[i].best], LevelBoard::Cost(levelProofs[i]->best));
+      const Army* proofArmies[] = {&levelProofs[i]->army, &levelProofs[i]->best};
+      row.cheapest = Verdict::Of(results[at[i].proofs.first], LevelBoard::Cost(*proofArmies[0]));
+      row.best = Verdict::Of(results[at[i].proofs.first + 1], LevelBoard::Cost(*proofArmies[1]));
       if (row.cheapest->cost > row.budget || row.best->cost > row.budget)
         row.problem = "the proof costs more than the red gold";
       else if (!row.cheapest->Won() || !row.best->Won())
         row.problem = "the proof no longer wins";
+      for (std::size_t p = 0; p < 2; ++p)
+        row.needs[p] = ProofChanges::Needs(*proofArmies[p], at[i].changes[p], Lost(results, at[i].changeBattles[p]));
     }
-    row.newPlayerShare = ShareWon(results, at[i].newPlayers, LevelReport::NEW_PLAYER_ARMIES);
-    row.upgradedShare = ShareWon(results, at[i].upgraded, LevelReport::NEW_PLAYER_ARMIES);
+    findings.curves.newPlayer.push_back(ShareWon(results, at[i].newPlayers));
+    findings.curves.steadyPlayer.push_back(ShareWon(results, at[i].steadyPlayers));
     if (!row.problem.empty()) {
       allWell = false;
       std::cerr << "elvenguard: " << row.file << ": " << row.problem << "\n";
@@ -197,14 +263,22 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   const std::string figures =
       std::to_string(pool.Battles()) + " battles in " + std::to_string(static_cast<int>(SecondsSince(started) + 0.5)) +
       " s on " + std::to_string(pool.Jobs()) + " jobs" + (commandLine.search ? ", searching afresh" : "") + ".";
-  const std::string report = LevelReport::Markdown(rows, matrix, randomLevels, figures);
+  const std::string report = LevelReport::Markdown(findings, matrix, randomLevels, figures);
   std::cout << report;
   if (!commandLine.reportPath.empty()) {
     try {
+      platform::Files::WriteAllText(CurveChart::PathBeside(commandLine.reportPath),
+                                    CurveChart::Svg(findings.curves.newPlayer, findings.curves.steadyPlayer));
       platform::Files::WriteAllText(commandLine.reportPath, LevelReport::Splice(reportDocument, report));
     } catch (const platform::FileError& error) {
       throw InputError(error.what());
     }
+  }
+  if (commandLine.gates) {
+    const std::vector<std::string> broken = LevelGates::Broken(findings);
+    for (const std::string& line : broken) std::cerr << "elvenguard: gate broken: " << line << "\n";
+    if (broken.empty()) std::cerr << "elvenguard: every gate holds\n";
+    allWell = allWell && broken.empty();
   }
   return allWell ? 0 : 1;
 }
