@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -163,6 +164,9 @@ void WorldPass::DrawMeshes(const DrawList& list, const MeshLibrary& meshes, cons
 // The depth of the see-through meshes first, alone, so that each shows only its front faces once: a ghost's own
 // limbs do not darken through its body.
 void WorldPass::DrawSeeThrough(const DrawList& list, const MeshLibrary& meshes, const CameraView& view) {
+  // Most frames have none: they pay for no change of state.
+  if (std::all_of(list.seeThrough.begin(), list.seeThrough.end(), [](const auto& copies) { return copies.empty(); }))
+    return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
