@@ -137,11 +137,11 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
 void BuildDefeat(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   GameObject& defeat = Widgets::Element(scene, "pnlDefeat", &panel, kStretch);
   end.pnlDefeat = defeat;
-  Widgets::Label(scene, "txtFallen", &defeat, Anchoring::Fractions(0.05f, 0.6f, 0.95f, 0.72f), "Your army has fallen.",
+  Widgets::Label(scene, "txtFallen", &defeat, Anchoring::Fractions(0.05f, 0.64f, 0.95f, 0.74f), "Your army has fallen.",
                  TypeScale::BODY);
-  end.txtBeatenBy = Widgets::Label(scene, "txtBeatenBy", &defeat, Anchoring::Fractions(0.08f, 0.5f, 0.92f, 0.6f), "",
+  end.txtBeatenBy = Widgets::Label(scene, "txtBeatenBy", &defeat, Anchoring::Fractions(0.08f, 0.53f, 0.92f, 0.64f), "",
                                    TypeScale::TEXT);
-  Widgets::Label(scene, "txtAdvice", &defeat, Anchoring::Fractions(0.08f, 0.3f, 0.92f, 0.5f),
+  Widgets::Label(scene, "txtAdvice", &defeat, Anchoring::Fractions(0.08f, 0.38f, 0.92f, 0.53f),
                  "Try another army, or make your units stronger at the blacksmith.", TypeScale::TEXT);
 }
 

@@ -2,11 +2,14 @@
 
 #include "board/BattleReplay.h"
 #include "board/DeskManager.h"
+#include "board/GhostArmy.h"
 #include "board/LastArmyManager.h"
 #include "board/UnitSelection.h"
 #include "content/BattleScreens.h"
 #include "content/CameraFlights.h"
 #include "content/CameraFraming.h"
+#include "content/GhostArmyLayout.h"
+#include "content/HintLayout.h"
 #include "content/InterfaceSounds.h"
 #include "content/LastArmyLayout.h"
 #include "content/LevelScreen.h"
@@ -33,6 +36,7 @@
 #include "screens/OnGameEnd.h"
 #include "screens/OnLevel.h"
 #include "screens/OnMenu.h"
+#include "screens/PlacementHint.h"
 
 namespace content {
 
@@ -151,8 +155,14 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   parts.screens.onMenu =
       &MenuScreens::Build(scene, {&canvas, &safeArea, blueGold, onLevel.onLevel.Get(), parts.economy.onBlacksmith});
   onLevel.onMenu = parts.screens.onMenu->onMenu;
-  LastArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection).battleReplay =
-      battle.onGameEnd->battleReplay;
+  LastArmyManager& lastArmy =
+      LastArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection);
+  lastArmy.battleReplay = battle.onGameEnd->battleReplay;
+  parts.ghostArmy = &GhostArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection);
+  lastArmy.ghostArmy = parts.ghostArmy;
+  battle.onGame->placementHint->ghostArmy = parts.ghostArmy;
+  parts.screens.hintOffer = &HintLayout::Build(
+      scene, {&canvas, &onLevel, battle.onGameEnd, parts.ghostArmy, &desk, parts.levelManager, content.hintArmies});
   UnitInfoLayout::Build(scene, {&safeArea, parts.economy.unitSelection->pnlUnitSelection.Get(), &desk,
                                 parts.economy.upgradeManager, parts.economy.dummyUnitCreation});
   SettingsScreen::AddLeftHandedLayout(

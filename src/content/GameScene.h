@@ -8,6 +8,8 @@
 #include "platform/Scene.h"
 
 class CameraAnimation;
+class GhostArmy;
+class HintOffer;
 class LevelManager;
 class OnGame;
 class OnGameEnd;
@@ -25,6 +27,7 @@ struct ScreenParts {
   OnLevel* onLevel = nullptr;
   OnGame* onGame = nullptr;
   OnGameEnd* onGameEnd = nullptr;
+  HintOffer* hintOffer = nullptr;
 };
 
 struct GameSceneParts {
@@ -34,6 +37,8 @@ struct GameSceneParts {
   EconomyParts economy;
   LevelMapParts levelMap;
   ScreenParts screens;
+  // Shows an army as ghosts on the board, for the player to buy with one press.
+  GhostArmy* ghostArmy = nullptr;
 };
 
 class GameScene {
