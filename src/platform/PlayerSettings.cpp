@@ -23,7 +23,9 @@ constexpr std::tuple kFields{
 }  // namespace
 
 PlayerSettings& PlayerSettings::Current() {
-  static PlayerSettings current;
+  // One per thread, as the scene's other engine state: battles searched on worker threads read the defaults, never
+  // values the settings panel is changing on the main thread.
+  thread_local PlayerSettings current;
   return current;
 }
 

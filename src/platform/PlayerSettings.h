@@ -34,7 +34,7 @@ struct PlayerSettings {
 
   bool operator==(const PlayerSettings&) const = default;
 
-  // The one set the running game uses; scenes come and go, it stays.
+  // The one set the running game uses (on the thread that runs it); scenes come and go, it stays.
   static PlayerSettings& Current();
 
   // One JSON object, keys in the order of the fields.
