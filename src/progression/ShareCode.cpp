@@ -149,6 +149,7 @@ void WriteArmy(BitWriter& out, const TableData& level, const std::vector<ArmyUni
   if (army.empty()) return;
   const std::vector<Place> places = FreeAllyTiles(level);
   std::vector<const UnitKind*> standing(places.size(), nullptr);
+  int price = 0;
   for (const ArmyUnit& unit : army) {
     const auto place = std::find_if(places.begin(), places.end(),
                                     [&unit](const Place& p) { return p.column == unit.column && p.row == unit.row; });
@@ -159,7 +160,11 @@ void WriteArmy(BitWriter& out, const TableData& level, const std::vector<ArmyUni
     const auto index = static_cast<std::size_t>(place - places.begin());
     if (standing[index]) throw ShareCodeError("two units stand at " + where);
     standing[index] = kind;
+    price += kind->price;
   }
+  if (price > level.redGold)
+    throw ShareCodeError("the army costs " + std::to_string(price) + " red gold, more than the level's " +
+                         std::to_string(level.redGold));
   for (const UnitKind* kind : standing) out.Put(kind ? 1 : 0, 1);
   for (const UnitKind* kind : standing)
     if (kind) out.Put(static_cast<std::uint32_t>(kind->slot), 2);

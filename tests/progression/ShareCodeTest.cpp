@@ -219,6 +219,7 @@ TEST_F(ShareCodeTest, OnlyStoryAndRandomBoardsAndArmiesOnFreeAllyTilesHaveACode)
       {"a unit off the board", level, {{UnitTypes::ARCHER, 40, 1}}, "the unit at column 40, row 1 does not stand"},
       {"two units on one tile", level, {{UnitTypes::ARCHER, 1, 1}, {UnitTypes::PIKEMAN, 1, 1}}, "two units stand at"},
       {"a mage of the player's", level, {{UnitTypes::MAGE, 1, 1}}, "the unit at column 1, row 1 is of no kind"},
+      {"more than the red gold pays", level, FullArmy(*level, UnitTypes::CAVALRY, 1), "the army costs "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
