@@ -358,6 +358,10 @@ SharedFight ShareCode::Read(const std::string& text) const {
   return fight;
 }
 
+bool ShareCode::IsShared(const TableData& level) {
+  return level.levelState->levelId.rfind(SHARED_LEVEL_PREFIX, 0) == 0;
+}
+
 std::string ShareCode::Link(const std::string& base, const std::string& code) {
   return base.substr(0, base.find('#')) + LINK_MARK + code;
 }

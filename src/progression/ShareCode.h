@@ -56,6 +56,9 @@ class ShareCode {
   // ShareCodeError for a character that is not one of ALPHABET.
   static std::string Seal(const std::string& body);
 
+  // Whether the level came from a code: a shared fight, which pays and keeps nothing.
+  static bool IsShared(const TableData& level);
+
   // `base` (a page's address, anything after a '#' dropped) with the code after LINK_MARK.
   static std::string Link(const std::string& base, const std::string& code);
   // The code in a link or a page's fragment ("#c=CODE"), or the text itself when it holds no LINK_MARK.
