@@ -295,13 +295,12 @@ SharedFight ShareCode::Read(const std::string& text) const {
   std::uint32_t check = 0;
   for (auto it = symbols.end() - kCheckSymbols; it != symbols.end(); ++it)
     check = check << kSymbolBits | static_cast<std::uint32_t>(*it);
-  if (Check(body) != check)
-    throw ShareCodeError("the check characters do not match: a character is mistyped, missing or one too many");
+  if (Check(body) != check) throw ShareCodeError("the check characters do not match");
 
   BitReader in(body);
   if (const std::uint32_t version = in.Take(kSymbolBits); version != VERSION)
-    throw ShareCodeError("unknown version " + std::to_string(version) + ": this game reads codes of version " +
-                         std::to_string(VERSION));
+    throw ShareCodeError("unknown version " + std::to_string(version) + " (this game reads version " +
+                         std::to_string(VERSION) + ")");
   SharedFight fight;
   const std::uint32_t kind = in.Take(kLevelKindBits);
   if (kind == static_cast<std::uint32_t>(LevelKind::STORY)) {

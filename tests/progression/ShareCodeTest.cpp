@@ -150,7 +150,7 @@ TEST_F(ShareCodeTest, BadAndForeignCodesAreRefusedSayingWhatIsWrong) {
       {"the last character cut off", code.substr(0, code.size() - 1), check},
       {"half of it", code.substr(0, code.size() / 2), check},
       {"a character added", code + "7", check},
-      {"a later version", ShareCode::Seal(reversion), "unknown version 2: this game reads codes of version 1"},
+      {"a later version", ShareCode::Seal(reversion), "unknown version 2 (this game reads version 1)"},
       {"cut short with a check of its own", ShareCode::Seal(code.substr(0, 4)), "the code ends too soon"},
       {"more after the end", ShareCode::Seal(code.substr(0, code.size() - 2) + "Z"), "the code goes on past its end"},
       {"a kind of level to come", ShareCode::Seal("1Z"), "unknown kind of level 3"},
