@@ -4,6 +4,7 @@
 #include "battle/UnitManager.h"
 #include "board/BattleReplay.h"
 #include "board/DeskManager.h"
+#include "board/GhostArmy.h"
 #include "board/UnitTile.h"
 
 using BattleState::Subjects::BattleStateStartSubject;
@@ -67,7 +68,7 @@ void LastArmyManager::RestoreLastArmy() {
 const LevelArmy* LastArmyManager::OfferedArmy() const {
   if (!deskManager || !deskManager->tableData) return nullptr;
   if (!pnlUnitSelection || !pnlUnitSelection->ActiveInHierarchy()) return nullptr;
-  if (deskManager->allyUnits->ChildCount() > 0) return nullptr;
+  if (deskManager->allyUnits->ChildCount() > 0 || (ghostArmy && ghostArmy->IsShown())) return nullptr;
   return book.Find(BoardLevelId());
 }
 

@@ -12,6 +12,7 @@
 
 class BattleReplay;
 class DeskManager;
+class GhostArmy;
 
 class LastArmyManager final : public platform::Component, public BattleState::Interfaces::IBattleStart {
  public:
@@ -21,6 +22,8 @@ class LastArmyManager final : public platform::Component, public BattleState::In
   platform::Ref<platform::GameObject> pnlUnitSelection;
   // A battle watched again is not fought: its army is not recorded.
   platform::Ref<BattleReplay> battleReplay;
+  // Ghosts on the board are the army on offer: the button gives way to theirs.
+  platform::Ref<GhostArmy> ghostArmy;
   ArmyBook book;
 
   // Answers RestoreLastArmy by name, for scripts and scene controls.
@@ -36,11 +39,11 @@ class LastArmyManager final : public platform::Component, public BattleState::In
 
   // Buys the level's last army as drags from the unit buttons would, skipping tiles that are taken.
   void RestoreLastArmy();
-  // The army of the level on the board, when it has one and nothing has been placed yet.
+  // The army of the level on the board, when it has one, nothing has been placed yet and no ghosts are shown.
   const LevelArmy* OfferedArmy() const;
 
   void VisitReferences(platform::RefVisitor& visit) override {
-    visit(deskManager)(btLastArmy)(pnlUnitSelection)(battleReplay);
+    visit(deskManager)(btLastArmy)(pnlUnitSelection)(battleReplay)(ghostArmy);
   }
 
  private:

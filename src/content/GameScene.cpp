@@ -2,11 +2,13 @@
 
 #include "board/BattleReplay.h"
 #include "board/DeskManager.h"
+#include "board/GhostArmy.h"
 #include "board/LastArmyManager.h"
 #include "board/UnitSelection.h"
 #include "content/BattleScreens.h"
 #include "content/CameraFlights.h"
 #include "content/CameraFraming.h"
+#include "content/GhostArmyLayout.h"
 #include "content/InterfaceSounds.h"
 #include "content/LastArmyLayout.h"
 #include "content/LevelScreen.h"
@@ -151,8 +153,11 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   parts.screens.onMenu =
       &MenuScreens::Build(scene, {&canvas, &safeArea, blueGold, onLevel.onLevel.Get(), parts.economy.onBlacksmith});
   onLevel.onMenu = parts.screens.onMenu->onMenu;
-  LastArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection).battleReplay =
-      battle.onGameEnd->battleReplay;
+  LastArmyManager& lastArmy =
+      LastArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection);
+  lastArmy.battleReplay = battle.onGameEnd->battleReplay;
+  parts.ghostArmy = &GhostArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection);
+  lastArmy.ghostArmy = parts.ghostArmy;
   UnitInfoLayout::Build(scene, {&safeArea, parts.economy.unitSelection->pnlUnitSelection.Get(), &desk,
                                 parts.economy.upgradeManager, parts.economy.dummyUnitCreation});
   SettingsScreen::AddLeftHandedLayout(

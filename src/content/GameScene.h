@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 
 class CameraAnimation;
+class GhostArmy;
 class LevelManager;
 class OnGame;
 class OnGameEnd;
@@ -34,6 +35,8 @@ struct GameSceneParts {
   EconomyParts economy;
   LevelMapParts levelMap;
   ScreenParts screens;
+  // Shows an army as ghosts on the board, for the player to buy with one press.
+  GhostArmy* ghostArmy = nullptr;
 };
 
 class GameScene {

@@ -9,15 +9,16 @@
 
 namespace content {
 
+void LastArmyLayout::PlaceTurned(platform::GameObject& button) {
+  Widgets::InLandscape(button, {{1.0f, 1.0f}, {1.0f, 1.0f}, {-564.0f, -384.0f}, {-24.0f, -240.0f}});
+  Widgets::InNearlySquareLandscape(button, {{1.0f, 1.0f}, {1.0f, 1.0f}, {-424.0f, -384.0f}, {-24.0f, -240.0f}});
+}
+
 LastArmyManager& LastArmyLayout::Build(platform::Scene& scene, platform::GameObject& gamePanel, DeskManager& desk,
                                        platform::GameObject& pnlUnitSelection) {
-  // Under the enemy's count, upright and turned.
-  platform::Button& button = Widgets::TextButton(scene, "btLastArmy", &gamePanel,
-                                                 {{1.0f, 1.0f}, {1.0f, 1.0f}, {-324.0f, -384.0f}, {-24.0f, -240.0f}},
-                                                 ScreenColours::SECONDARY, "Last Army", TypeScale::BODY);
-  Widgets::InLandscape(*button.GetGameObject(), {{1.0f, 1.0f}, {1.0f, 1.0f}, {-564.0f, -384.0f}, {-24.0f, -240.0f}});
-  Widgets::InNearlySquareLandscape(*button.GetGameObject(),
-                                   {{1.0f, 1.0f}, {1.0f, 1.0f}, {-424.0f, -384.0f}, {-24.0f, -240.0f}});
+  platform::Button& button = Widgets::TextButton(scene, "btLastArmy", &gamePanel, PLACE, ScreenColours::SECONDARY,
+                                                 "Last Army", TypeScale::BODY);
+  PlaceTurned(*button.GetGameObject());
   button.GetGameObject()->SetActive(false);
 
   platform::GameObject& object = scene.CreateObject("LastArmy");

@@ -12,8 +12,10 @@ namespace platform {
 
 class Visual final : public Component {
  public:
-  std::string mesh;        // a procedural mesh the renderer knows by name, e.g. "tile" or "archer"
-  glm::vec4 colour{1.0f};  // RGB from 0 to 1 as the object shows in full light; drawn opaque
+  std::string mesh;  // a procedural mesh the renderer knows by name, e.g. "tile" or "archer"
+  // RGB from 0 to 1 as the object shows in full light; an alpha below 1 shows it see-through, over everything
+  // opaque, as a unit not yet bought.
+  glm::vec4 colour{1.0f};
 };
 
 }  // namespace platform

@@ -21,8 +21,10 @@ glm::mat4 Placement(const glm::mat4& parentWorld, const platform::GameObject& ob
 }  // namespace
 
 void DrawList::Clear(const MeshLibrary& meshes) {
-  instances.resize(meshes.Count());
-  for (auto& list : instances) list.clear();
+  for (auto* lists : {&instances, &seeThrough}) {
+    lists->resize(meshes.Count());
+    for (auto& list : *lists) list.clear();
+  }
   blobs.clear();
   screenCanvases.clear();
   worldCanvases.clear();
@@ -73,7 +75,9 @@ void DrawList::VisitModel(const platform::GameObject& object, const glm::mat4& w
 
 void DrawList::AddVisual(const platform::Visual& visual, const glm::mat4& world, const MeshLibrary& meshes) {
   const int mesh = meshes.Find(visual.mesh);
-  if (mesh >= 0) instances[static_cast<std::size_t>(mesh)].push_back({world, visual.colour});
+  if (mesh < 0) return;
+  auto& lists = visual.colour.w < 1.0f ? seeThrough : instances;
+  lists[static_cast<std::size_t>(mesh)].push_back({world, visual.colour});
 }
 
 }  // namespace render

@@ -1,5 +1,5 @@
 // What one frame draws, gathered from the scene in hierarchy order: the copies of every mesh with their placement
-// and colour, the shadow blobs, and the canvases of both kinds.
+// and colour (opaque or see-through), the shadow blobs, and the canvases of both kinds.
 #pragma once
 
 #include <glm/mat4x4.hpp>
@@ -25,10 +25,11 @@ struct CanvasDraw {
 
 class DrawList {
  public:
-  std::vector<std::vector<InstanceData>> instances;  // by mesh
-  std::vector<glm::vec4> blobs;                      // ground point and radius
-  std::vector<CanvasDraw> screenCanvases;            // in the order they lie, bottom first
-  std::vector<CanvasDraw> worldCanvases;             // in hierarchy order
+  std::vector<std::vector<InstanceData>> instances;   // by mesh, the opaque ones
+  std::vector<std::vector<InstanceData>> seeThrough;  // by mesh, those whose colour's alpha is below 1
+  std::vector<glm::vec4> blobs;                       // ground point and radius
+  std::vector<CanvasDraw> screenCanvases;             // in the order they lie, bottom first
+  std::vector<CanvasDraw> worldCanvases;              // in hierarchy order
 
   // Only active objects and enabled components count; a mesh name the library lacks draws nothing.
   void Collect(const platform::Scene& scene, const MeshLibrary& meshes);

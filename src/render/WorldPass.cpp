@@ -75,7 +75,7 @@ void main() {
   vec3 ambient = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5);
   vec3 light = ambient + uSun * max(dot(normal, uTowardsSun), 0.0);
   vec3 paint = mix(aPaint.rgb, aPaint.rgb * aColour.rgb, aPaint.a);
-  vColour = vec4(min(paint * light, vec3(1.0)), 1.0);
+  vColour = vec4(min(paint * light, vec3(1.0)), aColour.a);
   gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
 }
 )";
@@ -137,6 +137,7 @@ void WorldPass::Draw(const DrawList& list, const MeshLibrary& meshes, const Came
   DrawMeshes(list, meshes, view);
   DrawBackground(view);
   DrawBlobs(list, view);
+  DrawSeeThrough(list, meshes, view);
 }
 
 // After the meshes, on the far plane: the depth test skips every pixel they cover.
@@ -153,12 +154,35 @@ void WorldPass::DrawBackground(const CameraView& view) {
 }
 
 void WorldPass::DrawMeshes(const DrawList& list, const MeshLibrary& meshes, const CameraView& view) {
-  instances.clear();
-  for (const auto& copies : list.instances) instances.insert(instances.end(), copies.begin(), copies.end());
-  if (instances.empty()) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
+  DrawLit(list.instances, meshes, view);
+}
+
+// The depth of the see-through meshes first, alone, so that each shows only its front faces once: a ghost's own
+// limbs do not darken through its body.
+void WorldPass::DrawSeeThrough(const DrawList& list, const MeshLibrary& meshes, const CameraView& view) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  DrawLit(list.seeThrough, meshes, view);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  DrawLit(list.seeThrough, meshes, view);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}
+
+void WorldPass::DrawLit(const std::vector<std::vector<InstanceData>>& byMesh, const MeshLibrary& meshes,
+                        const CameraView& view) {
+  instances.clear();
+  for (const auto& copies : byMesh) instances.insert(instances.end(), copies.begin(), copies.end());
+  if (instances.empty()) return;
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // outward faces turn clockwise on the screen in the scene's left-handed convention
@@ -172,8 +196,8 @@ void WorldPass::DrawMeshes(const DrawList& list, const MeshLibrary& meshes, cons
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)), instances.data(),
                GL_STREAM_DRAW);
   std::size_t first = 0;
-  for (std::size_t mesh = 0; mesh < list.instances.size(); ++mesh) {
-    const std::size_t count = list.instances[mesh].size();
+  for (std::size_t mesh = 0; mesh < byMesh.size(); ++mesh) {
+    const std::size_t count = byMesh[mesh].size();
     if (count > 0) meshes.DrawInstances(static_cast<int>(mesh), first * sizeof(InstanceData), static_cast<int>(count));
     first += count;
   }

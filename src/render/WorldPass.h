@@ -1,5 +1,5 @@
 // Draws the world as the main camera sees it: the lit meshes with back faces culled, the sky and the ground far
-// away behind them, and the shadow blobs on the ground.
+// away behind them, the shadow blobs on the ground, and last the see-through meshes over all of it.
 #pragma once
 
 #include <memory>
@@ -29,6 +29,9 @@ class WorldPass {
  private:
   void DrawBackground(const CameraView& view);
   void DrawBlobs(const DrawList& list, const CameraView& view);
+  void DrawSeeThrough(const DrawList& list, const MeshLibrary& meshes, const CameraView& view);
+  // Sets up the lit program for the view and draws every copy of `byMesh`, with the depth and blend state as set.
+  void DrawLit(const std::vector<std::vector<InstanceData>>& byMesh, const MeshLibrary& meshes, const CameraView& view);
 
   std::unique_ptr<ShaderProgram> background;
   std::unique_ptr<ShaderProgram> lit;
