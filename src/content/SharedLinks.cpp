@@ -3,12 +3,15 @@
 #include "battle/BattleStateController.h"
 #include "board/BattleReplay.h"
 #include "board/DeskManager.h"
+#include "board/GhostArmy.h"
 #include "content/ZoneArrivals.h"
 #include "economy/WarningManager.h"
 #include "platform/Log.h"
 #include "progression/LevelManager.h"
 #include "progression/ShareCode.h"
 #include "screens/OnGameEnd.h"
+#include "screens/PlacementHint.h"
+#include "screens/ZoneScreen.h"
 
 namespace content {
 
@@ -43,6 +46,12 @@ bool SharedLinks::Open(const GameSceneParts& parts, const std::string& linkOrCod
   // Wherever the player was, the board is what the link shows.
   parts.economy.onBlacksmith->SetActive(false);
   ZoneArrivals::GameZone(parts);
+  if (!fight.army.empty() && parts.ghostArmy) {
+    parts.ghostArmy->Show(fight.army);
+    // The ghosts and their button say what to do here; the first-time hint would stand under the button.
+    if (auto* hint = parts.battlefield.interface.canvas->GetComponent<PlacementHint>())
+      ZoneScreen::Show(hint->pnlPlacementHint, false);
+  }
   return true;
 }
 

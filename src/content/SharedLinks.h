@@ -1,5 +1,6 @@
 // Opens a shared fight from a link or its code, as the page's address brings it: the board ready to plan, with the
-// code's army to buy when it holds one. A code that is refused is told in the warning line and changes nothing.
+// code's army as ghosts to buy with one press when it holds one. A code that is refused is told in the warning line
+// and changes nothing.
 #pragma once
 
 #include <string>

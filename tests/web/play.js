@@ -418,6 +418,8 @@ async function main() {
       valueAt(shared, 'Canvas/SafeArea/onGame/EnemyCount/txtEnemyUnitCount', '@text')];
     if (sharedBoard.join() !== '650,5') fail(`the shared link's board has ${sharedBoard.join(' red gold and ')} undead`);
     await checkPicture(page, '6-shared-link.png');
+    // The address without the link opens the menu again, as the rest of the visit expects.
+    await open(page, url);
 
     // A first visit over a phone's slow link, in a browser of its own.
     const slowLink = await relay(target, SLOW_LINK.bitsPerSecond);
