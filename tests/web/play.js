@@ -412,6 +412,7 @@ async function main() {
     // with an army of three, as `elvenguard code` writes it.
     await page.goto('about:blank');
     await page.goto(url + '#c=181002004M2411F00G0R3CZD');
+    await waitUntil('the first frame', () => page.evaluate(() => window.firstFrameAt));
     await touchable(page, 'Canvas/SafeArea/onGame/btStartBattle');
     const shared = await state(page);
     const sharedBoard = [valueAt(shared, 'Canvas/SafeArea/RedGold/txtRedGold', '@text'),
