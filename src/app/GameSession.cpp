@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "app/LevelHints.h"
 #include "content/GameScene.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
@@ -10,6 +11,8 @@ namespace app {
 
 GameSession::GameSession(content::GameContent gameContent, platform::AudioBackend* backend)
     : content(std::move(gameContent)), audio(backend) {
+  if (!content.hintArmies)
+    content.hintArmies = std::make_shared<LevelHints>(content.unitStatistics, content.assetsFolder);
   // A request left over from an earlier session is not this one's.
   static_cast<void>(platform::Screen::TakeSceneReloadRequest());
   Compose();

@@ -137,18 +137,29 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
       Widgets::TextButton(scene, "btNewRandomLevel", &victory, Anchoring::Fractions(0.37f, 0.21f, 0.67f, 0.375f),
                           ScreenColours::SECONDARY, "New Random Level", TypeScale::TEXT);
   WiderWhenNearlySquareAndTurned(*end.btNewRandomLevel, kSecondOfThree);
+  end.btShare = Widgets::TextButton(scene, "btShare", &victory, Anchoring::Fractions(0.69f, kRowBottom, 0.95f, kRowTop),
+                                    ScreenColours::SECONDARY, "Share", TypeScale::BODY);
+  WiderWhenNearlySquareAndTurned(*end.btShare, kThirdOfThree);
   end.btNewRandomLevel->GetGameObject()->SetActive(false);
 }
 
 void BuildDefeat(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   GameObject& defeat = Widgets::Element(scene, "pnlDefeat", &panel, kStretch);
   end.pnlDefeat = defeat;
-  Widgets::Label(scene, "txtFallen", &defeat, Anchoring::Fractions(0.05f, 0.67f, 0.95f, 0.77f), "Your army has fallen.",
+  Widgets::Label(scene, "txtFallen", &defeat, Anchoring::Fractions(0.05f, 0.64f, 0.95f, 0.74f), "Your army has fallen.",
                  TypeScale::BODY);
-  end.txtBeatenBy = Widgets::Label(scene, "txtBeatenBy", &defeat, Anchoring::Fractions(0.05f, 0.5f, 0.95f, 0.66f), "",
+  end.txtBeatenBy = Widgets::Label(scene, "txtBeatenBy", &defeat, Anchoring::Fractions(0.08f, 0.53f, 0.92f, 0.64f), "",
                                    TypeScale::TEXT);
-  Widgets::Label(scene, "txtAdvice", &defeat, Anchoring::Fractions(0.05f, 0.21f, 0.66f, 0.49f),
-                 "Try another army, or make your units stronger at the blacksmith.", TypeScale::TEXT);
+  GameObject& advice =
+      *Widgets::Label(scene, "txtAdvice", &defeat, Anchoring::Fractions(0.08f, 0.38f, 0.92f, 0.53f),
+                      "Try another army, or make your units stronger at the blacksmith.", TypeScale::TEXT)
+           .GetGameObject();
+  // A turned nearly square screen leaves the panel narrow: the lines take its whole width, so they fit their rows.
+  Widgets::InNearlySquareLandscape(*end.txtBeatenBy->GetGameObject(), Anchoring::Fractions(0.02f, 0.52f, 0.98f, 0.65f));
+  Widgets::InNearlySquareLandscape(advice, Anchoring::Fractions(0.02f, 0.38f, 0.98f, 0.52f));
+  // On the right of the row above the ways on; the Hint, when offered, stands on its left.
+  end.btDefeatShare = Widgets::TextButton(scene, "btShare", &defeat, Anchoring::Fractions(0.52f, 0.205f, 0.95f, 0.37f),
+                                          ScreenColours::SECONDARY, "Share", TypeScale::BODY);
 }
 
 OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleScreenWiring& wiring) {
@@ -184,10 +195,6 @@ OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleS
   end.btGoBlacksmith =
       Widgets::TextButton(scene, "btGoBlacksmith", &box, Anchoring::Fractions(0.665f, 0.025f, 0.95f, 0.19f),
                           ScreenColours::QUIET, "Blacksmith", TypeScale::CAPTION);
-  // Beside Collect and Next Level after a victory, where they stand after a defeat.
-  end.btShare = Widgets::TextButton(scene, "btShare", &box, Anchoring::Fractions(0.69f, kRowBottom, 0.95f, kRowTop),
-                                    ScreenColours::SECONDARY, "Share", TypeScale::BODY);
-  WiderWhenNearlySquareAndTurned(*end.btShare, kThirdOfThree);
   // Three in a row: a turned nearly square screen gives them the panel's whole width, so the captions fit.
   Widgets::InNearlySquareLandscape(*end.btRetry->GetGameObject(), Anchoring::Fractions(0.02f, 0.025f, 0.32f, 0.19f));
   Widgets::InNearlySquareLandscape(*end.btWatchAgain->GetGameObject(),

@@ -5,7 +5,7 @@
 namespace content {
 
 GameContent GameContent::Load(const std::string& assetsFolder) {
-  return {StoryLevels::Load(assetsFolder), UnitStatistics::Load(assetsFolder)};
+  return {StoryLevels::Load(assetsFolder), UnitStatistics::Load(assetsFolder), assetsFolder, nullptr};
 }
 
 }  // namespace content

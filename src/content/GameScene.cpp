@@ -9,6 +9,7 @@
 #include "content/CameraFlights.h"
 #include "content/CameraFraming.h"
 #include "content/GhostArmyLayout.h"
+#include "content/HintLayout.h"
 #include "content/InterfaceSounds.h"
 #include "content/LastArmyLayout.h"
 #include "content/LevelScreen.h"
@@ -35,6 +36,7 @@
 #include "screens/OnGameEnd.h"
 #include "screens/OnLevel.h"
 #include "screens/OnMenu.h"
+#include "screens/PlacementHint.h"
 
 namespace content {
 
@@ -158,6 +160,9 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   lastArmy.battleReplay = battle.onGameEnd->battleReplay;
   parts.ghostArmy = &GhostArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection);
   lastArmy.ghostArmy = parts.ghostArmy;
+  battle.onGame->placementHint->ghostArmy = parts.ghostArmy;
+  parts.screens.hintOffer = &HintLayout::Build(
+      scene, {&canvas, &onLevel, battle.onGameEnd, parts.ghostArmy, &desk, parts.levelManager, content.hintArmies});
   UnitInfoLayout::Build(scene, {&safeArea, parts.economy.unitSelection->pnlUnitSelection.Get(), &desk,
                                 parts.economy.upgradeManager, parts.economy.dummyUnitCreation});
   SettingsScreen::AddLeftHandedLayout(

@@ -9,6 +9,7 @@
 
 class CameraAnimation;
 class GhostArmy;
+class HintOffer;
 class LevelManager;
 class OnGame;
 class OnGameEnd;
@@ -26,6 +27,7 @@ struct ScreenParts {
   OnLevel* onLevel = nullptr;
   OnGame* onGame = nullptr;
   OnGameEnd* onGameEnd = nullptr;
+  HintOffer* hintOffer = nullptr;
 };
 
 struct GameSceneParts {

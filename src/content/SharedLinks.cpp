@@ -10,8 +10,6 @@
 #include "progression/LevelManager.h"
 #include "progression/ShareCode.h"
 #include "screens/OnGameEnd.h"
-#include "screens/PlacementHint.h"
-#include "screens/ZoneScreen.h"
 
 namespace content {
 
@@ -46,12 +44,7 @@ bool SharedLinks::Open(const GameSceneParts& parts, const std::string& linkOrCod
   // Wherever the player was, the board is what the link shows.
   parts.economy.onBlacksmith->SetActive(false);
   ZoneArrivals::GameZone(parts);
-  if (!fight.army.empty() && parts.ghostArmy) {
-    parts.ghostArmy->Show(fight.army);
-    // The ghosts and their button say what to do here; the first-time hint would stand under the button.
-    if (auto* hint = parts.battlefield.interface.canvas->GetComponent<PlacementHint>())
-      ZoneScreen::Show(hint->pnlPlacementHint, false);
-  }
+  if (!fight.army.empty() && parts.ghostArmy) parts.ghostArmy->Show(fight.army);
   return true;
 }
 

@@ -9,13 +9,9 @@ namespace content {
 
 const Anchoring Widgets::STRETCH = Anchoring::Fractions(0.0f, 0.0f, 1.0f, 1.0f);
 
-namespace {
-
-platform::RectTransform::Placement PlacementOf(const Anchoring& at) {
+platform::RectTransform::Placement Widgets::PlacementOf(const Anchoring& at) {
   return {at.anchorMin, at.anchorMax, at.offsetMin, at.offsetMax};
 }
-
-}  // namespace
 
 void Widgets::InLandscape(platform::GameObject& element, const Anchoring& at) {
   element.GetComponent<platform::RectTransform>()->landscape = PlacementOf(at);

@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Layers.h"
 #include "platform/ModelPicture.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -47,6 +48,7 @@ class Widgets {
 
   Widgets() = delete;
 
+  static platform::RectTransform::Placement PlacementOf(const Anchoring& at);
   // Where the element goes while the screen is wider than tall.
   static void InLandscape(platform::GameObject& element, const Anchoring& at);
   // Where it goes instead on a nearly square screen, such as a tablet's, upright and turned.

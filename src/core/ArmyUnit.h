@@ -11,6 +11,8 @@ class ArmyUnit {
   UnitTypes unitType = UnitTypes::INFANTRY;
   int32_t column = 0;
   int32_t row = 0;
+
+  bool operator==(const ArmyUnit&) const = default;
 };
 
 void to_json(platform::Json& json, const ArmyUnit& unit);

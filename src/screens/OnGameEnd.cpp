@@ -61,6 +61,7 @@ void OnGameEnd::OnCreate() {
   ZoneScreen::Listen(btRetry, this, &OnGameEnd::OnClickRetry);
   ZoneScreen::Listen(btWatchAgain, this, &OnGameEnd::OnClickWatchAgain);
   ZoneScreen::Listen(btShare, this, &OnGameEnd::OnClickShare);
+  ZoneScreen::Listen(btDefeatShare, this, &OnGameEnd::OnClickShare);
 }
 
 void OnGameEnd::OnStart() {
@@ -339,5 +340,5 @@ void OnGameEnd::VisitReferences(platform::RefVisitor& visit) {
   visit(txtInfantryBlueGold)(txtPikemanBlueGold)(
       txtArcherBlueGold)(txtCavalryBlueGold)(txtLevelBlueGold)(txtStars)(txtBestStars);
   visit(btNextLevel)(btCollect)(
-      btNewRandomLevel)(btGoBlacksmith)(btRetry)(btWatchAgain)(btShare)(allyUnitsParent)(levelManager)(deskManager)(onGame)(battleReplay);
+      btNewRandomLevel)(btGoBlacksmith)(btRetry)(btWatchAgain)(btShare)(btDefeatShare)(allyUnitsParent)(levelManager)(deskManager)(onGame)(battleReplay);
 }

@@ -46,8 +46,8 @@ class OnGameEnd final : public platform::Component,
   // A victory's stars, and the level's best with them.
   platform::Ref<platform::Text> txtStars, txtBestStars;
   platform::Ref<platform::Button> btNextLevel, btCollect, btNewRandomLevel, btGoBlacksmith, btRetry, btWatchAgain;
-  // The level's code, with the army that started the battle when it won.
-  platform::Ref<platform::Button> btShare;
+  // The level's code, with the army that started the battle when it won: on the victory and on the defeat panel.
+  platform::Ref<platform::Button> btShare, btDefeatShare;
   platform::Ref<platform::GameObject> allyUnitsParent;
   platform::Ref<LevelManager> levelManager;
   platform::Ref<DeskManager> deskManager;

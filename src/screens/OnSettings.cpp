@@ -17,6 +17,7 @@ void OnSettings::OnCreate() {
   ZoneScreen::Listen(btSideColours, this, &OnSettings::OnClickSideColours);
   ZoneScreen::Listen(btLeftHanded, this, &OnSettings::OnClickLeftHanded);
   ZoneScreen::Listen(btGraphics, this, &OnSettings::OnClickGraphics);
+  ZoneScreen::Listen(btAskUnspentGold, this, &OnSettings::OnClickAskUnspentGold);
   if (sldVolume)
     sldVolume->onValueChanged.AddListener([self = platform::Ref<OnSettings>(this)](float value) {
       if (self) self.Get()->OnVolumeChanged(value);
@@ -69,6 +70,12 @@ void OnSettings::OnClickLeftHanded() {
   Changed();
 }
 
+void OnSettings::OnClickAskUnspentGold() {
+  platform::PlayerSettings& settings = platform::PlayerSettings::Current();
+  settings.askUnspentRedGold = !settings.askUnspentRedGold;
+  Changed();
+}
+
 void OnSettings::OnClickGraphics() {
   platform::PlayerSettings& settings = platform::PlayerSettings::Current();
   const auto next = (static_cast<std::size_t>(settings.graphics) + 1) % platform::PlayerSettings::GRAPHICS_NAMES.size();
@@ -110,6 +117,8 @@ void OnSettings::ShowSettings() {
   if (txtDamageNumbers) txtDamageNumbers->text = settings.damageNumbers ? "Damage numbers: On" : "Damage numbers: Off";
   if (txtFrameRate) txtFrameRate->text = "Frame rate: " + std::to_string(settings.frameRateCap);
   if (txtLeftHanded) txtLeftHanded->text = settings.leftHanded ? "Left-handed: On" : "Left-handed: Off";
+  if (txtAskUnspentGold)
+    txtAskUnspentGold->text = settings.askUnspentRedGold ? "Ask about gold left: On" : "Ask about gold left: Off";
   if (txtGraphics)
     txtGraphics->text = "Graphics: " + std::string(platform::PlayerSettings::GraphicsName(settings.graphics));
   if (txtSideColours)

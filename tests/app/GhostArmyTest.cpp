@@ -48,6 +48,7 @@ class GhostArmyTest : public testing_support::ScriptedGameTest {
 // Level 1: 300 red gold, ally tiles in columns 0 to 3, the enemy in column 5.
 TEST_F(GhostArmyTest, GhostsStandOnTheirTilesUnboughtAndOnePressBuysWhatTheGoldPaysFrontFirst) {
   Play("step\nlevel 1\nstep");
+  ASSERT_TRUE(At("Canvas/SafeArea/onGame/pnlPlacementHint").ActiveSelf()) << "a new player's first planning";
   Ghosts().Show({{UnitTypes::ARCHER, 0, 3},
                  {UnitTypes::INFANTRY, 3, 2},
                  {UnitTypes::CAVALRY, 3, 4},
@@ -64,6 +65,8 @@ TEST_F(GhostArmyTest, GhostsStandOnTheirTilesUnboughtAndOnePressBuysWhatTheGoldP
   EXPECT_TRUE(Bought().empty()) << "a ghost is no unit";
   EXPECT_EQ(RedGold(), "300");
   EXPECT_TRUE(At(kBuy).ActiveSelf());
+  EXPECT_FALSE(At("Canvas/SafeArea/onGame/pnlPlacementHint").ActiveSelf()) << "the ghosts show what to do, and the "
+                                                                              "hint would lie over their button";
 
   // A unit placed by hand on a ghost's tile hides that ghost.
   Play("down Canvas/SafeArea/pnlUnitSelection/btInfantary\nmove tile 3 4 4\nup\nstep");

@@ -159,9 +159,22 @@ class ScreenLayoutTest : public testing_support::ScriptedGameTest {
     EndBattle(false);
     Play("step\n");
     Check(size, "defeat");
+    Play("click Canvas/SafeArea/onGame/pnlGameEnd/btRetry\nstep\n");
+    EndBattle(false);
+    Play("step 2\n");
+    EXPECT_TRUE(Shown("SafeArea/onGame/pnlGameEnd/pnlDefeat/btHint"));
+    Check(size, "defeat, the hint offered");
+    Play("click Canvas/SafeArea/onGame/pnlGameEnd/pnlDefeat/btHint\nstep\n");
+    EXPECT_TRUE(Shown("SafeArea/onGame/btBuyGhostArmy"));
+    Check(size, "planning, the hint's ghosts on the board");
+    Play("click Canvas/SafeArea/onGame/btLevelZone\nwait 1.3\nclick LevelGroup1/LevelMarker\nstep\n");
+    EXPECT_TRUE(Shown("SafeArea/onLevel/pnlLevelInformation/btHint"));
+    Check(size, "scroll, the hint offered");
     // Back to the menu for the next size, as a fresh start would be.
     Play("call Canvas RestartSceneNow\nstep 2\n");
   }
+
+  bool Shown(const char* path) { return session.Parts().battlefield.interface.canvas->Find(path)->ActiveInHierarchy(); }
 
   void EndBattle(bool victory) {
     GameObject* battle = session.Parts().battlefield.board.battleStateController->GetGameObject();
