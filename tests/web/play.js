@@ -414,6 +414,8 @@ async function main() {
     await page.goto(url + '#c=181002004M2411F00G0R3CZD');
     await waitUntil('the first frame', () => page.evaluate(() => window.firstFrameAt));
     await touchable(page, 'Canvas/SafeArea/onGame/btStartBattle');
+    // Its army stands on the board as ghosts, with the button that buys them.
+    await touchable(page, 'Canvas/SafeArea/onGame/btBuyGhostArmy');
     const shared = await state(page);
     const sharedBoard = [valueAt(shared, 'Canvas/SafeArea/RedGold/txtRedGold', '@text'),
       valueAt(shared, 'Canvas/SafeArea/onGame/EnemyCount/txtEnemyUnitCount', '@text')];
