@@ -190,6 +190,59 @@ std::vector<ArmyUnit> ReadArmy(BitReader& in, const TableData& level) {
   return army;
 }
 
+// A random level's board whole: its obstacles on the inner tiles, which of the enemy side's tiles hold undead, and
+// their kinds.
+void WriteRandomBoard(BitWriter& out, const TableData& level, const LevelManager& generator) {
+  const int columns = generator.RandomLevelColumns();
+  const int rows = generator.RandomLevelRows();
+  const auto tile = [&level](int c, int r) -> const TileData& {
+    return *level.tableData[static_cast<std::size_t>(c)]->columnData[static_cast<std::size_t>(r)];
+  };
+  for (int c = 1; c < columns - 1; ++c)
+    for (int r = 1; r < rows - 1; ++r) out.Put(tile(c, r).tileType == TileTypes::OBSTACLE ? 1 : 0, 1);
+  for (int c = columns / 2; c < columns; ++c)
+    for (int r = 0; r < rows; ++r)
+      if (tile(c, r).tileType == TileTypes::NORMAL) out.Put(tile(c, r).unitType != UnitTypes::NONE ? 1 : 0, 1);
+  for (int c = columns / 2; c < columns; ++c)
+    for (int r = 0; r < rows; ++r)
+      if (const UnitKind* kind = UnitKinds::Find(tile(c, r).unitType))
+        out.Put(static_cast<std::uint32_t>(kind->slot), 2);
+}
+
+std::shared_ptr<TableData> ReadRandomBoard(BitReader& in, const LevelManager& generator) {
+  const int columns = generator.RandomLevelColumns();
+  const int rows = generator.RandomLevelRows();
+  auto level = std::make_shared<TableData>();
+  for (int c = 0; c < columns; ++c) {
+    auto column = std::make_shared<ColumnData>();
+    for (int r = 0; r < rows; ++r) {
+      auto tile = std::make_shared<TileData>();
+      if (c >= columns / 2) {
+        tile->teamType = TeamTypes::TWO;
+        tile->raceType = RaceTypes::UNDEAD;
+      }
+      column->columnData.push_back(std::move(tile));
+    }
+    level->tableData.push_back(std::move(column));
+  }
+  const auto tile = [&level](int c, int r) -> TileData& {
+    return *level->tableData[static_cast<std::size_t>(c)]->columnData[static_cast<std::size_t>(r)];
+  };
+  for (int c = 1; c < columns - 1; ++c)
+    for (int r = 1; r < rows - 1; ++r)
+      if (in.Take(1)) tile(c, r).tileType = TileTypes::OBSTACLE;
+  std::vector<TileData*> undead;
+  for (int c = columns / 2; c < columns; ++c)
+    for (int r = 0; r < rows; ++r)
+      if (tile(c, r).tileType == TileTypes::NORMAL && in.Take(1)) undead.push_back(&tile(c, r));
+  if (undead.empty()) throw ShareCodeError("the code's board has no undead");
+  for (TileData* standing : undead) standing->unitType = KindInCode(in.Take(2)).type;
+  level->enemyCount = static_cast<std::int32_t>(undead.size());
+  generator.PriceRandomLevel(*level);
+  level->title = "New Random Level";
+  return level;
+}
+
 }  // namespace
 
 ShareCode::ShareCode(std::vector<std::shared_ptr<TableData>> storyLevels, const LevelManager& generator)
@@ -237,20 +290,7 @@ std::string ShareCode::Write(const TableData& level, const std::vector<ArmyUnit>
     out.Put(StoryDigest(level), kStoryDigestBits);
   } else if (IsRandomBoard(level)) {
     out.Put(static_cast<std::uint32_t>(LevelKind::RANDOM_BOARD), kLevelKindBits);
-    const int columns = generator.RandomLevelColumns();
-    const int rows = generator.RandomLevelRows();
-    const auto tile = [&level](int c, int r) -> const TileData& {
-      return *level.tableData[static_cast<std::size_t>(c)]->columnData[static_cast<std::size_t>(r)];
-    };
-    for (int c = 1; c < columns - 1; ++c)
-      for (int r = 1; r < rows - 1; ++r) out.Put(tile(c, r).tileType == TileTypes::OBSTACLE ? 1 : 0, 1);
-    for (int c = columns / 2; c < columns; ++c)
-      for (int r = 0; r < rows; ++r)
-        if (tile(c, r).tileType == TileTypes::NORMAL) out.Put(tile(c, r).unitType != UnitTypes::NONE ? 1 : 0, 1);
-    for (int c = columns / 2; c < columns; ++c)
-      for (int r = 0; r < rows; ++r)
-        if (const UnitKind* kind = UnitKinds::Find(tile(c, r).unitType))
-          out.Put(static_cast<std::uint32_t>(kind->slot), 2);
+    WriteRandomBoard(out, level, generator);
   } else {
     throw ShareCodeError("the level is neither a story level nor a random level's board");
   }
@@ -315,37 +355,7 @@ SharedFight ShareCode::Read(const std::string& text) const {
     fight.level = LevelText::Parse(LevelText::Write(story));
     fight.storyLevel = number;
   } else if (kind == static_cast<std::uint32_t>(LevelKind::RANDOM_BOARD)) {
-    const int columns = generator.RandomLevelColumns();
-    const int rows = generator.RandomLevelRows();
-    auto level = std::make_shared<TableData>();
-    for (int c = 0; c < columns; ++c) {
-      auto column = std::make_shared<ColumnData>();
-      for (int r = 0; r < rows; ++r) {
-        auto tile = std::make_shared<TileData>();
-        if (c >= columns / 2) {
-          tile->teamType = TeamTypes::TWO;
-          tile->raceType = RaceTypes::UNDEAD;
-        }
-        column->columnData.push_back(std::move(tile));
-      }
-      level->tableData.push_back(std::move(column));
-    }
-    const auto tile = [&level](int c, int r) -> TileData& {
-      return *level->tableData[static_cast<std::size_t>(c)]->columnData[static_cast<std::size_t>(r)];
-    };
-    for (int c = 1; c < columns - 1; ++c)
-      for (int r = 1; r < rows - 1; ++r)
-        if (in.Take(1)) tile(c, r).tileType = TileTypes::OBSTACLE;
-    std::vector<TileData*> undead;
-    for (int c = columns / 2; c < columns; ++c)
-      for (int r = 0; r < rows; ++r)
-        if (tile(c, r).tileType == TileTypes::NORMAL && in.Take(1)) undead.push_back(&tile(c, r));
-    if (undead.empty()) throw ShareCodeError("the code's board has no undead");
-    for (TileData* standing : undead) standing->unitType = KindInCode(in.Take(2)).type;
-    level->enemyCount = static_cast<std::int32_t>(undead.size());
-    generator.PriceRandomLevel(*level);
-    level->title = "New Random Level";
-    fight.level = std::move(level);
+    fight.level = ReadRandomBoard(in, generator);
   } else {
     throw ShareCodeError("unknown kind of level " + std::to_string(kind));
   }
