@@ -10,9 +10,13 @@
 #include "app/ObjectPath.h"
 #include "app/ScreenLocator.h"
 #include "app/StateDump.h"
+#include "content/SharedLinks.h"
 #include "core/GameDataStatics.h"
 #include "platform/AppFocus.h"
 #include "platform/Json.h"
+
+// web/library.js: calls elvenguard_open_link with the page's fragment, now and on each change.
+extern "C" void elvenguard_watch_links();
 
 namespace app {
 
@@ -25,6 +29,8 @@ std::string answer;
 
 void BrowserHooks::Attach(GameSession& session) { attached = &session; }
 
+void BrowserHooks::WatchLinks() { elvenguard_watch_links(); }
+
 void BrowserHooks::TakeStorageFault() {
   // The page's script sets it in the game's environment before main runs.
   const char* setAside = std::getenv("ELVENGUARD_SAVE_SET_ASIDE");
@@ -36,6 +42,10 @@ void BrowserHooks::TakeStorageFault() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void elvenguard_page_visible(int visible) { platform::AppFocus::SetFocus(visible != 0); }
+
+EMSCRIPTEN_KEEPALIVE void elvenguard_open_link(const char* link) {
+  if (app::attached) content::SharedLinks::Open(app::attached->Parts(), link);
+}
 
 EMSCRIPTEN_KEEPALIVE const char* elvenguard_state() {
   app::answer = app::attached ? platform::WriteJson(app::StateDump::Build(app::attached->GetScene(), {}, {})) : "";

@@ -61,6 +61,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       if (given) throw UsageError(arg + " is given twice");
       given = true;
     };
+    // An army after a level, where the next word is no option.
+    auto nextIsOperand = [&] { return i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-'; };
     // Mode words come with their operand, e.g. "run SCRIPT".
     auto chooseMode = [&](Mode mode, const char* operand) -> const std::string& {
       if (!modeWord.empty())
@@ -77,12 +79,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       result.script = chooseMode(Mode::RUN, "a SCRIPT");
       if (result.script.empty()) throw UsageError("run needs a SCRIPT");
     } else if (arg == "battle") {
-      result.battleLevel = chooseMode(Mode::BATTLE, "LEVEL.json and ARMY.json");
-      if (i + 1 >= args.size()) throw UsageError("battle needs LEVEL.json and ARMY.json");
-      result.battleArmy = args[++i];
+      result.battleLevel = chooseMode(Mode::BATTLE, "LEVEL.json and ARMY.json, or a CODE");
+      if (result.battleLevel.empty()) throw UsageError("battle needs LEVEL.json and ARMY.json, or a CODE");
+      if (nextIsOperand()) result.battleArmy = args[++i];
+    } else if (arg == "code") {
+      result.codeLevel = chooseMode(Mode::CODE, "a LEVEL.json or a CODE");
+      if (result.codeLevel.empty()) throw UsageError("code needs a LEVEL.json or a CODE");
+      if (nextIsOperand()) result.codeArmy = args[++i];
     } else if (arg == "solve") {
-      result.solveLevel = chooseMode(Mode::SOLVE, "a LEVEL.json");
-      if (result.solveLevel.empty()) throw UsageError("solve needs a LEVEL.json");
+      result.solveLevel = chooseMode(Mode::SOLVE, "a LEVEL.json or a CODE");
+      if (result.solveLevel.empty()) throw UsageError("solve needs a LEVEL.json or a CODE");
     } else if (arg == "validate-levels") {
       if (!modeWord.empty())
         throw UsageError(platform::Excerpt::Quote(arg) + " cannot follow " + platform::Excerpt::Quote(modeWord));
@@ -172,17 +178,22 @@ std::string CommandLine::Usage() {
          "      play a script headless and print the states it dumps (docs/scripting.md);\n"
          "      exits 1 when an expectation fails and 2 when the script is malformed\n"
          "  elvenguard battle LEVEL.json ARMY.json [--max-seconds T] [--data-dir DIR] [--seed S]\n"
+         "  elvenguard battle CODE [ARMY.json] [--max-seconds T] [--data-dir DIR] [--seed S]\n"
          "      fight one battle headless: the level text, and the player's army as a JSON array of\n"
          "      {\"unitType\": n, \"column\": c, \"row\": r} on free ally tiles; prints the outcome as\n"
          "      one JSON line; gives up after T seconds of game time (default 300); the army carries\n"
          "      the upgrades of the save file, which the battle never changes; it runs the window's\n"
-         "      frames of 1/60 s, so the window plays the same army to the same end\n"
-         "  elvenguard solve LEVEL.json [--save SAVE.json] [--jobs J] [--budget N] [--seed S]\n"
+         "      frames of 1/60 s, so the window plays the same army to the same end; a share code\n"
+         "      (or a link holding one) gives the level, and its army unless ARMY.json is given\n"
+         "  elvenguard solve LEVEL.json|CODE [--save SAVE.json] [--jobs J] [--budget N] [--seed S]\n"
          "      search armies that fit the level's red gold in real headless battles and print the best\n"
          "      and the cheapest found as army file lines with their results; J worker threads\n"
          "      (default one per core), N battles at most (default 3000); --save fights with that save's\n"
          "      upgrades; the seed orders the search, never a battle\n"
-         "  elvenguard validate-levels [--search] [--gates] [--report FILE.md] [--assets DIR] [--jobs J]\n"
+         "  elvenguard code LEVEL.json|CODE [ARMY.json]\n"
+         "      print the share code of a story level or a random level's board, with the army when\n"
+         "      given (or the code's own), and its link; exits 2 for a level or an army without one\n"
+         "         "  elvenguard validate-levels [--search] [--gates] [--report FILE.md] [--assets DIR] [--jobs J]\n"
          "                             [--budget N] [--random-levels R]\n"
          "      re-fight the proof of every story level, fight the enemy-blind recipes and the random\n"
          "      armies of a new and a steady player on each, and print the designer's report; exits 1\n"

@@ -15,7 +15,7 @@ class UsageError : public std::runtime_error {
 };
 
 struct CommandLine {
-  enum class Mode { WINDOW, HEADLESS, RUN, BATTLE, SOLVE, VALIDATE_LEVELS, SHOT, HELP };
+  enum class Mode { WINDOW, HEADLESS, RUN, BATTLE, SOLVE, VALIDATE_LEVELS, SHOT, CODE, HELP };
   static constexpr float DEFAULT_MAX_SECONDS = 300.0f;
 
   Mode mode = Mode::WINDOW;
@@ -24,10 +24,12 @@ struct CommandLine {
   std::string shotPath;  // SHOT: the PNG file
   int shotWidth = 0;     // SHOT: the picture's size, 0 for the mode's default
   int shotHeight = 0;
-  std::string battleLevel;                 // BATTLE: the level text
-  std::string battleArmy;                  // BATTLE: the player's army
+  std::string battleLevel;                 // BATTLE: the level text or a share code
+  std::string battleArmy;                  // BATTLE: the player's army; empty for the code's
   float maxSeconds = DEFAULT_MAX_SECONDS;  // BATTLE: game time after which the battle is given up
-  std::string solveLevel;                  // SOLVE: the level text
+  std::string solveLevel;                  // SOLVE: the level text or a share code
+  std::string codeLevel;                   // CODE: the level text or a share code
+  std::string codeArmy;                    // CODE: the army file, if any
   std::string saveFile;                    // SOLVE: the save whose upgrades the armies carry; empty for none
   int jobs = 0;                            // SOLVE, VALIDATE_LEVELS: worker threads; 0 for one per core
   int budget = 0;                   // SOLVE, VALIDATE_LEVELS: battles the search may fight per level; 0 for the default

@@ -54,10 +54,10 @@ content::GameContent GameSetup::Prepare(const CommandLine& commandLine) {
   } catch (const platform::FileError& error) {
     throw UsageError(std::string("--data-dir: ") + error.what());
   }
-  // A battle never writes progress, nor do the solver's battles, so they may run beside a game.
-  const bool writesProgress = commandLine.mode != CommandLine::Mode::BATTLE &&
-                              commandLine.mode != CommandLine::Mode::SOLVE &&
-                              commandLine.mode != CommandLine::Mode::VALIDATE_LEVELS;
+  // A battle never writes progress, nor do the solver's battles or a code, so they may run beside a game.
+  const bool writesProgress =
+      commandLine.mode != CommandLine::Mode::BATTLE && commandLine.mode != CommandLine::Mode::CODE &&
+      commandLine.mode != CommandLine::Mode::SOLVE && commandLine.mode != CommandLine::Mode::VALIDATE_LEVELS;
   KeptFile::Reset();
   if (writesProgress) {
     ClaimDataFolder(folder);

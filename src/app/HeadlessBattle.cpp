@@ -9,6 +9,7 @@
 #include "app/FrameClock.h"
 #include "app/GameSetup.h"
 #include "app/InputError.h"
+#include "app/LevelOperand.h"
 #include "battle/BattleStateController.h"
 #include "battle/BattleStateEndSubject.h"
 #include "battle/StartAtFrameBegin.h"
@@ -196,10 +197,14 @@ void HeadlessBattle::KeepNavigationMesh(const std::vector<content::UnitStatistic
 
 int HeadlessBattle::Run(const CommandLine& commandLine) {
   const content::GameContent content = GameSetup::Prepare(commandLine);
-  const std::shared_ptr<TableData> level = ReadLevel(commandLine.battleLevel);
-  const std::vector<ArmyEntry> army = ArmyFile::Load(commandLine.battleArmy);
+  const LevelOperand operand = LevelOperand::Read(commandLine.battleLevel, content);
+  if (commandLine.battleArmy.empty() && !operand.army)
+    throw UsageError("battle needs LEVEL.json and ARMY.json, or a CODE that holds an army");
+  const std::string armyName = commandLine.battleArmy.empty() ? commandLine.battleLevel : commandLine.battleArmy;
+  const std::vector<ArmyEntry> army =
+      commandLine.battleArmy.empty() ? *operand.army : ArmyFile::Load(commandLine.battleArmy);
   const BattleOutcome outcome =
-      FightLevel(content.unitStatistics, level, army, *ReadProgress(), commandLine.maxSeconds, commandLine.battleArmy);
+      FightLevel(content.unitStatistics, operand.level, army, *ReadProgress(), commandLine.maxSeconds, armyName);
   std::cout << outcome.ToJson().dump() << std::endl;
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "app/HeadlessBattle.h"
 #include "app/HeadlessGame.h"
 #include "app/InputError.h"
+#include "app/LevelOperand.h"
 #include "app/ScreenShot.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedGame.h"
@@ -33,6 +34,8 @@ int Program::Main(const std::vector<std::string>& args) {
         return solver::SolveCommand::Run(commandLine);
       case CommandLine::Mode::VALIDATE_LEVELS:
         return solver::ValidateLevelsCommand::Run(commandLine);
+      case CommandLine::Mode::CODE:
+        return LevelOperand::RunCode(commandLine);
       case CommandLine::Mode::SHOT:
         return ScreenShot::Run(commandLine);
       case CommandLine::Mode::WINDOW:

@@ -257,6 +257,9 @@ Script::Step ParseStep(const std::string& line, float frameTime) {
     step.number = words.Index("an amount of blue gold");
   } else if (command == "blacksmith") {
     step.op = Script::Op::BLACKSMITH;
+  } else if (command == "link") {
+    step.op = Script::Op::LINK;
+    step.operation = words.Word("a link or a share code").text;
   } else {
     throw std::invalid_argument("unknown command " + Quote(command));
   }

@@ -32,6 +32,7 @@ class Script {
     LEVEL,
     COLLECT,
     BLACKSMITH,
+    LINK,
     FOCUS
   };
 
@@ -56,7 +57,7 @@ class Script {
     platform::Rect rect;     // SAFE_AREA
     platform::ScreenOrientation orientation = platform::ScreenOrientation::PORTRAIT;
     bool flag = false;      // MOBILE; FOCUS: gained
-    std::string operation;  // CALL, with the target's path
+    std::string operation;  // CALL, with the target's path; LINK: the link or code
     std::string pointer;    // EXPECT
     platform::Json value;   // EXPECT
     int number = 0;         // LEVEL: the story level from 1; COLLECT: the blue gold

@@ -11,6 +11,7 @@
 #include "app/ScriptShortcuts.h"
 #include "app/StateDump.h"
 #include "app/UnsavedWrites.h"
+#include "content/SharedLinks.h"
 #include "core/FileLimits.h"
 #include "platform/AppFocus.h"
 #include "platform/Excerpt.h"
@@ -172,6 +173,9 @@ void ScriptRunner::Carry(const Script& script, const Script::Step& step) {
       break;
     case Op::EXPECT:
       Expect(script, step);
+      break;
+    case Op::LINK:
+      content::SharedLinks::Open(session.Parts(), step.operation);
       break;
     case Op::LEVEL:
     case Op::COLLECT:

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/GameSetup.h"
+#include "app/ShareSender.h"
 #include "content/SaveFaultNotice.h"
 #include "core/GameDataStatics.h"
 #include "core/KeptFile.h"
@@ -43,6 +44,7 @@ WindowedGame::WindowedGame(content::GameContent content, std::chrono::steady_clo
       renderer(FontPath()),
       session(std::move(content), audio.get()) {
   ShowFileNotices(session);
+  ShareSender::Install();
   platform::AppFocus::Join(*this);
 }
 
@@ -75,6 +77,7 @@ int WindowedGame::Run(const CommandLine& commandLine) {
 #ifdef __EMSCRIPTEN__
   // The page keeps the game for as long as it is open; main returns and the browser runs the frames.
   BrowserHooks::Attach(game->Session());
+  BrowserHooks::WatchLinks();
   emscripten_set_main_loop_arg([](void* running) { static_cast<WindowedGame*>(running)->BrowserFrame(); },
                                game.release(), 0, false);
 #else

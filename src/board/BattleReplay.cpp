@@ -59,3 +59,9 @@ void BattleReplay::Play() {
     self->startingReplay = false;
   };
 }
+
+std::vector<ArmyUnit> BattleReplay::Army() const {
+  std::vector<ArmyUnit> units;
+  for (const KeptUnit& kept : army) units.push_back(kept.unit);
+  return units;
+}

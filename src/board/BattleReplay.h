@@ -29,6 +29,8 @@ class BattleReplay final : public platform::Component, public BattleState::Inter
 
   // Whether a battle has been kept to watch again.
   bool HasBattle() const { return level != nullptr; }
+  // The kept battle's army, kind and tile, in the order it was bought.
+  std::vector<ArmyUnit> Army() const;
   // From the start of a replay until Finish, or until a battle that is not one starts.
   bool Playing() const { return playing; }
   // Only while the battle-start channel announces a replay.

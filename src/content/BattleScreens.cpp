@@ -67,9 +67,15 @@ const KindRow kKindRows[] = {
 
 // A turned nearly square screen leaves the panel little width between the gold displays: its pairs of buttons take
 // more of it, so their captions fit.
-void WiderWhenNearlySquareAndTurned(platform::Button& button, bool right, float bottom, float top) {
-  Widgets::InNearlySquareLandscape(*button.GetGameObject(), right ? Anchoring::Fractions(0.51f, bottom, 0.97f, top)
-                                                                  : Anchoring::Fractions(0.03f, bottom, 0.49f, top));
+// The row of Collect, Next Level and Share, left to right.
+constexpr float kFirstOfThree[] = {0.03f, 0.33f};
+constexpr float kSecondOfThree[] = {0.35f, 0.65f};
+constexpr float kThirdOfThree[] = {0.67f, 0.97f};
+constexpr float kRowBottom = 0.21f, kRowTop = 0.375f;
+
+void WiderWhenNearlySquareAndTurned(platform::Button& button, const float (&across)[2]) {
+  Widgets::InNearlySquareLandscape(*button.GetGameObject(),
+                                   Anchoring::Fractions(across[0], kRowBottom, across[1], kRowTop));
 }
 
 // The right part of a row: a blue coin and the amount beside it.
@@ -119,18 +125,21 @@ void BuildVictory(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   end.txtBestStars =
       Widgets::Label(scene, "txtBestStars", &stars, Anchoring::Fractions(0.5f, 0.0f, 1.0f, 1.0f), "", TypeScale::TEXT);
 
-  end.btCollect = Widgets::TextButton(scene, "btCollect", &victory, Anchoring::Fractions(0.05f, 0.21f, 0.48f, 0.375f),
+  end.btCollect = Widgets::TextButton(scene, "btCollect", &victory, Anchoring::Fractions(0.05f, 0.21f, 0.35f, 0.375f),
                                       ScreenColours::PRIMARY, "Collect", TypeScale::BODY);
   end.btNextLevel =
-      Widgets::TextButton(scene, "btNextLevel", &victory, Anchoring::Fractions(0.52f, 0.21f, 0.95f, 0.375f),
+      Widgets::TextButton(scene, "btNextLevel", &victory, Anchoring::Fractions(0.37f, 0.21f, 0.67f, 0.375f),
                           ScreenColours::SECONDARY, "Next Level", TypeScale::BODY);
-  WiderWhenNearlySquareAndTurned(*end.btCollect, false, 0.21f, 0.375f);
-  WiderWhenNearlySquareAndTurned(*end.btNextLevel, true, 0.21f, 0.375f);
+  WiderWhenNearlySquareAndTurned(*end.btCollect, kFirstOfThree);
+  WiderWhenNearlySquareAndTurned(*end.btNextLevel, kSecondOfThree);
   // Shown instead of the next level once the story is over; it starts hidden.
   end.btNewRandomLevel =
-      Widgets::TextButton(scene, "btNewRandomLevel", &victory, Anchoring::Fractions(0.52f, 0.21f, 0.95f, 0.375f),
+      Widgets::TextButton(scene, "btNewRandomLevel", &victory, Anchoring::Fractions(0.37f, 0.21f, 0.67f, 0.375f),
                           ScreenColours::SECONDARY, "New Random Level", TypeScale::TEXT);
-  WiderWhenNearlySquareAndTurned(*end.btNewRandomLevel, true, 0.21f, 0.375f);
+  WiderWhenNearlySquareAndTurned(*end.btNewRandomLevel, kSecondOfThree);
+  end.btShare = Widgets::TextButton(scene, "btShare", &victory, Anchoring::Fractions(0.69f, kRowBottom, 0.95f, kRowTop),
+                                    ScreenColours::SECONDARY, "Share", TypeScale::BODY);
+  WiderWhenNearlySquareAndTurned(*end.btShare, kThirdOfThree);
   end.btNewRandomLevel->GetGameObject()->SetActive(false);
 }
 
@@ -141,8 +150,16 @@ void BuildDefeat(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
                  TypeScale::BODY);
   end.txtBeatenBy = Widgets::Label(scene, "txtBeatenBy", &defeat, Anchoring::Fractions(0.08f, 0.53f, 0.92f, 0.64f), "",
                                    TypeScale::TEXT);
-  Widgets::Label(scene, "txtAdvice", &defeat, Anchoring::Fractions(0.08f, 0.38f, 0.92f, 0.53f),
-                 "Try another army, or make your units stronger at the blacksmith.", TypeScale::TEXT);
+  GameObject& advice =
+      *Widgets::Label(scene, "txtAdvice", &defeat, Anchoring::Fractions(0.08f, 0.38f, 0.92f, 0.53f),
+                      "Try another army, or make your units stronger at the blacksmith.", TypeScale::TEXT)
+           .GetGameObject();
+  // A turned nearly square screen leaves the panel narrow: the lines take its whole width, so they fit their rows.
+  Widgets::InNearlySquareLandscape(*end.txtBeatenBy->GetGameObject(), Anchoring::Fractions(0.02f, 0.52f, 0.98f, 0.65f));
+  Widgets::InNearlySquareLandscape(advice, Anchoring::Fractions(0.02f, 0.38f, 0.98f, 0.52f));
+  // On the right of the row above the ways on; the Hint, when offered, stands on its left.
+  end.btDefeatShare = Widgets::TextButton(scene, "btShare", &defeat, Anchoring::Fractions(0.52f, 0.205f, 0.95f, 0.37f),
+                                          ScreenColours::SECONDARY, "Share", TypeScale::BODY);
 }
 
 OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleScreenWiring& wiring) {

@@ -28,9 +28,9 @@ HintOffer& HintLayout::Build(platform::Scene& scene, const HintWiring& wiring) {
   offer.btLevelHint = Widgets::TextButton(scene, "btHint", wiring.onLevel->pnlLevelInformation.Get(),
                                           Anchoring::Fractions(0.58f, 0.07f, 0.94f, 0.3f), ScreenColours::SECONDARY,
                                           "Hint", TypeScale::HEADING);
-  // Between the advice and the ways on at the panel's foot.
+  // Between the advice and the ways on at the panel's foot, beside Share.
   offer.btDefeatHint = Widgets::TextButton(scene, "btHint", wiring.onGameEnd->pnlDefeat.Get(),
-                                           Anchoring::Fractions(0.25f, 0.205f, 0.75f, 0.37f), ScreenColours::SECONDARY,
+                                           Anchoring::Fractions(0.05f, 0.205f, 0.48f, 0.37f), ScreenColours::SECONDARY,
                                            "Hint", TypeScale::BODY);
   offer.btLevelHint->GetGameObject()->SetActive(false);
   offer.btDefeatHint->GetGameObject()->SetActive(false);

@@ -209,6 +209,16 @@ void LevelManager::PriceRandomLevel(TableData& level, const Army& army, int redG
   level.blueGold = price * blueGoldPercentage / 100;
 }
 
+void LevelManager::PriceRandomLevel(TableData& level) const {
+  PerKind<int> counts{};
+  for (const auto& column : level.tableData)
+    for (const auto& tile : column->columnData)
+      if (tile->teamType != TeamTypes::ONE)
+        if (const UnitKind* kind = UnitKinds::Find(tile->unitType)) ++counts[kind->slot];
+  const auto [archers, infantry, pikemen, cavalry] = counts;
+  PriceRandomLevel(level, {archers, infantry, pikemen, cavalry}, redGoldPercentage, blueGoldPercentage);
+}
+
 std::vector<platform::GameObject*> LevelManager::Markers() const {
   std::vector<platform::GameObject*> markers;
   for (const auto& group : levelGroups)

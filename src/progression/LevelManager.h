@@ -83,6 +83,11 @@ class LevelManager final : public platform::Component, public VoGameData::Interf
   // `redGoldPercentage` percent on top and blue gold `blueGoldPercentage` percent of it, each truncated after the
   // multiplication.
   static void PriceRandomLevel(TableData& level, const Army& army, int redGoldPercentage, int blueGoldPercentage);
+  // Prices a board of the random levels' shape by the undead standing on it, as CreateRandomLevel does.
+  void PriceRandomLevel(TableData& level) const;
+  // The random levels' board: `columnSize` columns of `rowSize` tiles, the first half the player's side.
+  int RandomLevelColumns() const { return columnSize; }
+  int RandomLevelRows() const { return rowSize; }
 
   // The markers in map order: the children of each level group in turn.
   std::vector<platform::GameObject*> Markers() const;

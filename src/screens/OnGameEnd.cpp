@@ -22,8 +22,11 @@
 #include "economy/OnUpgrade.h"
 #include "economy/UIGold.h"
 #include "economy/UpgradeManager.h"
+#include "economy/WarningManager.h"
 #include "platform/Log.h"
+#include "platform/ShareSheet.h"
 #include "progression/LevelManager.h"
+#include "progression/ShareCode.h"
 #include "screens/DefeatCause.h"
 #include "screens/OnBlacksmith.h"
 #include "screens/OnGame.h"
@@ -57,6 +60,8 @@ void OnGameEnd::OnCreate() {
   ZoneScreen::Listen(btGoBlacksmith, this, &OnGameEnd::OnClickBlacksmith);
   ZoneScreen::Listen(btRetry, this, &OnGameEnd::OnClickRetry);
   ZoneScreen::Listen(btWatchAgain, this, &OnGameEnd::OnClickWatchAgain);
+  ZoneScreen::Listen(btShare, this, &OnGameEnd::OnClickShare);
+  ZoneScreen::Listen(btDefeatShare, this, &OnGameEnd::OnClickShare);
 }
 
 void OnGameEnd::OnStart() {
@@ -96,6 +101,8 @@ int OnGameEnd::BoardLevelIndex() const {
   return -1;
 }
 
+bool OnGameEnd::IsSharedFight() const { return ShareCode::IsShared(*deskManager->tableData); }
+
 void OnGameEnd::OnBattleStart() { startingHealth = ArmyHealth(); }
 
 int OnGameEnd::ArmyHealth() const {
@@ -109,8 +116,13 @@ int OnGameEnd::ArmyHealth() const {
 
 void OnGameEnd::ShowStars() {
   const int earned = StarBook::Earned(ArmyHealth(), startingHealth);
-  const int best = levelManager->RecordStars(deskManager->tableData->levelState->levelId, earned);
   txtStars->text = StarBook::Signs(earned);
+  // A friend's fight is not the player's own: its stars are shown to compare, never kept.
+  if (IsSharedFight()) {
+    txtBestStars->text = "Shared fight";
+    return;
+  }
+  const int best = levelManager->RecordStars(deskManager->tableData->levelState->levelId, earned);
   txtBestStars->text = "Best " + StarBook::Signs(best);
 }
 
@@ -120,12 +132,13 @@ void OnGameEnd::OnBattleEnd(bool isVictory) {
     ZoneScreen::Show(pnlGameEnd, true);
     return;
   }
+  lastBattleWon = isVictory;
   if (!isVictory) {
     ShowDefeat();
     return;
   }
   ShowVictory();
-  if (StoryIsOver()) return;
+  if (StoryIsOver() || IsSharedFight()) return;
   const int index = BoardLevelIndex();
   if (index < 0) return;
   // Only the current level can be won for the first time: a level that is neither complete nor current is never
@@ -163,8 +176,9 @@ void OnGameEnd::ShowFollowUps() {
   const int index = BoardLevelIndex();
   const bool storyOver = StoryIsOver();
   const bool hasNext = !storyOver && index >= 0 && index + 1 < static_cast<int>(levelManager->tables.size());
-  ZoneScreen::Show(btNextLevel, hasNext);
-  ZoneScreen::Show(btNewRandomLevel, storyOver || index < 0);
+  const bool shared = IsSharedFight();
+  ZoneScreen::Show(btNextLevel, hasNext && !shared);
+  ZoneScreen::Show(btNewRandomLevel, (storyOver || index < 0) && !shared);
 }
 
 void OnGameEnd::ShowVictory() {
@@ -199,6 +213,11 @@ void OnGameEnd::ShowVictory() {
   ZoneScreen::Show(pnlGameEnd, true);
   totalBlueGold = survivorsBlueGold + level.blueGold;
   rewardDue = totalBlueGold;
+  if (IsSharedFight()) {
+    rewardDue = 0;
+    ZoneScreen::Show(btCollect, false);
+    return;
+  }
 
   // A story level that was complete before this battle pays no reward, also when it is fought again after the
   // story is over; random levels always pay.
@@ -295,6 +314,23 @@ void OnGameEnd::ArriveAtBlacksmith() {
   if (const auto* blacksmith = GetComponent<OnBlacksmith>()) ZoneScreen::Show(blacksmith->onBlacksmith, true);
 }
 
+std::string OnGameEnd::ShareCodeOfBattle() const {
+  const ShareCode codes(levelManager->tables, *levelManager);
+  const bool withArmy = lastBattleWon && battleReplay && battleReplay->HasBattle();
+  return codes.Write(*deskManager->tableData, withArmy ? battleReplay->Army() : std::vector<ArmyUnit>{});
+}
+
+void OnGameEnd::OnClickShare() {
+  std::string line;
+  try {
+    line = platform::ShareSheet::Send(ShareCodeOfBattle());
+  } catch (const ShareCodeError& error) {
+    line = std::string("No code for this fight: ") + error.what();
+  }
+  platform::Log::Info("Share: " + line);
+  if (auto* warning = GetComponent<WarningManager>()) warning->ShowWarningMessage(line, SHARE_LINE_SECONDS);
+}
+
 void OnGameEnd::HideGameEndPanel() { ZoneScreen::Show(pnlGameEnd, false); }
 
 void OnGameEnd::VisitReferences(platform::RefVisitor& visit) {
@@ -304,5 +340,5 @@ void OnGameEnd::VisitReferences(platform::RefVisitor& visit) {
   visit(txtInfantryBlueGold)(txtPikemanBlueGold)(
       txtArcherBlueGold)(txtCavalryBlueGold)(txtLevelBlueGold)(txtStars)(txtBestStars);
   visit(btNextLevel)(btCollect)(
-      btNewRandomLevel)(btGoBlacksmith)(btRetry)(btWatchAgain)(allyUnitsParent)(levelManager)(deskManager)(onGame)(battleReplay);
+      btNewRandomLevel)(btGoBlacksmith)(btRetry)(btWatchAgain)(btShare)(btDefeatShare)(allyUnitsParent)(levelManager)(deskManager)(onGame)(battleReplay);
 }

@@ -1,6 +1,7 @@
 // The battle end screen: says victory or defeat, counts the surviving units by kind and the blue gold they and the
 // level earn, completes a first-won story level and moves the progress on, and leads on to the reward, the next
-// level, a retry, a new random level or the blacksmith.
+// level, a retry, a new random level or the blacksmith, and shares the fight as a code. A shared fight pays nothing,
+// remembers no stars and moves no progress.
 #pragma once
 
 #include <memory>
@@ -45,11 +46,16 @@ class OnGameEnd final : public platform::Component,
   // A victory's stars, and the level's best with them.
   platform::Ref<platform::Text> txtStars, txtBestStars;
   platform::Ref<platform::Button> btNextLevel, btCollect, btNewRandomLevel, btGoBlacksmith, btRetry, btWatchAgain;
+  // The level's code, with the army that started the battle when it won: on the victory and on the defeat panel.
+  platform::Ref<platform::Button> btShare, btDefeatShare;
   platform::Ref<platform::GameObject> allyUnitsParent;
   platform::Ref<LevelManager> levelManager;
   platform::Ref<DeskManager> deskManager;
   platform::Ref<OnGame> onGame;
   platform::Ref<BattleReplay> battleReplay;
+  // How long the line after Share stays, long enough to read a code from it.
+  static constexpr float SHARE_LINE_SECONDS = 6.0f;
+
   int totalBlueGold = 0;
   // What collecting pays: the reward of a victory that earns one, until it is collected. A level won before, a
   // defeat and a collect that was made leave none, whatever the buttons show.
@@ -80,7 +86,11 @@ class OnGameEnd final : public platform::Component,
   // was, paying and saving nothing.
   void OnClickWatchAgain();
   void OnClickBlacksmith();
+  // Hands the code to the device's share sheet or clipboard and says what became of it.
+  void OnClickShare();
   void HideGameEndPanel();
+  // The code Share hands on for the battle that just ended; throws ShareCodeError for a level without one.
+  std::string ShareCodeOfBattle() const;
 
   void VisitReferences(platform::RefVisitor& visit) override;
 
@@ -98,5 +108,9 @@ class OnGameEnd final : public platform::Component,
   void PlanAgain(std::shared_ptr<TableData> level);
   void ArriveAtBlacksmith();
 
+  // The board's level came from a code.
+  bool IsSharedFight() const;
+
   bool randomMapPending = false;
+  bool lastBattleWon = false;
 };

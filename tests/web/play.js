@@ -2,9 +2,9 @@
 // The first visit plays level 1 (units bought, the battle fought to its end), a reload must keep the progress
 // and a start with the network gone must come from what the service worker kept; whatever the browser's storage
 // holds in place of the save (bad text, a record of the wrong shape, an unreadable node) must be kept aside and
-// said on the screen while a new game starts. It prints the bytes the page received from the server, the time to
-// the first frame (also over a phone's slow link), the battle's frame intervals beside those of a blank WebGL page,
-// and leaves screenshots in BUILD/web-test.
+// said on the screen while a new game starts; a shared link must open on its board. It prints the bytes the page
+// received from the server, the time to the first frame (also over a phone's slow link), the battle's frame
+// intervals beside those of a blank WebGL page, and leaves screenshots in BUILD/web-test.
 'use strict';
 const { chromium } = require('playwright-core');
 const { spawn } = require('child_process');
@@ -407,6 +407,22 @@ async function main() {
     if (valueAt(await state(page), 'LevelGroup1/LevelMarker/XSign', '@active') !== true)
       fail('level 1 is no longer marked as won after the reload');
     await checkPicture(page, '5-reloaded.png');
+
+    // A shared link opens the page straight on its board: a random level's board of five undead and 650 red gold,
+    // with an army of three, as `elvenguard code` writes it.
+    await page.goto('about:blank');
+    await page.goto(url + '#c=181002004M2411F00G0R3CZD');
+    await waitUntil('the first frame', () => page.evaluate(() => window.firstFrameAt));
+    await touchable(page, 'Canvas/SafeArea/onGame/btStartBattle');
+    // Its army stands on the board as ghosts, with the button that buys them.
+    await touchable(page, 'Canvas/SafeArea/onGame/btBuyGhostArmy');
+    const shared = await state(page);
+    const sharedBoard = [valueAt(shared, 'Canvas/SafeArea/RedGold/txtRedGold', '@text'),
+      valueAt(shared, 'Canvas/SafeArea/onGame/EnemyCount/txtEnemyUnitCount', '@text')];
+    if (sharedBoard.join() !== '650,5') fail(`the shared link's board has ${sharedBoard.join(' red gold and ')} undead`);
+    await checkPicture(page, '6-shared-link.png');
+    // The address without the link opens the menu again, as the rest of the visit expects.
+    await open(page, url);
 
     // A first visit over a phone's slow link, in a browser of its own.
     const slowLink = await relay(target, SLOW_LINK.bitsPerSecond);

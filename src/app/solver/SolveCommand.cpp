@@ -6,6 +6,7 @@
 #include "app/GameSetup.h"
 #include "app/HeadlessBattle.h"
 #include "app/InputError.h"
+#include "app/LevelOperand.h"
 #include "app/solver/Figures.h"
 #include "core/FileLimits.h"
 #include "core/ProgressLimits.h"
@@ -46,7 +47,7 @@ void SolveCommand::Print(std::ostream& out, const char* label, const Found& foun
 
 int SolveCommand::Run(const CommandLine& commandLine) {
   const content::GameContent content = GameSetup::Prepare(commandLine);
-  const std::shared_ptr<TableData> level = HeadlessBattle::ReadLevel(commandLine.solveLevel);
+  const std::shared_ptr<TableData> level = LevelOperand::Read(commandLine.solveLevel, content).level;
   const std::shared_ptr<const VoGameData::GameData> progress = ReadSave(commandLine.saveFile);
   const LevelBoard board(*level);
   if (const std::string why = board.WhyNoArmyFits(); !why.empty()) {
