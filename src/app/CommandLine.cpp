@@ -193,7 +193,7 @@ std::string CommandLine::Usage() {
          "  elvenguard code LEVEL.json|CODE [ARMY.json]\n"
          "      print the share code of a story level or a random level's board, with the army when\n"
          "      given (or the code's own), and its link; exits 2 for a level or an army without one\n"
-         "         "  elvenguard validate-levels [--search] [--gates] [--report FILE.md] [--assets DIR] [--jobs J]\n"
+         "  elvenguard validate-levels [--search] [--gates] [--report FILE.md] [--assets DIR] [--jobs J]\n"
          "                             [--budget N] [--random-levels R]\n"
          "      re-fight the proof of every story level, fight the enemy-blind recipes and the random\n"
          "      armies of a new and a steady player on each, and print the designer's report; exits 1\n"
