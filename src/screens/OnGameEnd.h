@@ -17,6 +17,7 @@
 #include "screens/CameraAnimation.h"
 
 class BattleReplay;
+class DailyChallenge;
 class DeskManager;
 class LevelManager;
 class OnGame;
@@ -47,6 +48,7 @@ class OnGameEnd final : public platform::Component,
   platform::Ref<platform::Button> btNextLevel, btCollect, btNewRandomLevel, btGoBlacksmith, btRetry, btWatchAgain;
   platform::Ref<platform::GameObject> allyUnitsParent;
   platform::Ref<LevelManager> levelManager;
+  platform::Ref<DailyChallenge> dailyChallenge;
   platform::Ref<DeskManager> deskManager;
   platform::Ref<OnGame> onGame;
   platform::Ref<BattleReplay> battleReplay;
@@ -93,7 +95,10 @@ class OnGameEnd final : public platform::Component,
   void ShowFollowUps();
   // The health of the player's units still standing.
   int ArmyHealth() const;
-  void ShowStars();
+  // Keeps the victory's stars, shows them with the best, and says whether the victory pays: a story level won
+  // before and a daily challenge already won that day pay nothing.
+  bool RecordVictory();
+  bool StoryLevelWonBefore() const;
   void AdvanceProgress(int boardLevelIndex);
   void PlanAgain(std::shared_ptr<TableData> level);
   void ArriveAtBlacksmith();
