@@ -67,7 +67,7 @@ void AddChallenge(platform::Scene& scene, GameObject& panel, OnMenu& menu) {
   menu.btChallenge = Widgets::TextButton(scene, "btChallenge", &challenge,
                                          {{0.5f, 1.0f}, {0.5f, 1.0f}, {-300.0f, -150.0f}, {300.0f, 0.0f}},
                                          menu.lockedColour, "Daily Challenge", TypeScale::LARGE);
-  menu.txtChallenge = Widgets::Label(scene, "txtChallenge", &challenge, Anchoring::Fractions(0.0f, 0.0f, 1.0f, 0.3f),
+  menu.txtChallenge = Widgets::Label(scene, "txtChallenge", &challenge, Anchoring::Fractions(0.0f, 0.0f, 1.0f, 0.28f),
                                      "", TypeScale::CAPTION);
 }
 
