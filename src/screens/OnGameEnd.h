@@ -1,6 +1,6 @@
 // The battle end screen: says victory or defeat, counts the surviving units by kind and the blue gold they and the
-// level earn, completes a first-won story level and moves the progress on, and leads on to the reward, the next
-// level, a retry, a new random level or the blacksmith.
+// level earn, completes a first-won story level and moves the progress on, keeps a daily challenge's day, and leads
+// on to the reward, the next level, a retry, a new random level or the blacksmith.
 #pragma once
 
 #include <memory>

@@ -23,7 +23,8 @@ void OnMenu::OnUpdate() {
 
 void OnMenu::ShowChallengeState() {
   if (!dailyChallenge || !txtChallenge) return;
-  txtChallenge->text = dailyChallenge->StatusLine(platform::DateClock::Today());
+  std::string line = dailyChallenge->StatusLine(platform::DateClock::Today());
+  if (txtChallenge->text != line) txtChallenge->text = std::move(line);
   if (auto* image = btChallenge ? btChallenge->GetComponent<platform::Image>() : nullptr)
     image->color = dailyChallenge->IsOpen() ? openColour : lockedColour;
 }
