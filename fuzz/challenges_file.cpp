@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/ChallengeBook.h"
@@ -11,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  ChallengeRecord record;
+  std::optional<ChallengeRecord> record;
   try {
     record = ChallengeBook::Parse(text);
   } catch (const platform::JsonError&) {

@@ -49,13 +49,15 @@ std::string ChallengeBook::PATH_NAME() {
   return platform::Files::Join(platform::Files::PersistentDataPath(), FILE_NAME);
 }
 
-std::string ChallengeBook::Write(const ChallengeRecord& record) {
-  return platform::WriteJson(platform::ToJson(record));
+std::string ChallengeBook::Write(const std::optional<ChallengeRecord>& record) {
+  return platform::WriteJson(record ? platform::ToJson(*record) : platform::Json::object());
 }
 
-ChallengeRecord ChallengeBook::Parse(const std::string& text) {
+std::optional<ChallengeRecord> ChallengeBook::Parse(const std::string& text) {
+  const platform::Json json = platform::ParseJson(text);
+  if (json.is_object() && json.empty()) return std::nullopt;
   ChallengeRecord record;
-  from_json(platform::ParseJson(text), record);
+  from_json(json, record);
   return record;
 }
 
@@ -74,13 +76,14 @@ void ChallengeBook::Load(const std::string& path) {
     record = Parse(reading.text);
   } catch (const std::exception& error) {
     record.reset();
-    BrokenFile::SetAside(path, reading.text, "The challenge file", error.what(),
-                         "the challenges start again with no day won", readFault);
+    const BrokenFile::Outcome outcome = BrokenFile::SetAside(path, reading.text, "The challenge file", error.what(),
+                                                             "the challenges start again with no day won", readFault);
+    if (outcome == BrokenFile::Outcome::COPIED) Save(path);
   }
 }
 
 void ChallengeBook::Save(const std::string& path) const {
-  if (record) KeptFile::Write(path, Write(*record), "The daily challenge was not kept", readFault);
+  KeptFile::Write(path, Write(record), "The daily challenge was not kept", readFault);
 }
 
 bool ChallengeBook::WonOn(platform::CalendarDate day) const { return record && record->lastWonDay == day; }

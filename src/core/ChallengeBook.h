@@ -25,16 +25,16 @@ class ChallengeBook {
   // More days in a row than the calendar holds.
   static constexpr int MOST_DAYS = 3'000'000;
 
-  // None before the first victory; a book never won writes no file.
+  // None before the first victory.
   std::optional<ChallengeRecord> record;
 
   static std::string PATH_NAME();
 
-  // No white space.
-  static std::string Write(const ChallengeRecord& record);
-  // Throws platform::JsonError for a text that is not JSON or not a record with a real day, one to three stars
-  // and streaks of one day or more, the longest at least the current one.
-  static ChallengeRecord Parse(const std::string& text);
+  // No white space; "{}" for none.
+  static std::string Write(const std::optional<ChallengeRecord>& record);
+  // None for "{}". Throws platform::JsonError for a text that is not JSON or not a record with a real day, one to
+  // three stars and streaks of one day or more, the longest at least the current one.
+  static std::optional<ChallengeRecord> Parse(const std::string& text);
 
   // Missing is never won. Malformed is moved aside and logged, the book starts empty; there but unreadable is left
   // as it is and never written, with a notice, the book starting empty.

@@ -18,10 +18,10 @@ namespace {
 
 CalendarDate Day(const char* text) { return *CalendarDate::Parse(text); }
 
-std::vector<std::string> BrokenCopies(const std::filesystem::path& folder) {
+std::vector<std::string> BrokenCopies(const std::filesystem::path& folder, const std::string& of = "Challenges.json") {
   std::vector<std::string> aside;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().filename().string().rfind("Challenges.json.broken-", 0) == 0) aside.push_back(entry.path());
+    if (entry.path().filename().string().rfind(of + ".broken-", 0) == 0) aside.push_back(entry.path());
   return aside;
 }
 
@@ -78,7 +78,9 @@ TEST_F(ChallengeBookTest, TheFileLivesBesideTheSaveAndReadsBackAsWritten) {
 
   ChallengeBook unwon;
   unwon.Save(ChallengeBook::PATH_NAME());
-  EXPECT_FALSE(std::filesystem::exists(ChallengeBook::PATH_NAME())) << "a challenge never won writes no file";
+  EXPECT_EQ(Files::ReadAllText(ChallengeBook::PATH_NAME()), "{}");
+  unwon.Load(ChallengeBook::PATH_NAME());
+  EXPECT_FALSE(unwon.record);
 
   ChallengeBook book;
   book.RecordVictory(Day("2027-01-31"), 2);
@@ -101,6 +103,7 @@ TEST_F(ChallengeBookTest, AFileWithBadValuesIsMovedAsideUnchangedAndNoDayCountsA
   const std::vector<std::pair<std::string, std::string>> broken = {
       {"not JSON", R"({"lastWonDay": )"},
       {"not an object", R"(["2027-01-02"])"},
+      {"only some of a record", R"({"stars": 2})"},
       {"no day", "{" + good + "}"},
       {"a day that does not exist", R"({"lastWonDay": "2027-02-30", )" + good + "}"},
       {"a day written otherwise", R"({"lastWonDay": "02/01/2027", )" + good + "}"},
@@ -138,6 +141,23 @@ TEST_F(ChallengeBookTest, AFileWithBadValuesIsMovedAsideUnchangedAndNoDayCountsA
   EXPECT_THAT(
       [] { ChallengeBook::Parse(R"({"lastWonDay": "2027-01-01", "stars": 2, "streak": 4, "longestStreak": 1})"); },
       testing::Throws<platform::JsonError>(testing::Field(&platform::JsonError::keyPath, "longestStreak")));
+}
+
+TEST_F(ChallengeBookTest, ABrokenFileBehindALinkIsCopiedBesideItsTargetAndTheTargetStartsAfresh) {
+  testing_support::ScratchFolder elsewhere;
+  const std::string target = elsewhere.File("kept.json");
+  Files::WriteAllText(target, R"({"lastWonDay": "yesterday"})");
+  std::filesystem::create_symlink(target, ChallengeBook::PATH_NAME());
+
+  ChallengeBook book;
+  book.Load(ChallengeBook::PATH_NAME());
+
+  EXPECT_FALSE(book.record);
+  EXPECT_TRUE(std::filesystem::is_symlink(ChallengeBook::PATH_NAME()));
+  EXPECT_EQ(Files::ReadAllText(target), "{}") << "the next start would find the broken text again";
+  const std::vector<std::string> aside = BrokenCopies(elsewhere.path, "kept.json");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(Files::ReadAllText(aside[0]), R"({"lastWonDay": "yesterday"})");
 }
 
 TEST_F(ChallengeBookTest, AFileThatCannotBeReadIsLeftAsItIsNeverWrittenAndTold) {
