@@ -8,21 +8,26 @@ build_dir=$1
 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(save_text level_text army_file units_file settings_file armies_file script_text battle scripted_run share_code)
+[ ${#targets[@]} -gt 0 ] || targets=(save_text level_text army_file units_file settings_file armies_file challenges_file script_text battle
+  scripted_run share_code)
 
 # CI lays the shared test data beside the checkout (ELVENGUARD_SHARED elsewhere); without it the shipped files seed
 # alone.
 json_suite=${ELVENGUARD_SHARED:-$source_dir/../shared}/testdata/json-test-suite/test_parsing
 seeds=$build_dir/seeds
 rm -rf "$seeds"
-mkdir -p "$seeds"/{save_text,level_text,army_file,units_file,settings_file,armies_file,script_text,battle,share_code} "$build_dir/findings"
-[ -d "$json_suite" ] && for name in save_text level_text army_file units_file settings_file armies_file; do cp "$json_suite"/*.json "$seeds/$name/"; done
+mkdir -p "$seeds"/{save_text,level_text,army_file,units_file,settings_file,armies_file,challenges_file,script_text,battle,share_code} \
+  "$build_dir/findings"
+[ -d "$json_suite" ] && for name in save_text level_text army_file units_file settings_file armies_file challenges_file; do
+  cp "$json_suite"/*.json "$seeds/$name/"
+done
 cp "$source_dir"/tests/scenarios/*.save.json "$seeds/save_text/"
 cp "$source_dir"/assets/levels/story/*.json "$seeds/level_text/"
 cp "$source_dir"/fuzz/seeds/army/*.json "$seeds/army_file/"
 cp "$source_dir"/assets/units.json "$seeds/units_file/"
 cp "$source_dir"/fuzz/seeds/settings/*.json "$seeds/settings_file/"
 cp "$source_dir"/fuzz/seeds/armies/*.json "$seeds/armies_file/"
+cp "$source_dir"/fuzz/seeds/challenges/*.json "$seeds/challenges_file/"
 cp "$source_dir"/tests/scenarios/*.script "$seeds/script_text/"
 cp "$source_dir"/fuzz/seeds/share/*.txt "$seeds/share_code/"
 # A battle's input is a level text, a NUL byte and an army text.

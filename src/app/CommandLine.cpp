@@ -142,6 +142,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--seed") {
       if (result.seed) throw UsageError("--seed is given twice");
       result.seed = ParseUnsigned(arg, value(), std::numeric_limits<std::uint64_t>::max());
+    } else if (arg == "--date") {
+      if (result.date) throw UsageError("--date is given twice");
+      const std::string& text = value();
+      result.date = platform::CalendarDate::Parse(text);
+      if (!result.date)
+        throw UsageError("--date needs a day written YYYY-MM-DD, such as 2027-01-02, not " +
+                         platform::Excerpt::Quote(text));
     } else {
       throw UsageError("unknown argument " + platform::Excerpt::Quote(arg));
     }
@@ -150,6 +157,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     throw UsageError(modeWord + " does not take " + (headless ? "--headless" : "--frames"));
   if (sizeGiven && result.mode != Mode::SHOT) throw UsageError("--size needs shot");
   if (maxSecondsGiven && result.mode != Mode::BATTLE) throw UsageError("--max-seconds needs battle");
+  if (result.date &&
+      (result.mode == Mode::BATTLE || result.mode == Mode::SOLVE || result.mode == Mode::VALIDATE_LEVELS))
+    throw UsageError("--date needs the game: the window, --headless, run or shot");
   const bool searches = result.mode == Mode::SOLVE || result.mode == Mode::VALIDATE_LEVELS;
   if (!searches && (result.jobs || result.budget))
     throw UsageError("--jobs and --budget need solve or validate-levels");
@@ -170,11 +180,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 std::string CommandLine::Usage() {
   return "Usage:\n"
-         "  elvenguard [--data-dir DIR] [--seed S]\n"
+         "  elvenguard [--data-dir DIR] [--seed S] [--date YYYY-MM-DD]\n"
          "      play the game\n"
-         "  elvenguard --headless --frames N [--data-dir DIR] [--seed S]\n"
+         "  elvenguard --headless --frames N [--data-dir DIR] [--seed S] [--date YYYY-MM-DD]\n"
          "      build the scene without a window, run N frames of 1/60 s and exit\n"
-         "  elvenguard run SCRIPT [--data-dir DIR] [--seed S]\n"
+         "  elvenguard run SCRIPT [--data-dir DIR] [--seed S] [--date YYYY-MM-DD]\n"
          "      play a script headless and print the states it dumps (docs/scripting.md);\n"
          "      exits 1 when an expectation fails and 2 when the script is malformed\n"
          "  elvenguard battle LEVEL.json ARMY.json [--max-seconds T] [--data-dir DIR] [--seed S]\n"
@@ -205,6 +215,7 @@ std::string CommandLine::Usage() {
          "      between the lines <!-- report --> and <!-- /report -->, or the whole file when it has\n"
          "      none, and the chart of the players' curves goes to images/level-curves.svg beside it\n"
          "  elvenguard shot OUT.png [--frames N | SCRIPT] [--size WxH] [--data-dir DIR] [--seed S]\n"
+         "                  [--date YYYY-MM-DD]\n"
          "      render one picture offscreen, with no display needed, and write it as a PNG file:\n"
          "      what the window shows after N frames (default 1) at 720x1280, or after playing the\n"
          "      script as 'run' does, at the script's screen size (the headless phone unless --size)\n"
@@ -214,7 +225,9 @@ std::string CommandLine::Usage() {
          "Options:\n"
          "  --data-dir DIR  keep the save file in DIR instead of the default data folder\n"
          "  --seed S        seed of the random numbers (random levels, coins' flights), for runs that\n"
-         "                  repeat exactly; a battle's own course never depends on it\n";
+         "                  repeat exactly; a battle's own course never depends on it\n"
+         "  --date D        take the day D (YYYY-MM-DD) for today instead of the real UTC date: the\n"
+         "                  daily challenge's board, whether it is won and the streak\n";
 }
 
 }  // namespace app

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/CalendarDate.h"
+
 namespace app {
 
 class UsageError : public std::runtime_error {
@@ -40,6 +42,8 @@ struct CommandLine {
   std::string assetsDir;  // VALIDATE_LEVELS: the assets to read (units, levels, proofs); empty for the shipped ones
   std::string dataDir;    // empty: the default data folder
   std::optional<std::uint64_t> seed;
+  // The day the game takes for today (its daily challenge); none for the real UTC date.
+  std::optional<platform::CalendarDate> date;
 
   // Throws UsageError naming the argument that is wrong.
   static CommandLine Parse(const std::vector<std::string>& args);

@@ -10,6 +10,7 @@
 #include "core/GameDataController.h"
 #include "core/GameDataStatics.h"
 #include "core/KeptFile.h"
+#include "platform/DateClock.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
 #include "platform/Log.h"
@@ -71,6 +72,7 @@ content::GameContent GameSetup::Prepare(const CommandLine& commandLine) {
       throw SetupError("the save file cannot be read, so the game stops and leaves it as it is: " + fault);
   }
   platform::Random::Seed(commandLine.seed.value_or(DEFAULT_SEED));
+  platform::DateClock::Set(commandLine.date);
   try {
     return content::GameContent::Load(AssetsFolder());
   } catch (const content::ContentError& error) {

@@ -260,6 +260,12 @@ Script::Step ParseStep(const std::string& line, float frameTime) {
   } else if (command == "link") {
     step.op = Script::Op::LINK;
     step.operation = words.Word("a link or a share code").text;
+  } else if (command == "date") {
+    step.op = Script::Op::DATE;
+    const Token& word = words.Word("a day YYYY-MM-DD");
+    step.date = platform::CalendarDate::Parse(word.text);
+    if (!step.date || word.quoted)
+      throw std::invalid_argument("date needs a day written YYYY-MM-DD, such as 2027-01-02, not " + Quote(word.text));
   } else {
     throw std::invalid_argument("unknown command " + Quote(command));
   }

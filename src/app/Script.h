@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CalendarDate.h"
 #include "platform/Json.h"
 #include "platform/Rect.h"
 #include "platform/Screen.h"
@@ -33,7 +34,8 @@ class Script {
     COLLECT,
     BLACKSMITH,
     LINK,
-    FOCUS
+    FOCUS,
+    DATE
   };
 
   // Where the pointer goes: a screen point, or the object at a path (a widget's centre, a scene object's place).
@@ -64,6 +66,7 @@ class Script {
     bool queued = false;    // DOWN, MOVE, UP: the events wait for the next frame that runs
     // LEVEL: the red gold to plan with instead of the level's budget.
     std::optional<int> redGold;
+    std::optional<platform::CalendarDate> date;  // DATE
   };
 
   static constexpr int DEFAULT_DRAG_FRAMES = 10;

@@ -14,6 +14,7 @@
 #include "content/SharedLinks.h"
 #include "core/FileLimits.h"
 #include "platform/AppFocus.h"
+#include "platform/DateClock.h"
 #include "platform/Excerpt.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -120,6 +121,9 @@ void ScriptRunner::Carry(const Script& script, const Script::Step& step) {
       break;
     case Op::FOCUS:
       platform::AppFocus::SetFocus(step.flag);
+      break;
+    case Op::DATE:
+      platform::DateClock::Set(step.date);
       break;
     case Op::STEP:
     case Op::WAIT:

@@ -1,7 +1,9 @@
 #include "app/StateDump.h"
 
 #include "app/ObjectPath.h"
+#include "core/Tags.h"
 #include "platform/Camera.h"
+#include "platform/DateClock.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Layers.h"
@@ -9,6 +11,7 @@
 #include "platform/Screen.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "progression/DailyChallenge.h"
 
 namespace app {
 
@@ -70,6 +73,22 @@ Json ObjectJson(const platform::GameObject& object) {
   return node;
 }
 
+// Today's challenge as the clock has it; null in a scene without one.
+Json ChallengeJson(const platform::Scene& scene) {
+  const platform::GameObject* levels = scene.FindWithTag(Tags::LEVEL_MANAGER);
+  const DailyChallenge* challenge = levels ? levels->GetComponent<DailyChallenge>() : nullptr;
+  if (!challenge || !challenge->levelManager) return Json();
+  const platform::CalendarDate today = platform::DateClock::Today();
+  const ChallengeBook& book = challenge->book;
+  return {{"day", today.ToString()},
+          {"board", DailyChallenge::Digest(*challenge->LevelOf(today))},
+          {"open", challenge->IsOpen()},
+          {"won", book.WonOn(today)},
+          {"stars", book.StarsOn(today)},
+          {"streak", book.StreakOn(today)},
+          {"longestStreak", book.LongestStreak()}};
+}
+
 }  // namespace
 
 Json StateDump::Build(platform::Scene& scene, const std::vector<std::string>& logLines,
@@ -88,6 +107,8 @@ Json StateDump::Build(platform::Scene& scene, const std::vector<std::string>& lo
   const platform::Input& input = scene.System<platform::Input>();
   const glm::vec2 pointer = input.PointerPosition();
   state["pointer"] = {{"position", Vector({pointer.x, pointer.y})}, {"held", input.PointerHeld()}};
+
+  if (const Json challenge = ChallengeJson(scene); !challenge.is_null()) state["challenge"] = challenge;
 
   Json objects = Json::object();
   const std::vector<std::string> keys = ObjectPath::Keys(scene.Roots());

@@ -29,6 +29,7 @@
 #include "economy/WarningManager.h"
 #include "platform/Animator.h"
 #include "platform/PanelFade.h"
+#include "progression/DailyChallenge.h"
 #include "progression/LevelManager.h"
 #include "screens/CameraAnimation.h"
 #include "screens/LevelMapTurn.h"
@@ -127,6 +128,8 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   parts.levelManager->levels = content.storyLevels;
   parts.levelMap = ZoneScenery::Build(scene, content.storyLevels.size());
   WireLevelMap(*parts.levelManager, parts.levelMap, desk);
+  auto& challenge = levels.AddComponent<DailyChallenge>();
+  challenge.levelManager = parts.levelManager;
   // Its level list is built before the screens that look it up are created.
   levels.SetActive(true);
 
@@ -155,6 +158,7 @@ GameSceneParts GameScene::Build(platform::Scene& scene, const GameContent& conte
   parts.screens.onMenu =
       &MenuScreens::Build(scene, {&canvas, &safeArea, blueGold, onLevel.onLevel.Get(), parts.economy.onBlacksmith});
   onLevel.onMenu = parts.screens.onMenu->onMenu;
+  parts.screens.onMenu->dailyChallenge = challenge;
   LastArmyManager& lastArmy =
       LastArmyLayout::Build(scene, gamePanel, desk, *parts.economy.unitSelection->pnlUnitSelection);
   lastArmy.battleReplay = battle.onGameEnd->battleReplay;

@@ -37,11 +37,39 @@ using platform::GameObject;
 
 Anchoring MenuScreens::BackButton() { return Anchoring::At({0.5f, 0.0f}, {0.0f, 96.0f}, {400.0f, 144.0f}); }
 
-Anchoring MenuScreens::MenuButton(int place) {
-  return Anchoring::At({0.5f, 0.5f}, {0.0f, 90.0f - 168.0f * static_cast<float>(place)}, {600.0f, 150.0f});
+namespace {
+
+// Turned, the column steps aside for today's challenge: it fills the screen's height.
+constexpr float kTurnedColumnX = -330.0f;
+constexpr float kTurnedChallengeX = 330.0f;
+
+Anchoring ColumnPlace(float x, int place) {
+  return Anchoring::At({0.5f, 0.5f}, {x, 90.0f - 168.0f * static_cast<float>(place)}, {600.0f, 150.0f});
+}
+
+}  // namespace
+
+Anchoring MenuScreens::MenuButton(int place) { return ColumnPlace(0.0f, place); }
+
+void MenuScreens::TurnWithColumn(GameObject& button, int place) {
+  Widgets::InLandscape(button, ColumnPlace(kTurnedColumnX, place));
 }
 
 namespace {
+
+// Today's challenge with its line: under the column upright, beside its first button turned.
+void AddChallenge(platform::Scene& scene, GameObject& panel, OnMenu& menu) {
+  GameObject& challenge =
+      Widgets::Element(scene, "pnlChallenge", &panel, Anchoring::At({0.5f, 0.5f}, {0.0f, -605.0f}, {720.0f, 210.0f}));
+  Widgets::InLandscape(challenge, Anchoring::At({0.5f, 0.5f}, {kTurnedChallengeX, 60.0f}, {720.0f, 210.0f}));
+  menu.openColour = ScreenColours::CHALLENGE;
+  menu.lockedColour = ScreenColours::DISABLED;
+  menu.btChallenge = Widgets::TextButton(scene, "btChallenge", &challenge,
+                                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {-300.0f, -150.0f}, {300.0f, 0.0f}},
+                                         menu.lockedColour, "Daily Challenge", TypeScale::LARGE);
+  menu.txtChallenge = Widgets::Label(scene, "txtChallenge", &challenge, Anchoring::Fractions(0.0f, 0.0f, 1.0f, 0.28f),
+                                     "", TypeScale::CAPTION);
+}
 
 GameObject& BuildMenu(platform::Scene& scene, const MenuScreenPanels& panels, OnMenu& menu) {
   GameObject& panel = Widgets::Element(scene, "onMenu", panels.safeArea, Widgets::STRETCH);
@@ -64,6 +92,10 @@ GameObject& BuildMenu(platform::Scene& scene, const MenuScreenPanels& panels, On
                                               ScreenColours::SECONDARY, "Blacksmith", TypeScale::LARGE);
   menu.btCredits = Widgets::TextButton(scene, "btCredits", &panel, MenuScreens::MenuButton(2), ScreenColours::QUIET,
                                        "Credits", TypeScale::LARGE);
+  const platform::Button* column[] = {menu.btLevelZone.Get(), menu.btBlacksmithZone.Get(), menu.btCredits.Get()};
+  for (std::size_t place = 0; place < std::size(column); ++place)
+    MenuScreens::TurnWithColumn(*column[place]->GetGameObject(), static_cast<int>(place));
+  AddChallenge(scene, panel, menu);
   return panel;
 }
 

@@ -27,6 +27,8 @@ class MenuScreens {
   static OnMenu& Build(platform::Scene& scene, const MenuScreenPanels& panels);
   // The menu's buttons, from the top, and the way back at the foot of the screens it opens.
   static Anchoring MenuButton(int place);
+  // Places the button at that place of the menu's column where a turned screen has it.
+  static void TurnWithColumn(platform::GameObject& button, int place);
   static Anchoring BackButton();
 };
 

@@ -19,6 +19,7 @@ struct ScreenColours {
   static constexpr glm::vec4 PORTRAIT_BACK{0.80f, 0.87f, 0.93f, 1.0f};  // a pale sky behind the units' portraits
   static constexpr glm::vec4 SECONDARY{0.22f, 0.38f, 0.70f, 1.0f};
   static constexpr glm::vec4 QUIET{0.32f, 0.32f, 0.36f, 0.95f};
+  static constexpr glm::vec4 CHALLENGE{0.66f, 0.42f, 0.10f, 1.0f};  // the daily challenge: amber, apart from the rest
   // A button whose press cannot do what it offers: faded grey, still pressed for the warning that says why.
   static constexpr glm::vec4 DISABLED{0.38f, 0.38f, 0.38f, 0.55f};
   static constexpr glm::vec4 DANGER{0.62f, 0.16f, 0.12f, 1.0f};

@@ -45,6 +45,7 @@ OnSettings& SettingsScreen::Build(platform::Scene& scene, GameObject& canvas, Ga
   settings.pnlBlueGold = pnlBlueGold;
   settings.btSettings = Widgets::TextButton(scene, "btSettings", &onMenu, MenuScreens::MenuButton(3),
                                             ScreenColours::QUIET, "Settings", TypeScale::LARGE);
+  MenuScreens::TurnWithColumn(*settings.btSettings->GetGameObject(), 3);
 
   GameObject& panel = Widgets::Element(scene, "onSettings", &safeArea, Widgets::STRETCH);
   settings.onSettings = panel;

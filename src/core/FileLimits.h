@@ -12,6 +12,7 @@ inline constexpr std::size_t SAVE = 16 * MIB;       // VoGameData.json: a few ki
 inline constexpr std::size_t SETTINGS = 1 * MIB;    // Settings.json: a few hundred bytes
 inline constexpr std::size_t ARMIES = 16 * MIB;     // Armies.json: one army per level
 inline constexpr std::size_t STARS = 1 * MIB;       // Stars.json: a few bytes per won level
+inline constexpr std::size_t CHALLENGES = 1 * MIB;  // Challenges.json: one record of a few dozen bytes
 inline constexpr std::size_t LEVEL_TEXT = 4 * MIB;  // a level: tens of kilobytes on the largest board
 inline constexpr std::size_t UNITS = 1 * MIB;       // units.json: a few kilobytes
 inline constexpr std::size_t RECIPES = 1 * MIB;     // recipes.json: the designers' enemy-blind plans

@@ -1,6 +1,7 @@
 #include "platform/Random.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -41,6 +42,13 @@ constexpr std::uint64_t FLOAT_STEPS = std::uint64_t{1} << 24;
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) { SeedState(State(), seed); }
+
+Random::SeededScope::SeededScope(std::uint64_t seed) {
+  std::copy(std::begin(State().s), std::end(State().s), saved);
+  Seed(seed);
+}
+
+Random::SeededScope::~SeededScope() { std::copy(std::begin(saved), std::end(saved), State().s); }
 
 std::uint64_t Random::Next() {
   std::uint64_t* s = State().s;

@@ -20,6 +20,19 @@ class Random {
   // A random version-4-style identifier: 36 characters, lower-case hex in groups 8-4-4-4-12.
   static std::string NewIdentifier();
 
+  // While one lives, the draws of this thread come from `seed`; once it goes they go on where they were, as if none
+  // had been drawn. What is made from a seed is thus the same whatever ran before, and changes nothing after.
+  class SeededScope {
+   public:
+    explicit SeededScope(std::uint64_t seed);
+    ~SeededScope();
+    SeededScope(const SeededScope&) = delete;
+    SeededScope& operator=(const SeededScope&) = delete;
+
+   private:
+    std::uint64_t saved[4];
+  };
+
  private:
   static std::uint64_t Next();
   static std::uint64_t Below(std::uint64_t bound);

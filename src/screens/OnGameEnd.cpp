@@ -25,6 +25,7 @@
 #include "economy/WarningManager.h"
 #include "platform/Log.h"
 #include "platform/ShareSheet.h"
+#include "progression/DailyChallenge.h"
 #include "progression/LevelManager.h"
 #include "progression/ShareCode.h"
 #include "screens/DefeatCause.h"
@@ -51,6 +52,7 @@ void OnGameEnd::OnCreate() {
   platform::Scene& scene = GetScene();
   allyUnitsParent = scene.FindWithTag(Tags::ALLY_UNITS);
   levelManager = Tagged<LevelManager>(scene, Tags::LEVEL_MANAGER);
+  dailyChallenge = Tagged<DailyChallenge>(scene, Tags::LEVEL_MANAGER);
   cameraAnimation = ZoneScreen::FindCameraAnimation(scene);
   deskManager = unitSelection ? unitSelection->deskManager : nullptr;
   onGame = GetComponent<OnGame>();
@@ -114,16 +116,38 @@ int OnGameEnd::ArmyHealth() const {
   return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
 }
 
-void OnGameEnd::ShowStars() {
+bool OnGameEnd::RecordVictory() {
   const int earned = StarBook::Earned(ArmyHealth(), startingHealth);
   txtStars->text = StarBook::Signs(earned);
-  // A friend's fight is not the player's own: its stars are shown to compare, never kept.
+  // A friend's fight is not the player's own: its stars are shown to compare, never kept, and it pays nothing.
   if (IsSharedFight()) {
     txtBestStars->text = "Shared fight";
-    return;
+    return false;
   }
-  const int best = levelManager->RecordStars(deskManager->tableData->levelState->levelId, earned);
+  const std::string& levelId = deskManager->tableData->levelState->levelId;
+  int best = earned;
+  bool pays = true;
+  if (DailyChallenge::DayOf(levelId)) {
+    // The challenge keeps its own stars: the star book forgets a level that is no story level once another comes.
+    const ChallengeBook::Outcome outcome = dailyChallenge->RecordVictory(levelId, earned);
+    best = outcome.bestStars;
+    pays = outcome.firstWin;
+  } else {
+    best = levelManager->RecordStars(levelId, earned);
+    pays = !StoryLevelWonBefore();
+  }
   txtBestStars->text = "Best " + StarBook::Signs(best);
+  return pays;
+}
+
+bool OnGameEnd::StoryLevelWonBefore() const {
+  // Also when it is fought again after the story is over.
+  const int index = BoardLevelIndex();
+  if (index < 0) return false;
+  const std::string& levelId = levelManager->tables[static_cast<std::size_t>(index)]->levelState->levelId;
+  for (const auto& state : gameData->levelStates)
+    if (state->levelId == levelId) return state->isCompleted;
+  return false;
 }
 
 void OnGameEnd::OnBattleEnd(bool isVictory) {
@@ -178,7 +202,9 @@ void OnGameEnd::ShowFollowUps() {
   const bool hasNext = !storyOver && index >= 0 && index + 1 < static_cast<int>(levelManager->tables.size());
   const bool shared = IsSharedFight();
   ZoneScreen::Show(btNextLevel, hasNext && !shared);
-  ZoneScreen::Show(btNewRandomLevel, (storyOver || index < 0) && !shared);
+  // Today's challenge leads to no random level before the story is over.
+  const bool challenge = DailyChallenge::DayOf(deskManager->tableData->levelState->levelId).has_value();
+  ZoneScreen::Show(btNewRandomLevel, (storyOver || (index < 0 && !challenge)) && !shared);
 }
 
 void OnGameEnd::ShowVictory() {
@@ -204,34 +230,15 @@ void OnGameEnd::ShowVictory() {
   txtLevelBlueGold->text = std::to_string(level.blueGold);
   txtTitle->text = "Victory";
   txtLevelTitle->text = level.title;
-  ShowStars();
+  totalBlueGold = survivorsBlueGold + level.blueGold;
+  const bool pays = RecordVictory();
+  rewardDue = pays ? totalBlueGold : 0;
 
-  ZoneScreen::Show(btCollect, true);
+  ZoneScreen::Show(btCollect, pays);
   ShowFollowUps();
   ZoneScreen::Show(pnlDefeat, false);
   ZoneScreen::Show(pnlVictory, true);
   ZoneScreen::Show(pnlGameEnd, true);
-  totalBlueGold = survivorsBlueGold + level.blueGold;
-  rewardDue = totalBlueGold;
-  if (IsSharedFight()) {
-    rewardDue = 0;
-    ZoneScreen::Show(btCollect, false);
-    return;
-  }
-
-  // A story level that was complete before this battle pays no reward, also when it is fought again after the
-  // story is over; random levels always pay.
-  const int index = BoardLevelIndex();
-  if (index < 0) return;
-  const std::string& levelId = levelManager->tables[static_cast<std::size_t>(index)]->levelState->levelId;
-  for (const auto& state : gameData->levelStates)
-    if (state->levelId == levelId) {
-      if (state->isCompleted) {
-        rewardDue = 0;
-        ZoneScreen::Show(btCollect, false);
-      }
-      break;
-    }
 }
 
 void OnGameEnd::ShowDefeat() {
@@ -340,5 +347,5 @@ void OnGameEnd::VisitReferences(platform::RefVisitor& visit) {
   visit(txtInfantryBlueGold)(txtPikemanBlueGold)(
       txtArcherBlueGold)(txtCavalryBlueGold)(txtLevelBlueGold)(txtStars)(txtBestStars);
   visit(btNextLevel)(btCollect)(
-      btNewRandomLevel)(btGoBlacksmith)(btRetry)(btWatchAgain)(btShare)(btDefeatShare)(allyUnitsParent)(levelManager)(deskManager)(onGame)(battleReplay);
+      btNewRandomLevel)(btGoBlacksmith)(btRetry)(btWatchAgain)(btShare)(btDefeatShare)(allyUnitsParent)(levelManager)(dailyChallenge)(deskManager)(onGame)(battleReplay);
 }

@@ -1,7 +1,7 @@
 // The battle end screen: says victory or defeat, counts the surviving units by kind and the blue gold they and the
-// level earn, completes a first-won story level and moves the progress on, and leads on to the reward, the next
-// level, a retry, a new random level or the blacksmith, and shares the fight as a code. A shared fight pays nothing,
-// remembers no stars and moves no progress.
+// level earn, completes a first-won story level and moves the progress on, keeps a daily challenge's day, and leads
+// on to the reward, the next level, a retry, a new random level or the blacksmith, and shares the fight as a code. A
+// shared fight pays nothing, remembers no stars and moves no progress.
 #pragma once
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "screens/CameraAnimation.h"
 
 class BattleReplay;
+class DailyChallenge;
 class DeskManager;
 class LevelManager;
 class OnGame;
@@ -50,6 +51,7 @@ class OnGameEnd final : public platform::Component,
   platform::Ref<platform::Button> btShare, btDefeatShare;
   platform::Ref<platform::GameObject> allyUnitsParent;
   platform::Ref<LevelManager> levelManager;
+  platform::Ref<DailyChallenge> dailyChallenge;
   platform::Ref<DeskManager> deskManager;
   platform::Ref<OnGame> onGame;
   platform::Ref<BattleReplay> battleReplay;
@@ -103,7 +105,10 @@ class OnGameEnd final : public platform::Component,
   void ShowFollowUps();
   // The health of the player's units still standing.
   int ArmyHealth() const;
-  void ShowStars();
+  // Keeps the victory's stars, shows them with the best, and says whether the victory pays: a story level won
+  // before and a daily challenge already won that day pay nothing.
+  bool RecordVictory();
+  bool StoryLevelWonBefore() const;
   void AdvanceProgress(int boardLevelIndex);
   void PlanAgain(std::shared_ptr<TableData> level);
   void ArriveAtBlacksmith();

@@ -12,6 +12,7 @@
 #include "economy/UpgradeManager.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
+#include "progression/DailyChallenge.h"
 #include "progression/LevelManager.h"
 #include "screens/OnGame.h"
 #include "screens/OnGameEnd.h"
@@ -88,6 +89,8 @@ bool OnLevel::MayPlay(const TableData& level) const {
   if (levelId == gameData->currentLevel->levelId) return true;
   for (const auto& state : gameData->levelStates)
     if (state->levelId == levelId) return state->isCompleted;
+  // The menu offers the daily challenge only once it is open.
+  if (DailyChallenge::DayOf(levelId)) return true;
   // Not a story level: a random one, played only once the story is over.
   return StoryIsOver();
 }

@@ -69,7 +69,7 @@ class OnLevel final : public ILevelInformation, public VoGameData::Interfaces::I
   bool AcceptsLevelPress() const override;
   // Every story level is won: the map shows the random map.
   bool StoryIsOver() const;
-  // A completed story level, the current one, or a random level once the story is over.
+  // A completed story level, the current one, the daily challenge, or a random level once the story is over.
   bool MayPlay(const TableData& level) const;
 
   void VisitReferences(platform::RefVisitor& visit) override;

@@ -39,6 +39,7 @@ TEST(LongBadInput, TheCommandLineQuotesAShortExcerpt) {
       {{"--seed", kHuge}, "--seed needs a whole number from 0 to 18446744073709551615, not '" + kCut},
       {{"shot", "a.png", "--size", kHuge}, "--size needs WIDTHxHEIGHT in pixels, such as 1280x720, not '" + kCut},
       {{"run", "a.script", "run", kHuge}, "'run' cannot follow 'run'"},
+      {{"--date", kHuge}, "--date needs a day written YYYY-MM-DD, such as 2027-01-02, not '" + kCut},
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(message);

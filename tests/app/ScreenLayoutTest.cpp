@@ -60,10 +60,10 @@ bool Pressable(const GameObject& object) {
          on(object.GetComponent<ButtonDragManager>()) || on(object.GetComponent<OnDragArea>());
 }
 
-// The read-outs a player must see while playing: the gold of both sides and the warning.
+// The read-outs a player must see while playing: the gold of both sides, the warning and the daily challenge's line.
 bool MustBeRead(const std::string& path) {
   return path == "Canvas/SafeArea/BlueGold" || path == "Canvas/SafeArea/RedGold" ||
-         path == "Canvas/SafeArea/pnlWarning";
+         path == "Canvas/SafeArea/pnlWarning" || path == "Canvas/SafeArea/onMenu/pnlChallenge/txtChallenge";
 }
 
 void Collect(const GameObject& object, const std::string& path, std::vector<Widget>& widgets) {

@@ -27,6 +27,8 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(Only("focus lost").op, Script::Op::FOCUS);
   EXPECT_FALSE(Only("focus lost").flag);
   EXPECT_TRUE(Only("focus gained").flag);
+  EXPECT_EQ(Only("date 2028-02-29").op, Script::Op::DATE);
+  EXPECT_EQ(Only("date 2028-02-29").date->ToString(), "2028-02-29");
   EXPECT_EQ(Only("step").frames, 1);
   EXPECT_EQ(Only("step 12").frames, 12);
   EXPECT_EQ(Only("wait 1.5").frames, 90);
@@ -84,6 +86,9 @@ TEST(Script, AMalformedLineIsNamedByItsNumberAndFault) {
       {"mobile maybe", "mobile needs yes or no"},
       {"focus away", "focus needs lost or gained, not 'away'"},
       {"focus lost now", "focus takes no more than this: 'now'"},
+      {"date", "date needs a day YYYY-MM-DD"},
+      {"date 2027-02-29", "date needs a day written YYYY-MM-DD, such as 2027-01-02, not '2027-02-29'"},
+      {"date 2027-01-02 now", "date takes no more than this: 'now'"},
       {"down", "down needs a screen point X Y, tile C R or an object path"},
       {"down tile 1", "down needs a tile's row R"},
       {"down tile -1 2", "down needs a tile's column C from 0"},

@@ -25,6 +25,10 @@ bad_lines=(
   "validate-levels --save s.json"
   "validate-levels --random-levels 3"
   "validate-levels solve x.json"
+  "--headless --frames 1 --date 2027-02-30"
+  "--headless --frames 1 --date 2027-1-2"
+  "--headless --frames 1 --date 2027-01-02 --date 2027-01-03"
+  "battle x.json y.json --date 2027-01-02"
 )
 for line in "${bad_lines[@]}"; do
   # shellcheck disable=SC2086

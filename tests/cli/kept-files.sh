@@ -14,17 +14,24 @@ printf '%s\n' "level 1" "step" "down Canvas/SafeArea/pnlUnitSelection/btArcher" 
   "down Canvas/SafeArea/pnlUnitSelection/btArcher" "move tile 2 0 4" "up" \
   "click Canvas/SafeArea/onGame/btStartBattle" "wait 40" >"$scratch/Stars.json.script"
 echo 'collect 5' >"$scratch/VoGameData.json.script"
+# The daily challenge writes its file on a victory, from a save in which it is open.
+scenarios="$(dirname "$0")/../scenarios"
+sed -n '/^date 2027-01-02/,/^wait 40/p' "$scenarios/daily-challenge.script" >"$scratch/Challenges.json.script"
+# prepare FILE FOLDER: the progress that FILE's script needs.
+prepare() { if [ "$1" = Challenges.json ]; then cp "$scenarios/daily-challenge.save.json" "$2/VoGameData.json"; fi; }
 
 # A node the game must leave alone: a null device when run as root, else a pipe.
 make_node() { if [ "$(id -u)" -eq 0 ]; then mknod "$1" c 1 3; else mkfifo "$1"; fi; }
 is_node() { [ -c "$1" ] || [ -p "$1" ]; }
 node_kind() { if [ "$(id -u)" -eq 0 ]; then echo "a character device"; else echo "a pipe"; fi; }
 
-# Settings.json, Armies.json and Stars.json as a node or a link to one: neither read (no wait on a pipe) nor replaced.
-for file in Settings.json Armies.json Stars.json; do
+# Settings.json, Armies.json, Stars.json and Challenges.json as a node or a link to one: neither read (no wait on a
+# pipe) nor replaced.
+for file in Settings.json Armies.json Stars.json Challenges.json; do
   for how in node link; do
     data="$scratch/$how-$file"
     mkdir "$data"
+    prepare "$file" "$data"
     if [ "$how" = node ]; then
       make_node "$data/$file"
       at="$data/$file"
@@ -48,9 +55,10 @@ big=5368709120
 # The address sanitizer's build reserves terabytes of address space at start, so it runs without the limit.
 memory=2500000
 bash -c 'ulimit -v "$0"; exec "$@"' "$memory" "$game" --help >/dev/null 2>&1 || memory=unlimited
-for file in VoGameData.json Settings.json Armies.json Stars.json; do
+for file in VoGameData.json Settings.json Armies.json Stars.json Challenges.json; do
   data="$scratch/big-$file"
   mkdir "$data"
+  prepare "$file" "$data"
   truncate -s "$big" "$data/$file"
   # The run stops on a save it cannot read; on the others it plays on, and the change it cannot keep makes the exit.
   expect_exit 1 bash -c 'ulimit -v "$0"; exec timeout 30 "$@"' "$memory" "$game" run "$scratch/$file.script" \
@@ -71,9 +79,10 @@ as_player() {
   if [ "$(id -u)" -eq 0 ]; then setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"; else "$@"; fi
 }
 chmod 755 "$scratch"
-for file in Settings.json Armies.json Stars.json; do
+for file in Settings.json Armies.json Stars.json Challenges.json; do
   data="$scratch/forbidden-$file"
   mkdir "$data"
+  prepare "$file" "$data"
   printf '{"kept": "as it is"}' >"$data/$file"
   chmod 000 "$data/$file"
   [ "$(id -u)" -eq 0 ] && chown -R 65534:65534 "$data"

@@ -16,6 +16,16 @@ grep -q '"log":\["CL0","Levels loaded","GameData - Golds loaded","Upgrades are l
   fail "the first dump lacks the start-up log lines: $first"
 grep -q '"log":\[\]' <<<"$(tail -n 1 <<<"$out")" || fail "the second dump repeats log lines of the first"
 
+# The day the game takes for today: --date sets it, a date line sets another, and without either it is the real one.
+script "step" "expect /challenge/day \"2031-07-15\"" "date 2032-02-29" "step" "expect /challenge/day \"2032-02-29\""
+expect_exit 0 "$game" run "$scratch/test.script" --date 2031-07-15 "${data[@]}"
+script "step" "dump"
+before=$(date -u +%F)
+expect_exit 0 "$game" run "$scratch/test.script" "${data[@]}"
+after=$(date -u +%F)  # the day may turn while it runs
+grep -qE "\"challenge\":\{\"day\":\"($before|$after)\"" <<<"$out" ||
+  fail "without --date the challenge is not today's (UTC): $(grep -o '"challenge":{[^}]*}' <<<"$out")"
+
 script "step" "" "step two"
 expect_exit 2 "$game" run "$scratch/test.script" "${data[@]}"
 grep -q "test.script:3: step needs a number of frames" <<<"$err" || fail "a malformed line is not named: $err"

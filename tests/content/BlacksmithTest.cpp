@@ -18,6 +18,7 @@
 #include "platform/NavigationAgent.h"
 #include "platform/PhysicsBody.h"
 #include "platform/Rotations.h"
+#include "screens/OnMenu.h"
 
 using platform::GameObject;
 using testing_support::EconomyGround;
@@ -39,6 +40,8 @@ class BlacksmithTest : public testing::Test {
   OnUpgrade& panel = *game.parts.economy.onUpgrade;
 
   BlacksmithTest() {
+    // The menu's button hides the menu as the flight leaves it.
+    game.parts.screens.onMenu->onMenu->SetActive(false);
     game.parts.economy.onBlacksmith->SetActive(true);
     upgrades.CreateUnitForUpgrade();
     game.Frames(1);

@@ -126,6 +126,26 @@ TEST_F(RandomTest, SameSeedRepeatsTheSequence) {
   EXPECT_NE(DrawMixedSequence(), first);
 }
 
+TEST_F(RandomTest, ASeededScopeDrawsFromItsSeedAndLeavesTheSharedDrawsAsTheyWere) {
+  Random::Seed(7);
+  const std::vector<std::string> untouched = DrawMixedSequence();
+  Random::Seed(8);
+  const std::vector<std::string> fromEight = DrawMixedSequence();
+
+  Random::Seed(7);
+  Random::Range(0, 100);  // a scope draws the same wherever the shared draws stand
+  {
+    Random::SeededScope scope(8);
+    EXPECT_EQ(DrawMixedSequence(), fromEight);
+  }
+  Random::Seed(7);
+  {
+    Random::SeededScope scope(8);
+    DrawMixedSequence();
+  }
+  EXPECT_EQ(DrawMixedSequence(), untouched);
+}
+
 TEST_F(RandomTest, IdentifiersAreWellFormedAndDistinct) {
   const std::regex format("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
   std::set<std::string> seen;

@@ -2,9 +2,10 @@
 // The first visit plays level 1 (units bought, the battle fought to its end), a reload must keep the progress
 // and a start with the network gone must come from what the service worker kept; whatever the browser's storage
 // holds in place of the save (bad text, a record of the wrong shape, an unreadable node) must be kept aside and
-// said on the screen while a new game starts; a shared link must open on its board. It prints the bytes the page
-// received from the server, the time to the first frame (also over a phone's slow link), the battle's frame
-// intervals beside those of a blank WebGL page, and leaves screenshots in BUILD/web-test.
+// said on the screen while a new game starts; a shared link must open on its board; last, today's challenge on a set
+// day must be the desktop's board and be won and paid once. It prints the bytes the page received from the server,
+// the time to the first frame (also over a phone's slow link), the battle's frame intervals beside those of a blank
+// WebGL page, and leaves screenshots in BUILD/web-test.
 'use strict';
 const { chromium } = require('playwright-core');
 const { spawn } = require('child_process');
@@ -196,6 +197,16 @@ async function drag(page, touches, from, to) {
   }
   await touch(page, touches, 'touchEnd', end);
 }
+
+// The day the challenge is played on, its board's digest as the desktop build pins it (tests/progression), and an army
+// that wins it: the browser must make the very same board from the date.
+const CHALLENGE = {
+  day: '2027-01-02',
+  board: '7c25d64b752d8fa0',
+  save: path.join(__dirname, '../scenarios/daily-challenge.save.json'),
+  army: [[1, 3, 5], [4, 3, 6], [0, 3, 1], [4, 3, 3], [1, 3, 0], [2, 3, 2], [1, 2, 1], [4, 3, 4], [4, 2, 5], [4, 0, 6]]
+};
+const UNIT_BUTTONS = { 0: 'btArcher', 1: 'btInfantary', 2: 'btCavalry', 4: 'btPikeman' };
 
 // Opens the page (anew when `url` is not given) until the menu is there; the time from opening to the first frame.
 async function open(page, url) {
@@ -480,11 +491,45 @@ async function main() {
         fail(`${broken.what} kept aside as ${broken.keptAs} did not outlast a save and a reload`);
     if (errors.length) fail('the page reported: ' + errors.join('; '));
 
+    // Today's challenge, on a day the page's clock is set to, from a save in which it is open: the board the desktop
+    // makes that day, won once, paid once and kept.
+    await page.goto(url + 'manifest.webmanifest');
+    await putSaveRecord(page, { mode: 0o100644, text: fs.readFileSync(CHALLENGE.save, 'utf8') });
+    await page.addInitScript((day) => {
+      const shift = Date.parse(day + 'T12:00:00Z') - Date.now();
+      const realNow = Date.now;
+      Date.now = () => realNow() + shift;
+    }, CHALLENGE.day);
+    await open(page, url);
+    const before = (await state(page)).challenge;
+    if (before.day !== CHALLENGE.day || before.board !== CHALLENGE.board || !before.open || before.won)
+      fail(`the challenge of ${CHALLENGE.day} is not the desktop's board ${CHALLENGE.board}, open and not won: ` +
+        JSON.stringify(before));
+    const goldBefore = JSON.parse(await page.evaluate((at) => Module.FS.readFile(at, { encoding: 'utf8' }), SAVE)).blueGold;
+    await tap(page, touches, 'Canvas/SafeArea/onMenu/pnlChallenge/btChallenge');
+    await tap(page, touches, 'Canvas/SafeArea/onLevel/pnlLevelInformation/btGoBatte');
+    await touchable(page, 'Canvas/SafeArea/onGame/btStartBattle');
+    for (const [unitType, column, row] of CHALLENGE.army)
+      await drag(page, touches, 'Canvas/SafeArea/pnlUnitSelection/' + UNIT_BUTTONS[unitType], `tile ${column} ${row}`);
+    await tap(page, touches, 'Canvas/SafeArea/onGame/btStartBattle');
+    await waitUntil('the end of the challenge', () => locate(page, 'Canvas/SafeArea/onGame/pnlGameEnd'));
+    await checkPicture(page, '8-challenge-end.png');
+    const challengeTitle = await text(page, 'Canvas/SafeArea/onGame/pnlGameEnd/txtTitle');
+    if (challengeTitle !== 'Victory') fail(`the army that wins the challenge on the desktop met ${challengeTitle}`);
+    await tap(page, touches, 'Canvas/SafeArea/onGame/pnlGameEnd/pnlVictory/btCollect');
+    const goldAfter = await waitUntil('the challenge paid into the save', async () => {
+      const gold = JSON.parse(await page.evaluate((at) => Module.FS.readFile(at, { encoding: 'utf8' }), SAVE)).blueGold;
+      return gold > goldBefore && gold;
+    });
+    const after = (await state(page)).challenge;
+    if (!after.won || after.streak !== 1) fail(`the challenge won is not kept as today's: ${JSON.stringify(after)}`);
+
     const interval = (values) => `median ${median(values).toFixed(1)} ms, 95th percentile ` +
       `${percentile(values, 0.95).toFixed(1)} ms`;
     console.log(`web test passed: level 1 won by touch, its reward collected (blue gold ${freshBlueGold} -> ` +
       `${landed}), kept over a reload, started offline, ${BROKEN_SAVES.map((b) => b.what).join(', ')} in the ` +
-      `save's place each kept aside and said on screen`);
+      `save's place each kept aside and said on screen; the challenge of ${CHALLENGE.day} on the desktop's board ` +
+      `${CHALLENGE.board}, won and paid (blue gold ${goldBefore} -> ${goldAfter})`);
     console.log(`received from the server: ${megabytes(firstVisitBytes)} on the first visit (limit ` +
       `${megabytes(FIRST_VISIT_LIMIT)}), ${megabytes(reloadBytes)} on a reload; files: ${[...downloaded].join(' ')}`);
     console.log(`page open to first frame: ${coldFirstFrame.toFixed(0)} ms on the first visit, ` +
