@@ -102,6 +102,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       result.randomLevels = static_cast<int>(ParseUnsigned(arg, value(), 1000));
     } else if (arg == "--search") {
       result.search = true;
+    } else if (arg == "--gates") {
+      result.gates = true;
     } else if (arg == "--report") {
       once(reportGiven);
       result.reportPath = value();
@@ -146,8 +148,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   if (!searches && (result.jobs || result.budget))
     throw UsageError("--jobs and --budget need solve or validate-levels");
   if (saveGiven && result.mode != Mode::SOLVE) throw UsageError("--save needs solve");
-  if ((result.search || reportGiven || assetsGiven) && result.mode != Mode::VALIDATE_LEVELS)
-    throw UsageError("--search, --report and --assets need validate-levels");
+  if ((result.search || result.gates || reportGiven || assetsGiven) && result.mode != Mode::VALIDATE_LEVELS)
+    throw UsageError("--search, --gates, --report and --assets need validate-levels");
   if (result.randomLevels && !result.search) throw UsageError("--random-levels needs validate-levels --search");
   if (result.mode == Mode::SHOT) {
     if (framesGiven && !result.script.empty()) throw UsageError("shot takes --frames or a SCRIPT, not both");
@@ -180,14 +182,17 @@ std::string CommandLine::Usage() {
          "      and the cheapest found as army file lines with their results; J worker threads\n"
          "      (default one per core), N battles at most (default 3000); --save fights with that save's\n"
          "      upgrades; the seed orders the search, never a battle\n"
-         "  elvenguard validate-levels [--search] [--report FILE.md] [--assets DIR] [--jobs J] [--budget N]\n"
-         "                             [--random-levels R]\n"
-         "      re-fight the proof of every story level and print the designer's report; exits 1 when a\n"
-         "      proof is missing or no longer wins; --search solves every level afresh and rewrites its\n"
-         "      proof, and solves R random levels (default 24) for the share it wins; DIR is the assets\n"
-         "      folder to read and write (units.json, levels/story, levels/proofs; default the shipped\n"
-         "      one); the report replaces the part of FILE.md between the lines\n"
-         "      <!-- report --> and <!-- /report -->, or the whole file when it has none\n"
+         "  elvenguard validate-levels [--search] [--gates] [--report FILE.md] [--assets DIR] [--jobs J]\n"
+         "                             [--budget N] [--random-levels R]\n"
+         "      re-fight the proof of every story level, fight the enemy-blind recipes and the random\n"
+         "      armies of a new and a steady player on each, and print the designer's report; exits 1\n"
+         "      when a proof is missing or no longer wins; --gates also exits 1 with a line for each\n"
+         "      gate the levels break (docs/levels.md); --search solves every level afresh and rewrites\n"
+         "      its proof, and solves R random levels (default 24) for the share it wins; DIR is the\n"
+         "      assets folder to read and write (units.json, levels/story, levels/proofs,\n"
+         "      levels/recipes.json; default the shipped one); the report replaces the part of FILE.md\n"
+         "      between the lines <!-- report --> and <!-- /report -->, or the whole file when it has\n"
+         "      none, and the chart of the players' curves goes to images/level-curves.svg beside it\n"
          "  elvenguard shot OUT.png [--frames N | SCRIPT] [--size WxH] [--data-dir DIR] [--seed S]\n"
          "      render one picture offscreen, with no display needed, and write it as a PNG file:\n"
          "      what the window shows after N frames (default 1) at 720x1280, or after playing the\n"

@@ -32,6 +32,7 @@ struct CommandLine {
   int jobs = 0;                            // SOLVE, VALIDATE_LEVELS: worker threads; 0 for one per core
   int budget = 0;                   // SOLVE, VALIDATE_LEVELS: battles the search may fight per level; 0 for the default
   bool search = false;              // VALIDATE_LEVELS: search every level afresh and rewrite its proof
+  bool gates = false;               // VALIDATE_LEVELS: fail with a line for each gate the levels break
   std::optional<int> randomLevels;  // VALIDATE_LEVELS with search: random levels to solve; none for the default
   std::string reportPath;           // VALIDATE_LEVELS: where the report goes as Markdown, if anywhere
   std::string assetsDir;  // VALIDATE_LEVELS: the assets to read (units, levels, proofs); empty for the shipped ones

@@ -19,6 +19,7 @@ bad_lines=(
   "solve x.json --jobs 0"
   "solve x.json --budget 5 --budget 6"
   "solve x.json --search"
+  "solve x.json --gates"
   "battle x.json y.json --jobs 3"
   "solve x.json --seeds 3"
   "validate-levels --save s.json"

@@ -30,6 +30,7 @@ grep -q "50 red gold buys no unit (the cheapest costs 100)" <<<"$err" || fail "t
 mine="$scratch/assets"
 mkdir -p "$mine/levels/story" "$mine/levels/proofs"
 cp "$assets/units.json" "$mine/"
+cp "$assets/levels/recipes.json" "$mine/levels/"
 with '{"redGold": 0}' >"$mine/levels/story/01.json"
 expect_exit 1 "$game" validate-levels --assets "$mine" --jobs 2 --search --budget 20 --random-levels 0
 grep -q "01.json: no army fits: 0 red gold buys no unit" <<<"$err" || fail "validate-levels --search: $err"
@@ -71,4 +72,11 @@ for report in "$scratch/folder.md" "$scratch/missing/report.md"; do
   grep -q "$report: " <<<"$err" || fail "$report: the report is not named: $err"
 done
 grep -q "there is no folder $scratch/missing to write the report in" <<<"$err" || fail "the missing folder: $err"
+# Nor can a chart go where a file stands in for its folder.
+mkdir "$scratch/chartless"
+touch "$scratch/chartless/images"
+expect_exit 2 "$game" validate-levels --assets "$mine" --jobs 2 --report "$scratch/chartless/levels.md"
+[ -z "$out" ] || fail "the chart's folder: the battles were fought first: $out"
+grep -q "chartless/images: the folder for the chart beside the report cannot be made or written" <<<"$err" \
+  || fail "the chart's folder is not named: $err"
 exit 0

@@ -33,6 +33,7 @@ grep -q "broken-save.json" <<<"$err" || fail "broken save message: $err"
 mine="$scratch/assets"
 mkdir -p "$mine/levels/story" "$mine/levels/proofs"
 cp "$assets/units.json" "$mine/"
+cp "$assets/levels/recipes.json" "$mine/levels/"
 cp "$assets/levels/story/01.json" "$mine/levels/story/"
 expect_exit 1 "$game" validate-levels --assets "$mine" --jobs 2
 grep -q "01.json: no proof" <<<"$err" || fail "a missing proof went unnoticed: $err"
@@ -40,8 +41,15 @@ expect_exit 0 "$game" validate-levels --assets "$mine" --jobs 2 --search --budge
 grep -q '"army": \[' "$mine/levels/proofs/01.json" || fail "no proof written: $(cat "$mine/levels/proofs/01.json")"
 grep -q "^| 01.json | The Border Woods | 300 |" "$scratch/report.md" || fail "no report row: $(cat "$scratch/report.md")"
 grep -q "^| elves against undead |" <<<"$out" || fail "no table of kinds: $out"
+grep -q "^| infantry wall, 50% archers, rows shuffled | [01] | [● ]* |$" <<<"$out" || fail "no table of recipes: $out"
 grep -q "^Random levels, solved within their red gold: [0-2] of 2 won" <<<"$out" || fail "no random levels: $out"
+grep -q "<polyline" "$scratch/images/level-curves.svg" || fail "no chart beside the report: $(ls "$scratch")"
+grep -q "](images/level-curves.svg)" "$scratch/report.md" || fail "the report does not show the chart"
 expect_exit 0 "$game" validate-levels --assets "$mine" --jobs 2
+# One level is the last too: the gates ask that no recipe wins it, and this one is won by most.
+expect_exit 1 "$game" validate-levels --assets "$mine" --jobs 2 --gates
+grep -q "^elvenguard: gate broken: level 1 (01.json), the last, is won by an enemy-blind recipe" <<<"$err" \
+  || fail "the gates passed a last level won by recipes: $err"
 
 echo '{"army": [], "best": []}' >"$mine/levels/proofs/01.json"
 expect_exit 1 "$game" validate-levels --assets "$mine" --jobs 2
@@ -49,4 +57,10 @@ grep -q "01.json: the proof no longer wins" <<<"$err" || fail "a losing proof we
 echo '{"army": [' >"$mine/levels/proofs/01.json"
 expect_exit 2 "$game" validate-levels --assets "$mine" --jobs 2
 grep -q "proofs/01.json: " <<<"$err" || fail "broken proof message: $err"
+echo '{"shuffleSeeds": [1], "recipes": [{"name": "x"}]}' >"$mine/levels/recipes.json"
+expect_exit 2 "$game" validate-levels --assets "$mine" --jobs 2
+grep -q "levels/recipes.json: recipes\[0\].parts: missing" <<<"$err" || fail "broken recipes message: $err"
+rm "$mine/levels/recipes.json"
+expect_exit 2 "$game" validate-levels --assets "$mine" --jobs 2
+grep -q "levels/recipes.json" <<<"$err" || fail "missing recipes message: $err"
 exit 0

@@ -1,4 +1,4 @@
-// How the solver writes its figures: shares as whole percents, lengths with one decimal.
+// How the solver writes its figures: shares as whole percents, lengths with one decimal, correlations with two.
 #pragma once
 
 #include <cmath>
@@ -12,6 +12,13 @@ inline std::string Percent(float share) { return std::to_string(static_cast<int>
 inline std::string OneDecimal(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+// Correlations, with their sign: "+0.16", "-0.92".
+inline std::string TwoDecimals(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%+.2f", value);
   return text;
 }
 

@@ -21,6 +21,7 @@ LevelBoard::LevelBoard(const TableData& level) : budget(level.redGold) {
   bool anyFree = false;
   for (std::size_t c = 0; c < level.tableData.size(); ++c) {
     const auto& column = level.tableData[c]->columnData;
+    rows = std::max(rows, static_cast<int>(column.size()));
     for (std::size_t r = 0; r < column.size(); ++r) {
       const TileData& tile = *column[r];
       const Tile at{static_cast<int>(c), static_cast<int>(r)};

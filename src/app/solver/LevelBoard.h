@@ -33,6 +33,7 @@ class LevelBoard {
   std::vector<EnemyUnit> enemies;
   int frontColumn = 0;  // the ally column nearest the enemy
   int backColumn = 0;   // the ally column farthest from it
+  int rows = 0;
 
   static int Price(UnitTypes kind);
   static int Cost(const Army& army);

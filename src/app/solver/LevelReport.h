@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/solver/KindMatrix.h"
+#include "app/solver/PlayerCurves.h"
+#include "app/solver/ProofChanges.h"
 #include "app/solver/Verdict.h"
 
 namespace app::solver {
@@ -19,10 +21,24 @@ struct LevelRow {
   std::string problem;              // why the level fails validation; empty when it passes
   std::optional<Verdict> cheapest;  // the proof as fought now
   std::optional<Verdict> best;
-  float newPlayerShare = 0.0f;  // random affordable armies that win
-  float upgradedShare = 0.0f;   // the same armies with the upgrades of the modest path
-  double searchSeconds = -1.0;  // when searched afresh
+  std::optional<ProofNeeds> needs[2];  // what the key changes of the cheapest proof and of the best showed
+  double searchSeconds = -1.0;         // when searched afresh
   long searchBattles = 0;
+};
+
+// Which story levels one enemy-blind plan wins, in the levels' order.
+struct RecipeWins {
+  std::string plan;
+  std::vector<bool> levels;
+
+  int Count() const;
+};
+
+// What validate-levels found out about the story levels, in their order: what the report shows and the gates judge.
+struct LevelFindings {
+  std::vector<LevelRow> rows;
+  std::vector<RecipeWins> recipes;
+  PlayerCurves curves;
 };
 
 struct RandomLevelFigures {
@@ -35,7 +51,7 @@ class LevelReport {
   static constexpr int NEW_PLAYER_ARMIES = 32;
 
   LevelReport() = delete;
-  static std::string Markdown(const std::vector<LevelRow>& rows, const KindMatrix& matrix,
+  static std::string Markdown(const LevelFindings& findings, const KindMatrix& matrix,
                               const std::optional<RandomLevelFigures>& randomLevels, const std::string& figures);
   // `report` put between the report marker lines of `document`, or the whole text when it has none.
   static std::string Splice(const std::string& document, const std::string& report);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -12,8 +13,12 @@
 #include "app/InputError.h"
 #include "app/solver/ArmyDraft.h"
 #include "app/solver/ArmySearch.h"
+#include "app/solver/CurveChart.h"
+#include "app/solver/LevelGates.h"
 #include "app/solver/LevelReport.h"
 #include "app/solver/Proof.h"
+#include "app/solver/ProofChanges.h"
+#include "app/solver/RecipeBook.h"
 #include "app/solver/UpgradePath.h"
 #include "content/ContentError.h"
 #include "core/LevelText.h"
@@ -39,12 +44,18 @@ std::string FileName(std::size_t index) {
 // What one level adds to the battles fought together, and where its results start.
 struct LevelTrials {
   std::size_t cheapest = 0, best = 0, newPlayers = 0, upgraded = 0;
+  std::size_t changes[2] = {0, 0};                         // of the cheapest proof and of the widest margin's
+  std::vector<std::pair<std::size_t, std::size_t>> plans;  // the first battle of each recipe plan, and how many
 };
 
-float ShareWon(const std::vector<TrialResult>& results, std::size_t first, std::size_t count) {
+int Won(const std::vector<TrialResult>& results, std::size_t first, std::size_t count) {
   int won = 0;
   for (std::size_t i = first; i < first + count; ++i) won += results[i].victory;
-  return count ? static_cast<float>(won) / static_cast<float>(count) : 0.0f;
+  return won;
+}
+
+float ShareWon(const std::vector<TrialResult>& results, std::size_t first, std::size_t count) {
+  return count ? static_cast<float>(Won(results, first, count)) / static_cast<float>(count) : 0.0f;
 }
 
 RandomLevelFigures SolveRandomLevels(BattlePool& pool, int count, int budget) {
@@ -86,11 +97,23 @@ std::string ReportDocument(const std::string& path) {
   return {};
 }
 
+// The chart's folder beside the report, made now for the same reason.
+void PrepareChartFolder(const std::string& reportPath) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(CurveChart::PathBeside(reportPath)).parent_path();
+  std::error_code failure;
+  fs::create_directories(folder, failure);
+  if (failure || !fs::is_directory(folder) || ::access(folder.c_str(), W_OK) != 0)
+    throw InputError(folder.string() + ": the folder for the chart beside the report cannot be made or written" +
+                     (failure ? ": " + failure.message() : std::string()));
+}
+
 }  // namespace
 
 int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   const Clock::time_point started = Clock::now();
   const std::string reportDocument = commandLine.reportPath.empty() ? "" : ReportDocument(commandLine.reportPath);
+  if (!commandLine.reportPath.empty()) PrepareChartFolder(commandLine.reportPath);
   content::GameContent content = GameSetup::Prepare(commandLine);
   const std::string assets = commandLine.assetsDir.empty() ? GameSetup::AssetsFolder() : commandLine.assetsDir;
   if (!commandLine.assetsDir.empty()) {
@@ -105,9 +128,13 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   const std::string proofs = platform::Files::Join(platform::Files::Join(assets, "levels"), "proofs");
   const int budget = commandLine.budget ? commandLine.budget : ArmySearch::DEFAULT_BUDGET;
   const auto noUpgrades = VoGameData::GameData::CreateDefault();
+  const RecipeBook recipes = RecipeBook::Load(RecipeBook::PathIn(assets));
+  const std::vector<RecipePlan> plans = recipes.Plans();
   BattlePool pool(content.unitStatistics, commandLine.jobs ? commandLine.jobs : BattlePool::CoreCount());
 
-  std::vector<LevelRow> rows(levels.size());
+  LevelFindings findings;
+  std::vector<LevelRow>& rows = findings.rows;
+  rows.resize(levels.size());
   std::vector<std::optional<Proof>> levelProofs(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
     LevelRow& row = rows[i];
@@ -151,6 +178,7 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   // Every battle of the report at once, so that the workers stay busy.
   std::vector<Trial> trials;
   std::vector<LevelTrials> at(levels.size());
+  std::vector<std::array<std::vector<ProofChange>, 2>> proofChanges(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const LevelBoard board(*levels[i]);
     if (levelProofs[i]) {
@@ -158,6 +186,12 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
       trials.push_back({levels[i], levelProofs[i]->army, noUpgrades});
       at[i].best = trials.size();
       trials.push_back({levels[i], levelProofs[i]->best, noUpgrades});
+      for (std::size_t p = 0; p < 2; ++p) {
+        proofChanges[i][p] =
+            ProofChanges::Of(board, p ? levelProofs[i]->best : levelProofs[i]->army, recipes.shuffleSeeds);
+        at[i].changes[p] = trials.size();
+        for (const ProofChange& change : proofChanges[i][p]) trials.push_back({levels[i], change.army, noUpgrades});
+      }
     }
     const ArmyDraft draft(board);
     Dice dice(1000 + i);
@@ -168,8 +202,21 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
     for (const Army& army : armies) trials.push_back({levels[i], army, noUpgrades});
     at[i].upgraded = trials.size();
     for (const Army& army : armies) trials.push_back({levels[i], army, upgrades});
+    for (const RecipePlan& plan : plans) {
+      const std::vector<Army> planArmies = plan.Armies(board);
+      at[i].plans.emplace_back(trials.size(), planArmies.size());
+      for (const Army& army : planArmies) trials.push_back({levels[i], army, noUpgrades});
+    }
   }
   const std::vector<TrialResult> results = pool.Fight(trials);
+
+  for (std::size_t p = 0; p < plans.size(); ++p) {
+    RecipeWins& wins = findings.recipes.emplace_back(RecipeWins{plans[p].name, {}});
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      const auto [first, count] = at[i].plans[p];
+      wins.levels.push_back(Won(results, first, count) == static_cast<int>(count));
+    }
+  }
 
   bool allWell = true;
   for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -181,9 +228,15 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
         row.problem = "the proof costs more than the red gold";
       else if (!row.cheapest->Won() || !row.best->Won())
         row.problem = "the proof no longer wins";
+      for (std::size_t p = 0; p < 2; ++p) {
+        std::vector<bool> lost;
+        for (std::size_t c = 0; c < proofChanges[i][p].size(); ++c)
+          lost.push_back(!results[at[i].changes[p] + c].victory);
+        row.needs[p] = ProofChanges::Needs(p ? levelProofs[i]->best : levelProofs[i]->army, proofChanges[i][p], lost);
+      }
     }
-    row.newPlayerShare = ShareWon(results, at[i].newPlayers, LevelReport::NEW_PLAYER_ARMIES);
-    row.upgradedShare = ShareWon(results, at[i].upgraded, LevelReport::NEW_PLAYER_ARMIES);
+    findings.curves.newPlayer.push_back(ShareWon(results, at[i].newPlayers, LevelReport::NEW_PLAYER_ARMIES));
+    findings.curves.steadyPlayer.push_back(ShareWon(results, at[i].upgraded, LevelReport::NEW_PLAYER_ARMIES));
     if (!row.problem.empty()) {
       allWell = false;
       std::cerr << "elvenguard: " << row.file << ": " << row.problem << "\n";
@@ -197,14 +250,22 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   const std::string figures =
       std::to_string(pool.Battles()) + " battles in " + std::to_string(static_cast<int>(SecondsSince(started) + 0.5)) +
       " s on " + std::to_string(pool.Jobs()) + " jobs" + (commandLine.search ? ", searching afresh" : "") + ".";
-  const std::string report = LevelReport::Markdown(rows, matrix, randomLevels, figures);
+  const std::string report = LevelReport::Markdown(findings, matrix, randomLevels, figures);
   std::cout << report;
   if (!commandLine.reportPath.empty()) {
     try {
+      platform::Files::WriteAllText(CurveChart::PathBeside(commandLine.reportPath),
+                                    CurveChart::Svg(findings.curves.newPlayer, findings.curves.steadyPlayer));
       platform::Files::WriteAllText(commandLine.reportPath, LevelReport::Splice(reportDocument, report));
     } catch (const platform::FileError& error) {
       throw InputError(error.what());
     }
+  }
+  if (commandLine.gates) {
+    const std::vector<std::string> broken = LevelGates::Broken(findings);
+    for (const std::string& line : broken) std::cerr << "elvenguard: gate broken: " << line << "\n";
+    if (broken.empty()) std::cerr << "elvenguard: every gate holds\n";
+    allWell = allWell && broken.empty();
   }
   return allWell ? 0 : 1;
 }

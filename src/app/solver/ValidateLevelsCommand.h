@@ -10,7 +10,7 @@ class ValidateLevelsCommand {
  public:
   static constexpr int RANDOM_LEVELS = 24;  // random levels solved by --search unless told otherwise
 
-  // Exit code 0 when every level has a proof that still wins, 1 otherwise.
+  // Exit code 0 when every level has a proof that still wins (and, asked for, every gate holds), 1 otherwise.
   static int Run(const CommandLine& commandLine);
 };
 
