@@ -41,8 +41,11 @@ expect_exit 0 "$game" validate-levels --assets "$mine" --jobs 2 --search --budge
 grep -q '"army": \[' "$mine/levels/proofs/01.json" || fail "no proof written: $(cat "$mine/levels/proofs/01.json")"
 grep -q "^| 01.json | The Border Woods | 300 |" "$scratch/report.md" || fail "no report row: $(cat "$scratch/report.md")"
 grep -q "^| elves against undead |" <<<"$out" || fail "no table of kinds: $out"
-grep -q "^| infantry wall, 50% archers, rows shuffled | [01] | [● ]* |$" <<<"$out" || fail "no table of recipes: $out"
+grep -q "^| infantry wall, 50% archers, rows shuffled | [01] | [x ]* |$" <<<"$out" || fail "no table of recipes: $out"
 grep -q "^Random levels, solved within their red gold: [0-2] of 2 won" <<<"$out" || fail "no random levels: $out"
+grep -q "^Rank correlation of win share with level (Spearman; .*): new player over levels 1-1: +0.00; steady player over levels 1-1: +0.00.$" <<<"$out" \
+  || fail "no rank correlations: $out"
+grep -q "^| 01.json | cheapest: [^|]* | [^|]* | [^|]* | [0-5] of 5 | \(won\|lost\) |$" <<<"$out" || fail "no table of what the proof needs: $out"
 grep -q "<polyline" "$scratch/images/level-curves.svg" || fail "no chart beside the report: $(ls "$scratch")"
 grep -q "](images/level-curves.svg)" "$scratch/report.md" || fail "the report does not show the chart"
 expect_exit 0 "$game" validate-levels --assets "$mine" --jobs 2

@@ -27,7 +27,7 @@ std::string RecipeTable(const std::vector<RecipeWins>& recipes, std::size_t leve
     for (std::size_t i = 0; i < levels; ++i) {
       const bool won = i < recipe.levels.size() && recipe.levels[i];
       winners[i] += won;
-      text += won ? " ● |" : " |";
+      text += won ? " x |" : " |";
     }
     text += "\n";
   }
@@ -103,7 +103,7 @@ std::string LevelReport::Markdown(const LevelFindings& findings, const KindMatri
       TwoDecimals(curves.SteadyPlayerFall()) + ".\n\n";
   text +=
       "Enemy-blind recipes (`assets/levels/recipes.json`): plans that read only the red gold and the free "
-      "tiles. A recipe wins a level (●) when its army wins there; shuffled, when every one of its armies on rows "
+      "tiles. A recipe wins a level (x) when its army wins there; shuffled, when every one of its armies on rows "
       "shuffled by the seeds of the recipe file wins.\n\n" +
       RecipeTable(findings.recipes, rows.size()) + "\n";
   text +=

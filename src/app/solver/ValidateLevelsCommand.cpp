@@ -41,21 +41,51 @@ std::string FileName(std::size_t index) {
   return name;
 }
 
-// What one level adds to the battles fought together, and where its results start.
-struct LevelTrials {
-  std::size_t cheapest = 0, best = 0, newPlayers = 0, upgraded = 0;
-  std::size_t changes[2] = {0, 0};                         // of the cheapest proof and of the widest margin's
-  std::vector<std::pair<std::size_t, std::size_t>> plans;  // the first battle of each recipe plan, and how many
+// Battles queued to be fought together, each group known by where it starts and how many it holds.
+struct Group {
+  std::size_t first = 0, count = 0;
 };
 
-int Won(const std::vector<TrialResult>& results, std::size_t first, std::size_t count) {
+class Batch {
+ public:
+  Group Add(const std::shared_ptr<TableData>& level, const std::vector<Army>& armies,
+            const std::shared_ptr<const VoGameData::GameData>& progress) {
+    const Group group{trials.size(), armies.size()};
+    for (const Army& army : armies) trials.push_back({level, army, progress});
+    return group;
+  }
+  std::vector<Trial> trials;
+};
+
+int Won(const std::vector<TrialResult>& results, Group group) {
   int won = 0;
-  for (std::size_t i = first; i < first + count; ++i) won += results[i].victory;
+  for (std::size_t i = group.first; i < group.first + group.count; ++i) won += results[i].victory;
   return won;
 }
 
-float ShareWon(const std::vector<TrialResult>& results, std::size_t first, std::size_t count) {
-  return count ? static_cast<float>(Won(results, first, count)) / static_cast<float>(count) : 0.0f;
+float ShareWon(const std::vector<TrialResult>& results, Group group) {
+  return group.count ? static_cast<float>(Won(results, group)) / static_cast<float>(group.count) : 0.0f;
+}
+
+std::vector<bool> Lost(const std::vector<TrialResult>& results, Group group) {
+  std::vector<bool> lost;
+  for (std::size_t i = group.first; i < group.first + group.count; ++i) lost.push_back(!results[i].victory);
+  return lost;
+}
+
+// What one level adds to the battles fought together.
+struct LevelTrials {
+  Group proofs;                                     // the cheapest, then the best
+  std::array<std::vector<ProofChange>, 2> changes;  // of each proof
+  std::array<Group, 2> changeBattles;
+  Group newPlayers, steadyPlayers;
+  std::vector<Group> plans;  // of each recipe plan
+};
+
+std::vector<Army> ArmiesOf(const std::vector<ProofChange>& changes) {
+  std::vector<Army> armies;
+  for (const ProofChange& change : changes) armies.push_back(change.army);
+  return armies;
 }
 
 RandomLevelFigures SolveRandomLevels(BattlePool& pool, int count, int budget) {
@@ -176,67 +206,50 @@ int ValidateLevelsCommand::Run(const CommandLine& commandLine) {
   }
 
   // Every battle of the report at once, so that the workers stay busy.
-  std::vector<Trial> trials;
+  Batch batch;
   std::vector<LevelTrials> at(levels.size());
-  std::vector<std::array<std::vector<ProofChange>, 2>> proofChanges(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const LevelBoard board(*levels[i]);
     if (levelProofs[i]) {
-      at[i].cheapest = trials.size();
-      trials.push_back({levels[i], levelProofs[i]->army, noUpgrades});
-      at[i].best = trials.size();
-      trials.push_back({levels[i], levelProofs[i]->best, noUpgrades});
+      const Army* proofArmies[] = {&levelProofs[i]->army, &levelProofs[i]->best};
+      at[i].proofs = batch.Add(levels[i], {*proofArmies[0], *proofArmies[1]}, noUpgrades);
       for (std::size_t p = 0; p < 2; ++p) {
-        proofChanges[i][p] =
-            ProofChanges::Of(board, p ? levelProofs[i]->best : levelProofs[i]->army, recipes.shuffleSeeds);
-        at[i].changes[p] = trials.size();
-        for (const ProofChange& change : proofChanges[i][p]) trials.push_back({levels[i], change.army, noUpgrades});
+        at[i].changes[p] = ProofChanges::Of(board, *proofArmies[p], recipes.shuffleSeeds);
+        at[i].changeBattles[p] = batch.Add(levels[i], ArmiesOf(at[i].changes[p]), noUpgrades);
       }
     }
     const ArmyDraft draft(board);
     Dice dice(1000 + i);
-    const auto upgrades = UpgradePath::Before(levels, i);
     std::vector<Army> armies;
     for (int a = 0; a < LevelReport::NEW_PLAYER_ARMIES; ++a) armies.push_back(draft.NewPlayerArmy(dice));
-    at[i].newPlayers = trials.size();
-    for (const Army& army : armies) trials.push_back({levels[i], army, noUpgrades});
-    at[i].upgraded = trials.size();
-    for (const Army& army : armies) trials.push_back({levels[i], army, upgrades});
-    for (const RecipePlan& plan : plans) {
-      const std::vector<Army> planArmies = plan.Armies(board);
-      at[i].plans.emplace_back(trials.size(), planArmies.size());
-      for (const Army& army : planArmies) trials.push_back({levels[i], army, noUpgrades});
-    }
+    at[i].newPlayers = batch.Add(levels[i], armies, noUpgrades);
+    at[i].steadyPlayers = batch.Add(levels[i], armies, UpgradePath::Before(levels, i));
+    for (const RecipePlan& plan : plans) at[i].plans.push_back(batch.Add(levels[i], plan.Armies(board), noUpgrades));
   }
-  const std::vector<TrialResult> results = pool.Fight(trials);
+  const std::vector<TrialResult> results = pool.Fight(batch.trials);
 
   for (std::size_t p = 0; p < plans.size(); ++p) {
     RecipeWins& wins = findings.recipes.emplace_back(RecipeWins{plans[p].name, {}});
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-      const auto [first, count] = at[i].plans[p];
-      wins.levels.push_back(Won(results, first, count) == static_cast<int>(count));
-    }
+    for (const LevelTrials& level : at)
+      wins.levels.push_back(Won(results, level.plans[p]) == static_cast<int>(level.plans[p].count));
   }
 
   bool allWell = true;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     LevelRow& row = rows[i];
     if (levelProofs[i]) {
-      row.cheapest = Verdict::Of(results[at[i].cheapest], LevelBoard::Cost(levelProofs[i]->army));
-      row.best = Verdict::Of(results[at[i].best], LevelBoard::Cost(levelProofs[i]->best));
+      const Army* proofArmies[] = {&levelProofs[i]->army, &levelProofs[i]->best};
+      row.cheapest = Verdict::Of(results[at[i].proofs.first], LevelBoard::Cost(*proofArmies[0]));
+      row.best = Verdict::Of(results[at[i].proofs.first + 1], LevelBoard::Cost(*proofArmies[1]));
       if (row.cheapest->cost > row.budget || row.best->cost > row.budget)
         row.problem = "the proof costs more than the red gold";
       else if (!row.cheapest->Won() || !row.best->Won())
         row.problem = "the proof no longer wins";
-      for (std::size_t p = 0; p < 2; ++p) {
-        std::vector<bool> lost;
-        for (std::size_t c = 0; c < proofChanges[i][p].size(); ++c)
-          lost.push_back(!results[at[i].changes[p] + c].victory);
-        row.needs[p] = ProofChanges::Needs(p ? levelProofs[i]->best : levelProofs[i]->army, proofChanges[i][p], lost);
-      }
+      for (std::size_t p = 0; p < 2; ++p)
+        row.needs[p] = ProofChanges::Needs(*proofArmies[p], at[i].changes[p], Lost(results, at[i].changeBattles[p]));
     }
-    findings.curves.newPlayer.push_back(ShareWon(results, at[i].newPlayers, LevelReport::NEW_PLAYER_ARMIES));
-    findings.curves.steadyPlayer.push_back(ShareWon(results, at[i].upgraded, LevelReport::NEW_PLAYER_ARMIES));
+    findings.curves.newPlayer.push_back(ShareWon(results, at[i].newPlayers));
+    findings.curves.steadyPlayer.push_back(ShareWon(results, at[i].steadyPlayers));
     if (!row.problem.empty()) {
       allWell = false;
       std::cerr << "elvenguard: " << row.file << ": " << row.problem << "\n";
