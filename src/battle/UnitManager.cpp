@@ -147,6 +147,8 @@ void UnitManager::UpdateExplore(float) { RequestAnimation(BaseAnimationStates::R
 void UnitManager::UpdateAttack(float) {
   RequestAnimation(BaseAnimationStates::ATTACK);
   if (!target) {
+    // The blow that felled the target ends with it: still out, it would strike the next enemy as the unit turns.
+    if (damageObject) damageObject->SetActive(false);
     unitState = UnitActionStates::IDLE;
     return;
   }

@@ -1,6 +1,7 @@
 // The seconds between blows the unit info card shows are what a battle really does: a lone elf of each kind fights
 // the undead of level 1 headless, and once it has closed in, its blows on each enemy come that often, to within a
-// frame.
+// frame. A melee elf keeps that rhythm from its first blow on each enemy: the swing that fells one enemy must not
+// land again on the next as the elf turns to it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -24,10 +25,11 @@ TEST_F(BlowTimingTest, AnElfStrikesAsOftenAsItsCardSays) {
   const struct {
     const char* button;
     const char* elf;
-  } cases[] = {{"btInfantary", "infantryElf"},
-               {"btPikeman", "pikemanElf"},
-               {"btArcher", "archerElf"},
-               {"btCavalry", "cavalryElf"}};
+    std::size_t firstInRhythm;  // the first blow on an enemy whose interval is the swing's
+  } cases[] = {{"btInfantary", "infantryElf", 1},
+               {"btPikeman", "pikemanElf", 1},
+               {"btArcher", "archerElf", 2},
+               {"btCavalry", "cavalryElf", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.elf);
     Play(std::string("level 1\nstep\ndown Canvas/SafeArea/pnlUnitSelection/") + c.button + "\nmove tile 3 2 4\nup\n");
@@ -51,11 +53,10 @@ TEST_F(BlowTimingTest, AnElfStrikesAsOftenAsItsCardSays) {
       }
       Play("step\n");
     }
-    // The first blow on an enemy comes as the two close in (an arrow's flight shortens, a charge lands early); from
-    // then on the elf keeps the rhythm of its swing.
+    // An arrow's flight shortens as the two close in, so an archer's second arrow may come early.
     int intervals = 0;
     for (const auto& [enemy, times] : blows)
-      for (std::size_t i = 2; i < times.size(); ++i) {
+      for (std::size_t i = c.firstInRhythm; i < times.size(); ++i) {
         EXPECT_NEAR(times[i] - times[i - 1], expected, app::ScriptRunner::FRAME_TIME + 1e-6)
             << "blow " << i << " of " << times.size();
         ++intervals;

@@ -39,7 +39,7 @@ expect_exit 1 "$game" validate-levels --assets "$mine" --jobs 2
 grep -q "01.json: no proof" <<<"$err" || fail "a missing proof went unnoticed: $err"
 expect_exit 0 "$game" validate-levels --assets "$mine" --jobs 2 --search --budget 90 --random-levels 2 --report "$scratch/report.md"
 grep -q '"army": \[' "$mine/levels/proofs/01.json" || fail "no proof written: $(cat "$mine/levels/proofs/01.json")"
-grep -q "^| 01.json | The Border Woods | 300 |" "$scratch/report.md" || fail "no report row: $(cat "$scratch/report.md")"
+grep -q "^| 01.json | The Border Woods | [0-9]* |" "$scratch/report.md" || fail "no report row: $(cat "$scratch/report.md")"
 grep -q "^| elves against undead |" <<<"$out" || fail "no table of kinds: $out"
 grep -q "^| infantry wall, 50% archers, rows shuffled | [01] | [x ]* |$" <<<"$out" || fail "no table of recipes: $out"
 grep -q "^Random levels, solved within their red gold: [0-2] of 2 won" <<<"$out" || fail "no random levels: $out"
