@@ -45,9 +45,9 @@ class GhostArmyTest : public testing_support::ScriptedGameTest {
   std::string RedGold() { return At("Canvas/SafeArea/RedGold/txtRedGold").GetComponent<platform::Text>()->text; }
 };
 
-// Level 1: 300 red gold, ally tiles in columns 0 to 3, the enemy in column 5.
+// Level 1 with 300 red gold: ally tiles in columns 0 to 3, the enemy in column 5.
 TEST_F(GhostArmyTest, GhostsStandOnTheirTilesUnboughtAndOnePressBuysWhatTheGoldPaysFrontFirst) {
-  Play("step\nlevel 1\nstep");
+  Play("step\nlevel 1 300\nstep");
   ASSERT_TRUE(At("Canvas/SafeArea/onGame/pnlPlacementHint").ActiveSelf()) << "a new player's first planning";
   Ghosts().Show({{UnitTypes::ARCHER, 0, 3},
                  {UnitTypes::INFANTRY, 3, 2},

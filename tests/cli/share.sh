@@ -39,5 +39,6 @@ expect_exit 2 "$game" battle "${code%?}$other" --data-dir "$data"
 grep -q "is refused: the check characters do not match" <<<"$err" || fail "changed code message: $err"
 echo '[{"unitType": 2, "column": 0, "row": 0}, {"unitType": 2, "column": 0, "row": 1}]' >"$scratch/dear.json"
 expect_exit 2 "$game" code "$levels/01.json" "$scratch/dear.json" --data-dir "$data"
-grep -q "01.json: has no code: the army costs 350 red gold, more than the level's 300" <<<"$err" || fail "dear army: $err"
+red_gold=$(grep -o '"redGold": *[0-9]*' "$levels/01.json" | grep -o '[0-9]*$')
+grep -q "01.json: has no code: the army costs 350 red gold, more than the level's $red_gold" <<<"$err" || fail "dear army: $err"
 [ -z "$(ls -A "$data")" ] || fail "codes wrote into the data folder: $(ls -A "$data")"
