@@ -1,0 +1,50 @@
+// The interface's picture sorted into small tiles by what laying it over the scene takes: nothing where it is
+// clear, one colour with no texel to fetch where every pixel of the tile is the same, its texels where they differ;
+// and whether the tile is opaque, so that it can go in before the scene. Neighbouring tiles alike are gathered into
+// rectangles, each a draw's quad.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "render/UiDamage.h"
+
+namespace render {
+
+class UiTiles {
+ public:
+  // In pixels each way: small enough that the clear pixels around texts and shapes cost little, large enough that
+  // the rectangles stay few.
+  static constexpr int SIZE = 8;
+
+  enum class Kind : std::uint8_t { CLEAR, FLAT, MIXED };
+  struct Area {
+    PixelRect rect;
+    Kind kind = Kind::CLEAR;
+    bool opaque = false;
+    std::uint32_t texel = 0;  // a flat area's, as the picture holds it: red in the lowest byte
+
+    bool operator==(const Area&) const = default;
+  };
+
+  // All clear, on a picture of width x height.
+  void Resize(int width, int height);
+  // Sorts the tiles `rect` touches again, from `texels`: the picture's rows from the bottom, each `width` texels.
+  void Sort(const std::vector<std::uint32_t>& texels, const PixelRect& rect);
+  // Every tile that is not clear, in rectangles of tiles of one kind (and one texel, when flat), none overlapping.
+  std::vector<Area> Areas() const;
+
+ private:
+  struct Tile {
+    Kind kind = Kind::CLEAR;
+    bool opaque = false;
+    std::uint32_t texel = 0;
+
+    bool operator==(const Tile&) const = default;
+  };
+
+  int width = 0, height = 0, columns = 0, rows = 0;
+  std::vector<Tile> tiles;
+};
+
+}  // namespace render
