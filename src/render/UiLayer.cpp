@@ -95,17 +95,22 @@ void UiLayer::Update(UiQuads&& frame, int width, int height, bool whole,
   else
     rects = UiDamage::Between(shown, frame, width, height);
   shown = std::move(frame);
-  if (rects.empty()) return;
+  tiles.Age();
+  const std::vector<PixelRect> due = tiles.Due();
+  if (rects.empty() && due.empty()) return;
 
   GLint bound = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
   target->Bind();
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_SCISSOR_TEST);
-  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-  for (const PixelRect& rect : rects) Redraw(rect, draw);
-  glDisable(GL_SCISSOR_TEST);
-  ReadBack(rects);
+  if (!rects.empty()) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    for (const PixelRect& rect : rects) Redraw(rect, draw);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  ReadBack(due);
+  for (const PixelRect& rect : rects) tiles.Drawn(rect);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
   Cover();
 }

@@ -1,9 +1,10 @@
 // The screen's interface kept as a picture of its own, at the screen's size: each frame it is drawn anew only in
 // the rectangles where its quads changed since the last frame, and then laid over the scene. The picture holds
 // colours already multiplied by their coverage, so laying it over the scene gives what drawing each quad straight
-// onto the scene would. What is drawn anew is read back and sorted into tiles (see UiTiles): clear tiles cost
-// nothing, tiles of one colour are laid as that colour without fetching a texel, and opaque tiles are written
-// before the scene, on the nearest depth, so that neither the scene nor the pass over it shades those pixels.
+// onto the scene would. What was drawn anew is read back once it has stood still a few frames and sorted into tiles
+// (see UiTiles): clear tiles cost nothing, tiles of one colour are laid as that colour without fetching a texel,
+// and opaque tiles are written before the scene, on the nearest depth, so that neither the scene nor the pass over
+// it shades those pixels.
 #pragma once
 
 #include <array>
@@ -54,7 +55,7 @@ class UiLayer {
   enum Group { OPAQUE_FLAT, OPAQUE_MIXED, BLENDED_FLAT, BLENDED_MIXED, GROUPS };
 
   void Redraw(const PixelRect& rect, const std::function<void(const UiQuads&)>& draw);
-  // Reads what `rects` drew anew and sorts their tiles again, with the picture bound.
+  // Reads `rects` of the picture and sorts their tiles again, with the picture bound.
   void ReadBack(const std::vector<PixelRect>& rects);
   // The areas of the tiles in quads, by group.
   void Cover();

@@ -38,10 +38,37 @@ void UiTiles::Sort(const std::vector<std::uint32_t>& texels, const PixelRect& re
       }
       Tile& tile = tiles[static_cast<std::size_t>(row * columns + column)];
       if (same)
-        tile = first == 0 ? Tile{} : Tile{Kind::FLAT, opaque, first};
+        tile = first == 0 ? Tile{} : Tile{Kind::FLAT, opaque, first, 0};
       else
-        tile = Tile{Kind::MIXED, opaque, 0};
+        tile = Tile{Kind::MIXED, opaque, 0, 0};
     }
+}
+
+void UiTiles::Drawn(const PixelRect& rect) {
+  const PixelRect within = rect.Within(width, height);
+  if (within.Empty()) return;
+  for (int row = within.y0 / SIZE; row <= (within.y1 - 1) / SIZE; ++row)
+    for (int column = within.x0 / SIZE; column <= (within.x1 - 1) / SIZE; ++column)
+      tiles[static_cast<std::size_t>(row * columns + column)] = Tile{Kind::MIXED, false, 0, 1};
+}
+
+void UiTiles::Age() {
+  for (Tile& tile : tiles)
+    if (tile.unsorted > 0 && tile.unsorted <= FRAMES_BEFORE_SORTING) ++tile.unsorted;
+}
+
+std::vector<PixelRect> UiTiles::Due() const {
+  std::vector<PixelRect> due;
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) {
+      const int first = column;
+      while (column < columns &&
+             tiles[static_cast<std::size_t>(row * columns + column)].unsorted > FRAMES_BEFORE_SORTING)
+        ++column;
+      if (column > first)
+        UiDamage::Add(due, PixelRect{first * SIZE, row * SIZE, column * SIZE, (row + 1) * SIZE}.Within(width, height));
+    }
+  return due;
 }
 
 std::vector<UiTiles::Area> UiTiles::Areas() const {
@@ -55,7 +82,7 @@ std::vector<UiTiles::Area> UiTiles::Areas() const {
     for (int column = 0; column < columns;) {
       const Tile tile = tiles[static_cast<std::size_t>(row * columns + column)];
       const int first = column;
-      while (column < columns && tiles[static_cast<std::size_t>(row * columns + column)] == tile) ++column;
+      while (column < columns && tiles[static_cast<std::size_t>(row * columns + column)].LaysLike(tile)) ++column;
       if (tile.kind == Kind::CLEAR) continue;
       const PixelRect run = PixelRect{first * SIZE, row * SIZE, column * SIZE, (row + 1) * SIZE}.Within(width, height);
       while (next < open.size() && areas[open[next]].rect.x0 < run.x0) ++next;

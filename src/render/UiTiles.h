@@ -1,7 +1,9 @@
 // The interface's picture sorted into small tiles by what laying it over the scene takes: nothing where it is
 // clear, one colour with no texel to fetch where every pixel of the tile is the same, its texels where they differ;
 // and whether the tile is opaque, so that it can go in before the scene. Neighbouring tiles alike are gathered into
-// rectangles, each a draw's quad.
+// rectangles, each a draw's quad. A tile drawn anew is laid by its texels until it has stood still for a few frames
+// and is sorted again: reading the picture back stalls a graphics card, so it is read once a change has settled,
+// not at every frame of a text that keeps changing.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +29,18 @@ class UiTiles {
     bool operator==(const Area&) const = default;
   };
 
+  // Frames a tile drawn anew stands still before it is due to be sorted again.
+  static constexpr int FRAMES_BEFORE_SORTING = 8;
+
   // All clear, on a picture of width x height.
   void Resize(int width, int height);
+  // The tiles `rect` touches were drawn anew: laid by their texels, blended, until they are sorted again.
+  void Drawn(const PixelRect& rect);
+  // One frame more since the tiles not yet sorted were drawn.
+  void Age();
+  // Rectangles that hold every tile that has stood still for FRAMES_BEFORE_SORTING frames and is not sorted yet
+  // (they may hold others too, which sorting then does no harm to: the picture is whole).
+  std::vector<PixelRect> Due() const;
   // Sorts the tiles `rect` touches again, from `texels`: the picture's rows from the bottom, each `width` texels.
   void Sort(const std::vector<std::uint32_t>& texels, const PixelRect& rect);
   // Every tile that is not clear, in rectangles of tiles of one kind (and one texel, when flat), none overlapping.
@@ -39,8 +51,12 @@ class UiTiles {
     Kind kind = Kind::CLEAR;
     bool opaque = false;
     std::uint32_t texel = 0;
+    int unsorted = 0;  // frames since it was drawn anew, and 1 more; 0 once sorted
 
-    bool operator==(const Tile&) const = default;
+    // Alike as far as laying them goes.
+    bool LaysLike(const Tile& other) const {
+      return kind == other.kind && opaque == other.opaque && texel == other.texel;
+    }
   };
 
   int width = 0, height = 0, columns = 0, rows = 0;

@@ -134,6 +134,34 @@ TEST(UiTilesTest, TilesSortIntoClearFlatAndMixedAreas) {
   EXPECT_EQ(tiles.Areas(), after);
 }
 
+// A tile drawn anew is laid by its texels, blended, until it has stood still long enough to be read back, and a
+// tile that keeps changing is never due.
+TEST(UiTilesTest, TilesDrawnAnewWaitToBeSortedUntilTheyStandStill) {
+  constexpr int width = 16, height = 8;
+  const std::vector<std::uint32_t> texels(width * height, 0xff00ff00u);
+  UiTiles tiles;
+  tiles.Resize(width, height);
+  tiles.Sort(texels, {0, 0, width, height});
+  tiles.Drawn({0, 0, 3, 3});   // the left tile
+  tiles.Drawn({9, 0, 10, 1});  // the right one
+  const std::vector<UiTiles::Area> unsorted = {{{0, 0, 16, 8}, UiTiles::Kind::MIXED, false, 0}};
+  EXPECT_EQ(tiles.Areas(), unsorted);
+  for (int frame = 1; frame < UiTiles::FRAMES_BEFORE_SORTING; ++frame) {
+    tiles.Age();
+    tiles.Drawn({9, 0, 10, 1});  // keeps changing
+    EXPECT_TRUE(tiles.Due().empty()) << frame;
+  }
+  tiles.Age();
+  tiles.Drawn({9, 0, 10, 1});
+  const std::vector<PixelRect> due = {{0, 0, 8, 8}};
+  EXPECT_EQ(tiles.Due(), due);
+  tiles.Sort(texels, due.front());
+  const std::vector<UiTiles::Area> left = {{{0, 0, 8, 8}, UiTiles::Kind::FLAT, true, 0xff00ff00u},
+                                           {{8, 0, 16, 8}, UiTiles::Kind::MIXED, false, 0}};
+  EXPECT_EQ(tiles.Areas(), left);
+  EXPECT_TRUE(tiles.Due().empty());
+}
+
 // The shipped game played by script lines, a batch at a time, at a screen of 1280x720.
 class GameScreen {
  public:
@@ -237,6 +265,8 @@ TEST(InterfaceLayerTest, TheKeptInterfaceLooksAsOneDrawnAfresh) {
       {"up\n", 2},                                                 // bought: the gold shown falls
       {"down Canvas/SafeArea/pnlUnitSelection/btCavalry\nmove tile 3 3 4\nup\n", 3},
       {"drag Canvas/SafeArea/onGame/CameraControls/sliderCameraZoomer 40 0 4\n", 0},
+      // Standing still, the kept picture is read back and laid by tiles, flat ones as their colour.
+      {"step\n", UiTiles::FRAMES_BEFORE_SORTING + 1},
       // The purchase panel fades out while it is drawn: a renderer drawing afresh has no afterimage of it.
       {"click Canvas/SafeArea/onGame/btStartBattle\n", 60},
   };
