@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -110,7 +111,6 @@ void UiLayer::Update(UiQuads&& frame, int width, int height, bool whole,
     glDisable(GL_SCISSOR_TEST);
   }
   ReadBack(due);
-  for (const PixelRect& rect : rects) tiles.Drawn(rect);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
   Cover();
 }
@@ -119,11 +119,15 @@ void UiLayer::Redraw(const PixelRect& rect, const std::function<void(const UiQua
   glScissor(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
   glClear(GL_COLOR_BUFFER_BIT);
   work.redrawn += rect.Area();
+  tiles.Cleared(rect);
   part.Clear();
   std::size_t quad = 0;
   for (const UiQuads::Run& run : shown.runs)
     for (std::size_t end = quad + run.count / kCorners; quad < end; ++quad)
-      if (UiDamage::Bounds(shown, quad, target->Width(), target->Height()).Overlaps(rect)) {
+      if (const PixelRect bounds = UiDamage::Bounds(shown, quad, target->Width(), target->Height());
+          bounds.Overlaps(rect)) {
+        tiles.Drawn({std::max(bounds.x0, rect.x0), std::max(bounds.y0, rect.y0), std::min(bounds.x1, rect.x1),
+                     std::min(bounds.y1, rect.y1)});
         std::array<UiQuads::Vertex, kCorners> corners;
         std::copy_n(shown.vertices.begin() + static_cast<std::ptrdiff_t>(quad * kCorners), kCorners, corners.begin());
         part.Add(corners, run.paint, run.texture);

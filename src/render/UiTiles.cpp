@@ -44,6 +44,18 @@ void UiTiles::Sort(const std::vector<std::uint32_t>& texels, const PixelRect& re
     }
 }
 
+void UiTiles::Cleared(const PixelRect& rect) {
+  const PixelRect within = rect.Within(width, height);
+  if (within.Empty()) return;
+  for (int row = within.y0 / SIZE; row <= (within.y1 - 1) / SIZE; ++row)
+    for (int column = within.x0 / SIZE; column <= (within.x1 - 1) / SIZE; ++column) {
+      const PixelRect tile =
+          PixelRect{column * SIZE, row * SIZE, (column + 1) * SIZE, (row + 1) * SIZE}.Within(width, height);
+      const bool inside = tile.x0 >= within.x0 && tile.y0 >= within.y0 && tile.x1 <= within.x1 && tile.y1 <= within.y1;
+      tiles[static_cast<std::size_t>(row * columns + column)] = inside ? Tile{} : Tile{Kind::MIXED, false, 0, 1};
+    }
+}
+
 void UiTiles::Drawn(const PixelRect& rect) {
   const PixelRect within = rect.Within(width, height);
   if (within.Empty()) return;

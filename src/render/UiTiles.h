@@ -34,7 +34,10 @@ class UiTiles {
 
   // All clear, on a picture of width x height.
   void Resize(int width, int height);
-  // The tiles `rect` touches were drawn anew: laid by their texels, blended, until they are sorted again.
+  // `rect` of the picture was cleared to be drawn anew: the tiles wholly inside it are clear, those it cuts are laid
+  // by their texels, blended, until they are sorted again.
+  void Cleared(const PixelRect& rect);
+  // Something was drawn on `rect`: the tiles it touches are laid by their texels until they are sorted again.
   void Drawn(const PixelRect& rect);
   // One frame more since the tiles not yet sorted were drawn.
   void Age();

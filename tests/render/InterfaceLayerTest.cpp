@@ -135,29 +135,32 @@ TEST(UiTilesTest, TilesSortIntoClearFlatAndMixedAreas) {
 }
 
 // A tile drawn anew is laid by its texels, blended, until it has stood still long enough to be read back, and a
-// tile that keeps changing is never due.
+// tile that keeps changing is never due. Cleared, a tile is clear at once where nothing is drawn on it again.
 TEST(UiTilesTest, TilesDrawnAnewWaitToBeSortedUntilTheyStandStill) {
-  constexpr int width = 16, height = 8;
-  const std::vector<std::uint32_t> texels(width * height, 0xff00ff00u);
+  constexpr int width = 24, height = 8;
+  constexpr std::uint32_t green = 0xff00ff00u;
+  const std::vector<std::uint32_t> texels(width * height, green);
   UiTiles tiles;
   tiles.Resize(width, height);
   tiles.Sort(texels, {0, 0, width, height});
-  tiles.Drawn({0, 0, 3, 3});   // the left tile
-  tiles.Drawn({9, 0, 10, 1});  // the right one
-  const std::vector<UiTiles::Area> unsorted = {{{0, 0, 16, 8}, UiTiles::Kind::MIXED, false, 0}};
+  tiles.Cleared({0, 0, 20, 8});  // the left two tiles wholly, the right one cut
+  tiles.Drawn({0, 0, 3, 3});     // on the left tile
+  using Kind = UiTiles::Kind;
+  const std::vector<UiTiles::Area> unsorted = {{{0, 0, 8, 8}, Kind::MIXED, false, 0},
+                                               {{16, 0, 24, 8}, Kind::MIXED, false, 0}};
   EXPECT_EQ(tiles.Areas(), unsorted);
   for (int frame = 1; frame < UiTiles::FRAMES_BEFORE_SORTING; ++frame) {
     tiles.Age();
-    tiles.Drawn({9, 0, 10, 1});  // keeps changing
+    tiles.Drawn({17, 0, 18, 1});  // keeps changing
     EXPECT_TRUE(tiles.Due().empty()) << frame;
   }
   tiles.Age();
-  tiles.Drawn({9, 0, 10, 1});
+  tiles.Drawn({17, 0, 18, 1});
   const std::vector<PixelRect> due = {{0, 0, 8, 8}};
   EXPECT_EQ(tiles.Due(), due);
   tiles.Sort(texels, due.front());
-  const std::vector<UiTiles::Area> left = {{{0, 0, 8, 8}, UiTiles::Kind::FLAT, true, 0xff00ff00u},
-                                           {{8, 0, 16, 8}, UiTiles::Kind::MIXED, false, 0}};
+  const std::vector<UiTiles::Area> left = {{{0, 0, 8, 8}, Kind::FLAT, true, green},
+                                           {{16, 0, 24, 8}, Kind::MIXED, false, 0}};
   EXPECT_EQ(tiles.Areas(), left);
   EXPECT_TRUE(tiles.Due().empty());
 }
@@ -231,6 +234,8 @@ TEST(InterfaceLayerTest, AStillScreenShadesNoInterfacePixelAnew) {
     game.Play(c.lines);
     game.Draw(renderer);
     EXPECT_EQ(renderer.InterfacePixelsRedrawn(), pixels) << c.screen << ": a new screen is drawn whole";
+    EXPECT_LT(renderer.InterfacePixelsComposited() + renderer.InterfacePixelsOpaque(), pixels * 3 / 4)
+        << c.screen << ": but laid only where something was drawn on it";
     std::vector<long> redrawn;
     for (int frame = 0; frame < 30; ++frame) {
       game.Play("step\n");
