@@ -2,8 +2,7 @@
 // mid-way and the victory panel, each at 1280x720 and 1080x1920, on Mesa's software rasterizer with one thread
 // unless LP_NUM_THREADS says otherwise. Every frame is run once and drawn twice, with the interface and without it,
 // in turns, so both figures come from the same scene under the same load; their ratio is what the interface costs.
-// The interface's own work in the last frame is counted too, in pixels: shaded anew, composited, written opaque and,
-// of the last two, fetched from the interface's picture.
+// The interface's own work in the last frame is counted too, in pixels: shaded anew and composited.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -99,7 +98,7 @@ void BM_GameFrame(benchmark::State& state) {
     session.RunFrame(kFrame);
     draw(true);
   }
-  std::vector<double> frames, hidden, redrawn, composited, opaque, sampled;
+  std::vector<double> frames, hidden, redrawn, composited, opaque;
   bool interfaceFirst = true;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -118,7 +117,6 @@ void BM_GameFrame(benchmark::State& state) {
     redrawn.push_back(static_cast<double>(renderer.InterfacePixelsRedrawn()));
     composited.push_back(static_cast<double>(renderer.InterfacePixelsComposited()));
     opaque.push_back(static_cast<double>(renderer.InterfacePixelsOpaque()));
-    sampled.push_back(static_cast<double>(renderer.InterfacePixelsSampled()));
     hidden.push_back(update + bare);
   }
   renderer.SetInterfaceShown(true);
@@ -131,7 +129,6 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["ui_redrawn"] = Median(redrawn) / pixels;
   state.counters["ui_composited"] = Median(composited) / pixels;
   state.counters["ui_opaque"] = Median(opaque) / pixels;
-  state.counters["ui_sampled"] = Median(sampled) / pixels;
   std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_GameFrame)

@@ -66,6 +66,4 @@ long Renderer::InterfacePixelsComposited() const { return ui->ScreenWork().compo
 
 long Renderer::InterfacePixelsOpaque() const { return ui->ScreenWork().opaque; }
 
-long Renderer::InterfacePixelsSampled() const { return ui->ScreenWork().sampled; }
-
 }  // namespace render

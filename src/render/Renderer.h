@@ -38,12 +38,11 @@ class Renderer {
   // Without the screen's interface the frame shows the scene alone, as a measure of what the interface costs; its
   // kept picture stays as it was.
   void SetInterfaceShown(bool shown) { interfaceShown = shown; }
-  // The screen interface's cost in the last frame that showed it, in pixels: drawn anew, laid over the scene,
-  // written opaque before it, and of those two the pixels that fetch their texel.
+  // The screen interface's cost in the last frame that showed it, in pixels: drawn anew, laid over the scene and
+  // written opaque before it.
   long InterfacePixelsRedrawn() const;
   long InterfacePixelsComposited() const;
   long InterfacePixelsOpaque() const;
-  long InterfacePixelsSampled() const;
 
  private:
   std::unique_ptr<MeshLibrary> meshes;

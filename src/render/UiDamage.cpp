@@ -88,6 +88,25 @@ void UiDamage::Add(std::vector<PixelRect>& rects, const PixelRect& rect) {
   Add(rects, both);
 }
 
+void UiDamage::Subtract(std::vector<PixelRect>& rects, const PixelRect& hole) {
+  if (hole.Empty()) return;
+  std::vector<PixelRect> left;
+  left.reserve(rects.size());
+  for (const PixelRect& rect : rects) {
+    if (!rect.Overlaps(hole)) {
+      left.push_back(rect);
+      continue;
+    }
+    // Below and above the hole across the whole width, then beside it within its rows.
+    const int low = std::max(rect.y0, hole.y0), high = std::min(rect.y1, hole.y1);
+    for (const PixelRect part : {PixelRect{rect.x0, rect.y0, rect.x1, low}, PixelRect{rect.x0, high, rect.x1, rect.y1},
+                                 PixelRect{rect.x0, low, std::max(rect.x0, hole.x0), high},
+                                 PixelRect{std::min(rect.x1, hole.x1), low, rect.x1, high}})
+      if (!part.Empty()) left.push_back(part);
+  }
+  rects = std::move(left);
+}
+
 std::vector<PixelRect> UiDamage::Between(const UiQuads& before, const UiQuads& after, int width, int height) {
   const auto paintsBefore = Paints(before), paintsAfter = Paints(after);
   const std::size_t countBefore = paintsBefore.size(), countAfter = paintsAfter.size();

@@ -35,6 +35,8 @@ class UiDamage {
   static std::vector<PixelRect> Between(const UiQuads& before, const UiQuads& after, int width, int height);
   // Adds `rect` to `rects`, merging what overlaps and keeping at most MOST_RECTANGLES.
   static void Add(std::vector<PixelRect>& rects, const PixelRect& rect);
+  // Takes `hole` out of `rects`: each one it overlaps is cut into the up to four rectangles around it.
+  static void Subtract(std::vector<PixelRect>& rects, const PixelRect& hole);
 };
 
 }  // namespace render

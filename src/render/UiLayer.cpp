@@ -2,11 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
-#include <cstddef>
-#include <cstdint>
 #include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 
 #include "render/OffscreenTarget.h"
 #include "render/ShaderProgram.h"
@@ -17,17 +13,14 @@ namespace {
 
 const char* const kCompositeVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec4 aColour;
 uniform vec2 uScreen;
-flat out vec4 vColour;
 void main() {
-  vColour = aColour;
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 // A texel for each pixel, as it was drawn: no filtering.
-const char* const kMixedFragment = R"(#version 300 es
+const char* const kCompositeFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uLayer;
 out vec4 oColour;
@@ -36,43 +29,19 @@ void main() {
 }
 )";
 
-// A tile of one colour: the texel every pixel of it holds, read back, so the same value the fetch would give.
-const char* const kFlatFragment = R"(#version 300 es
-precision mediump float;
-flat in vec4 vColour;
-out vec4 oColour;
-void main() {
-  oColour = vColour;
-}
-)";
-
 constexpr std::size_t kCorners = 6;
-
-struct Corner {
-  glm::vec2 position;
-  glm::vec4 colour;
-};
-
-glm::vec4 Colour(std::uint32_t texel) {
-  return glm::vec4(texel & 0xffu, (texel >> 8) & 0xffu, (texel >> 16) & 0xffu, texel >> 24) / 255.0f;
-}
 
 }  // namespace
 
 UiLayer::UiLayer()
     : compositeShader(
-          std::make_unique<ShaderProgram>("the interface laid over the scene", kCompositeVertex, kMixedFragment)),
-      flatShader(std::make_unique<ShaderProgram>("the interface's tiles of one colour laid over the scene",
-                                                 kCompositeVertex, kFlatFragment)) {
+          std::make_unique<ShaderProgram>("the interface laid over the scene", kCompositeVertex, kCompositeFragment)) {
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
   glGenBuffers(1, &buffer);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Corner),
-                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offsetof(Corner, colour))));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
   glBindVertexArray(0);
 }
 
@@ -85,32 +54,23 @@ void UiLayer::Update(UiQuads&& frame, int width, int height, bool whole,
                      const std::function<void(const UiQuads&)>& draw) {
   work = {};
   const bool resized = !target || target->Width() != width || target->Height() != height;
-  if (resized) {
-    target = std::make_unique<OffscreenTarget>(width, height, OffscreenTarget::Colour::SAMPLED, false);
-    texels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    tiles.Resize(width, height);
-  }
+  if (resized) target = std::make_unique<OffscreenTarget>(width, height, OffscreenTarget::Colour::SAMPLED, false);
   std::vector<PixelRect> rects;
   if (resized || whole)
     rects.push_back({0, 0, width, height});
   else
     rects = UiDamage::Between(shown, frame, width, height);
   shown = std::move(frame);
-  tiles.Age();
-  const std::vector<PixelRect> due = tiles.Due();
-  if (rects.empty() && due.empty()) return;
+  if (rects.empty()) return;
 
   GLint bound = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
   target->Bind();
-  if (!rects.empty()) {
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_SCISSOR_TEST);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    for (const PixelRect& rect : rects) Redraw(rect, draw);
-    glDisable(GL_SCISSOR_TEST);
-  }
-  ReadBack(due);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  for (const PixelRect& rect : rects) Redraw(rect, draw);
+  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
   Cover();
 }
@@ -119,15 +79,11 @@ void UiLayer::Redraw(const PixelRect& rect, const std::function<void(const UiQua
   glScissor(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
   glClear(GL_COLOR_BUFFER_BIT);
   work.redrawn += rect.Area();
-  tiles.Cleared(rect);
   part.Clear();
   std::size_t quad = 0;
   for (const UiQuads::Run& run : shown.runs)
     for (std::size_t end = quad + run.count / kCorners; quad < end; ++quad)
-      if (const PixelRect bounds = UiDamage::Bounds(shown, quad, target->Width(), target->Height());
-          bounds.Overlaps(rect)) {
-        tiles.Drawn({std::max(bounds.x0, rect.x0), std::max(bounds.y0, rect.y0), std::min(bounds.x1, rect.x1),
-                     std::min(bounds.y1, rect.y1)});
+      if (UiDamage::Bounds(shown, quad, target->Width(), target->Height()).Overlaps(rect)) {
         std::array<UiQuads::Vertex, kCorners> corners;
         std::copy_n(shown.vertices.begin() + static_cast<std::ptrdiff_t>(quad * kCorners), kCorners, corners.begin());
         part.Add(corners, run.paint, run.texture);
@@ -135,89 +91,95 @@ void UiLayer::Redraw(const PixelRect& rect, const std::function<void(const UiQua
   draw(part);
 }
 
-void UiLayer::ReadBack(const std::vector<PixelRect>& rects) {
-  // Straight into the kept texels, row by row of the whole picture.
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glPixelStorei(GL_PACK_ROW_LENGTH, target->Width());
-  for (const PixelRect& rect : rects) {
-    glReadPixels(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 &texels[static_cast<std::size_t>(rect.y0) * static_cast<std::size_t>(target->Width()) +
-                         static_cast<std::size_t>(rect.x0)]);
-    tiles.Sort(texels, rect);
-  }
-  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-}
-
 void UiLayer::Cover() {
-  std::array<std::vector<Corner>, GROUPS> corners;
-  groupPixels = {};
-  for (const UiTiles::Area& area : tiles.Areas()) {
-    const bool flat = area.kind == UiTiles::Kind::FLAT;
-    const Group group = area.opaque ? (flat ? OPAQUE_FLAT : OPAQUE_MIXED) : (flat ? BLENDED_FLAT : BLENDED_MIXED);
-    const glm::vec2 low(area.rect.x0, area.rect.y0), high(area.rect.x1, area.rect.y1);
-    const glm::vec4 colour = Colour(area.texel);
-    corners[group].insert(corners[group].end(), {{low, colour},
-                                                 {{high.x, low.y}, colour},
-                                                 {high, colour},
-                                                 {low, colour},
-                                                 {high, colour},
-                                                 {{low.x, high.y}, colour}});
-    groupPixels[group] += area.rect.Area();
+  // A flat quad of full alpha leaves its pixels opaque, whatever lies over it; a pixel in from its edges, which
+  // may pass either way.
+  opaque.clear();
+  std::size_t quad = 0;
+  for (const UiQuads::Run& run : shown.runs)
+    for (std::size_t end = quad + run.count / kCorners; quad < end; ++quad)
+      if (run.paint == UiQuads::Paint::FLAT && shown.vertices[quad * kCorners].colour.w >= 1.0f) {
+        const PixelRect bounds = UiDamage::Bounds(shown, quad, target->Width(), target->Height());
+        const PixelRect inside{bounds.x0 + 1, bounds.y0 + 1, bounds.x1 - 1, bounds.y1 - 1};
+        if (!inside.Empty()) opaque.push_back(inside);
+      }
+  const int columns = (target->Width() + TILE - 1) / TILE, rows = (target->Height() + TILE - 1) / TILE;
+  std::vector<bool> tiles(static_cast<std::size_t>(columns * rows), false);
+  for (std::size_t quad = 0; quad < shown.vertices.size() / kCorners; ++quad) {
+    const PixelRect bounds = UiDamage::Bounds(shown, quad, target->Width(), target->Height());
+    if (bounds.Empty()) continue;
+    for (int row = bounds.y0 / TILE; row <= (bounds.y1 - 1) / TILE; ++row)
+      for (int column = bounds.x0 / TILE; column <= (bounds.x1 - 1) / TILE; ++column)
+        tiles[static_cast<std::size_t>(row * columns + column)] = true;
   }
-  std::vector<Corner> all;
-  for (int group = 0; group < GROUPS; ++group) {
-    groupStart[static_cast<std::size_t>(group)] = all.size() / kCorners;
-    all.insert(all.end(), corners[static_cast<std::size_t>(group)].begin(),
-               corners[static_cast<std::size_t>(group)].end());
-  }
-  groupStart[GROUPS] = all.size() / kCorners;
+  covered.clear();
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns;) {
+      if (!tiles[static_cast<std::size_t>(row * columns + column)]) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < columns && tiles[static_cast<std::size_t>(row * columns + column)]) ++column;
+      const PixelRect strip = PixelRect{first * TILE, row * TILE, column * TILE, (row + 1) * TILE}.Within(
+          target->Width(), target->Height());
+      // A strip just like the one below it makes one rectangle with it.
+      bool joined = false;
+      for (PixelRect& below : covered)
+        if (below.y1 == strip.y0 && below.x0 == strip.x0 && below.x1 == strip.x1) {
+          below.y1 = strip.y1;
+          joined = true;
+          break;
+        }
+      if (!joined) covered.push_back(strip);
+    }
+  // What is opaque is written whole before the scene.
+  for (const PixelRect& hole : opaque) UiDamage::Subtract(covered, hole);
+  std::vector<glm::vec2> corners;
+  for (const auto* rects : {&covered, &opaque})
+    for (const PixelRect& rect : *rects) {
+      const glm::vec2 low(rect.x0, rect.y0), high(rect.x1, rect.y1);
+      corners.insert(corners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
+    }
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(Corner)), all.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec2)), corners.data(),
+               GL_STATIC_DRAW);
 }
 
-void UiLayer::DrawGroup(Group group) const {
-  const std::size_t first = groupStart[group], count = groupStart[group + 1] - first;
-  if (count == 0) return;
-  const bool flat = group == OPAQUE_FLAT || group == BLENDED_FLAT;
-  const ShaderProgram& shader = flat ? *flatShader : *compositeShader;
-  shader.Use();
-  glUniform2f(shader.Uniform("uScreen"), static_cast<float>(target->Width()), static_cast<float>(target->Height()));
-  if (!flat) {
-    glUniform1i(shader.Uniform("uLayer"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, target->Texture());
-  }
+void UiLayer::DrawRects(std::size_t first, std::size_t count) const {
+  compositeShader->Use();
+  glUniform2f(compositeShader->Uniform("uScreen"), static_cast<float>(target->Width()),
+              static_cast<float>(target->Height()));
+  glUniform1i(compositeShader->Uniform("uLayer"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, target->Texture());
   glBindVertexArray(vertexArray);
   glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * kCorners), static_cast<GLsizei>(count * kCorners));
   glBindVertexArray(0);
 }
 
 void UiLayer::WriteOpaque() {
-  if (!target || groupStart[BLENDED_FLAT] == 0) return;
-  work.opaque = groupPixels[OPAQUE_FLAT] + groupPixels[OPAQUE_MIXED];
-  work.sampled += groupPixels[OPAQUE_MIXED];
+  if (!target || opaque.empty()) return;
+  for (const PixelRect& rect : opaque) work.opaque += rect.Area();
   // Every later draw of the frame tests against this depth, the scene's and the pass over it alike.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_ALWAYS);
   glDepthMask(GL_TRUE);
   glDepthRangef(0.0f, 0.0f);
   glDisable(GL_BLEND);
-  DrawGroup(OPAQUE_FLAT);
-  DrawGroup(OPAQUE_MIXED);
+  DrawRects(covered.size(), opaque.size());
   glDepthRangef(0.0f, 1.0f);
   glDisable(GL_DEPTH_TEST);
 }
 
 void UiLayer::Composite() {
-  if (!target || groupStart[GROUPS] == groupStart[BLENDED_FLAT]) return;
-  work.composited = groupPixels[BLENDED_FLAT] + groupPixels[BLENDED_MIXED];
-  work.sampled += groupPixels[BLENDED_MIXED];
+  if (!target || covered.empty()) return;
+  for (const PixelRect& rect : covered) work.composited += rect.Area();
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   // The picture's colours are multiplied by their coverage already; the scene's alpha stays opaque.
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  DrawGroup(BLENDED_FLAT);
-  DrawGroup(BLENDED_MIXED);
+  DrawRects(0, covered.size());
   glDisable(GL_BLEND);
 }
 

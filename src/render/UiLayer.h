@@ -1,21 +1,17 @@
 // The screen's interface kept as a picture of its own, at the screen's size: each frame it is drawn anew only in
-// the rectangles where its quads changed since the last frame, and then laid over the scene. The picture holds
-// colours already multiplied by their coverage, so laying it over the scene gives what drawing each quad straight
-// onto the scene would. What was drawn anew is read back once it has stood still a few frames and sorted into tiles
-// (see UiTiles): clear tiles cost nothing, tiles of one colour are laid as that colour without fetching a texel,
-// and opaque tiles are written before the scene, on the nearest depth, so that neither the scene nor the pass over
-// it shades those pixels.
+// the rectangles where its quads changed since the last frame, and then laid over the scene in one pass that
+// touches only the tiles the interface covers. The picture holds colours already multiplied by their coverage, so
+// laying it over the scene gives what drawing each quad straight onto the scene would. Where it is opaque (the
+// flat insides of panels and buttons) it is written before the scene, on the nearest depth, so that neither the
+// scene nor the pass over it shades those pixels.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "render/UiDamage.h"
 #include "render/UiQuads.h"
-#include "render/UiTiles.h"
 
 namespace render {
 
@@ -24,12 +20,14 @@ class ShaderProgram;
 
 class UiLayer {
  public:
+  // The tiles of the pass over the scene, in pixels.
+  static constexpr int TILE = 16;
+
   // What the interface cost the last frame, in pixels.
   struct Work {
     long redrawn = 0;     // of the picture drawn anew
     long composited = 0;  // laid over the scene
-    long opaque = 0;      // written before the scene
-    long sampled = 0;     // of those two, the pixels that fetch their texel: the others take their tile's colour
+    long opaque = 0;      // written before the scene (rectangles may overlap)
   };
 
   // Needs a current context.
@@ -51,27 +49,19 @@ class UiLayer {
   const Work& LastWork() const { return work; }
 
  private:
-  // The quads of the picture's four kinds of area, in this order in the vertex buffer.
-  enum Group { OPAQUE_FLAT, OPAQUE_MIXED, BLENDED_FLAT, BLENDED_MIXED, GROUPS };
-
   void Redraw(const PixelRect& rect, const std::function<void(const UiQuads&)>& draw);
-  // Reads `rects` of the picture and sorts their tiles again, with the picture bound.
-  void ReadBack(const std::vector<PixelRect>& rects);
-  // The areas of the tiles in quads, by group.
+  // The opaque rectangles, and the tiles the interface covers outside them, in rectangles.
   void Cover();
-  void DrawGroup(Group group) const;
+  void DrawRects(std::size_t first, std::size_t count) const;
 
   std::unique_ptr<OffscreenTarget> target;
   std::unique_ptr<ShaderProgram> compositeShader;
-  std::unique_ptr<ShaderProgram> flatShader;
   unsigned vertexArray = 0;
   unsigned buffer = 0;
   UiQuads shown;
   UiQuads part;
-  std::vector<std::uint32_t> texels;  // the picture's, as last read back
-  UiTiles tiles;
-  std::array<std::size_t, GROUPS + 1> groupStart{};  // in quads; the last is the end
-  std::array<long, GROUPS> groupPixels{};
+  std::vector<PixelRect> covered;
+  std::vector<PixelRect> opaque;
   Work work;
 };
 

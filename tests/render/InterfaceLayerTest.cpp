@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,14 +19,12 @@
 #include "render/OffscreenTarget.h"
 #include "render/Renderer.h"
 #include "render/UiDamage.h"
-#include "render/UiTiles.h"
 
 namespace {
 
 using render::PixelRect;
 using render::UiDamage;
 using render::UiQuads;
-using render::UiTiles;
 
 void AddSquare(UiQuads& quads, float x, float y, float size, float red = 1.0f,
                UiQuads::Paint paint = UiQuads::Paint::FLAT) {
@@ -97,72 +94,28 @@ TEST(UiDamageTest, RectanglesMergeWhereTheyOverlapAndStayFew) {
   EXPECT_GT(area, 0);
 }
 
-// A picture of 20x12 texels, tiles of 8: a column of opaque red two tiles high, a translucent grey tile beside it,
-// a tile where one texel differs, and the cut tiles at the right and top edges.
-TEST(UiTilesTest, TilesSortIntoClearFlatAndMixedAreas) {
-  static_assert(UiTiles::SIZE == 8);
-  constexpr int width = 20, height = 12;
-  constexpr std::uint32_t red = 0xff0000ffu, grey = 0x80404040u, blue = 0xffff0000u;
-  std::vector<std::uint32_t> texels(width * height, 0);
-  auto fill = [&](int x0, int y0, int x1, int y1, std::uint32_t texel) {
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) texels[y * width + x] = texel;
+TEST(UiDamageTest, SubtractingAHoleLeavesWhatIsAroundIt) {
+  const PixelRect rect{0, 0, 100, 50};
+  struct Case {
+    PixelRect hole;
+    long area;  // what is left
   };
-  fill(0, 0, 8, 12, red);
-  fill(8, 0, 16, 8, grey);
-  fill(16, 0, 20, 8, grey);
-  texels[3 * width + 18] = blue;  // in the cut tile at the right: mixed, translucent
-  fill(16, 8, 20, 12, blue);      // the top right corner: flat and opaque
-  UiTiles tiles;
-  tiles.Resize(width, height);
-  EXPECT_TRUE(tiles.Areas().empty()) << "a new picture is clear";
-  tiles.Sort(texels, {0, 0, width, height});
-  using Kind = UiTiles::Kind;
-  const std::vector<UiTiles::Area> expected = {
-      {{0, 0, 8, 12}, Kind::FLAT, true, red},  // two tiles alike, one above the other, make one area
-      {{8, 0, 16, 8}, Kind::FLAT, false, grey},
-      {{16, 0, 20, 8}, Kind::MIXED, false, 0},
-      {{16, 8, 20, 12}, Kind::FLAT, true, blue},
-  };
-  EXPECT_EQ(tiles.Areas(), expected);
-
-  // Drawn anew where the grey tile was, now clear and no longer an area; the tiles outside stay as they were sorted.
-  fill(8, 0, 16, 8, 0);
-  fill(0, 0, 8, 12, blue);
-  tiles.Sort(texels, {9, 1, 12, 4});
-  const std::vector<UiTiles::Area> after = {expected[0], expected[2], expected[3]};
-  EXPECT_EQ(tiles.Areas(), after);
-}
-
-// A tile drawn anew is laid by its texels, blended, until it has stood still long enough to be read back, and a
-// tile that keeps changing is never due. Cleared, a tile is clear at once where nothing is drawn on it again.
-TEST(UiTilesTest, TilesDrawnAnewWaitToBeSortedUntilTheyStandStill) {
-  constexpr int width = 24, height = 8;
-  constexpr std::uint32_t green = 0xff00ff00u;
-  const std::vector<std::uint32_t> texels(width * height, green);
-  UiTiles tiles;
-  tiles.Resize(width, height);
-  tiles.Sort(texels, {0, 0, width, height});
-  tiles.Cleared({0, 0, 20, 8});  // the left two tiles wholly, the right one cut
-  tiles.Drawn({0, 0, 3, 3});     // on the left tile
-  using Kind = UiTiles::Kind;
-  const std::vector<UiTiles::Area> unsorted = {{{0, 0, 8, 8}, Kind::MIXED, false, 0},
-                                               {{16, 0, 24, 8}, Kind::MIXED, false, 0}};
-  EXPECT_EQ(tiles.Areas(), unsorted);
-  for (int frame = 1; frame < UiTiles::FRAMES_BEFORE_SORTING; ++frame) {
-    tiles.Age();
-    tiles.Drawn({17, 0, 18, 1});  // keeps changing
-    EXPECT_TRUE(tiles.Due().empty()) << frame;
+  const Case cases[] = {{{20, 10, 40, 30}, 5000 - 400},
+                        {{-5, -5, 200, 200}, 0},
+                        {{100, 0, 120, 50}, 5000},
+                        {{90, 40, 150, 80}, 5000 - 100}};
+  for (const Case& c : cases) {
+    std::vector<PixelRect> rects{rect};
+    UiDamage::Subtract(rects, c.hole);
+    long area = 0;
+    for (std::size_t a = 0; a < rects.size(); ++a) {
+      area += rects[a].Area();
+      EXPECT_FALSE(rects[a].Overlaps(c.hole));
+      EXPECT_EQ(rects[a].Union(rect), rect);
+      for (std::size_t b = a + 1; b < rects.size(); ++b) EXPECT_FALSE(rects[a].Overlaps(rects[b]));
+    }
+    EXPECT_EQ(area, c.area) << c.hole.x0 << " " << c.hole.y0;
   }
-  tiles.Age();
-  tiles.Drawn({17, 0, 18, 1});
-  const std::vector<PixelRect> due = {{0, 0, 8, 8}};
-  EXPECT_EQ(tiles.Due(), due);
-  tiles.Sort(texels, due.front());
-  const std::vector<UiTiles::Area> left = {{{0, 0, 8, 8}, Kind::FLAT, true, green},
-                                           {{16, 0, 24, 8}, Kind::MIXED, false, 0}};
-  EXPECT_EQ(tiles.Areas(), left);
-  EXPECT_TRUE(tiles.Due().empty());
 }
 
 // The shipped game played by script lines, a batch at a time, at a screen of 1280x720.
@@ -212,30 +165,25 @@ wait 1
 )";
 
 // What the continuous-integration run checks of the interface's cost, free of the machine's load: once a screen
-// stands still the interface shades no pixel anew, a battle's frame redraws little of it, and what it lays on the
-// scene fetches its texels only where they differ within a tile: the clear parts of the picture cost nothing and
-// the parts of one colour are laid as that colour.
+// stands still the interface shades no pixel anew, and a battle's frame redraws little of it.
 TEST(InterfaceLayerTest, AStillScreenShadesNoInterfacePixelAnew) {
   struct Case {
     const char* screen;
     std::string lines;
     double mostRedrawn;  // of the screen's pixels, in three frames of four
-    double mostSampled;  // of the screen's pixels, fetched from the picture in the last frame
   };
   const Case cases[] = {
-      {"planning", kPlanning, 0.0, 0.27},
-      {"battle", std::string(kPlanning) + "click Canvas/SafeArea/onGame/btStartBattle\nwait 3\n", 0.02, 0.4},
+      {"planning", kPlanning, 0.0},
+      {"battle", std::string(kPlanning) + "click Canvas/SafeArea/onGame/btStartBattle\nwait 3\n", 0.02},
   };
-  constexpr long pixels = static_cast<long>(GameScreen::kWidth) * GameScreen::kHeight;
   testing_support::PictureHarness::Shared();
   for (const Case& c : cases) {
     render::Renderer renderer(ELVENGUARD_FONT);
     GameScreen game;
     game.Play(c.lines);
     game.Draw(renderer);
-    EXPECT_EQ(renderer.InterfacePixelsRedrawn(), pixels) << c.screen << ": a new screen is drawn whole";
-    EXPECT_LT(renderer.InterfacePixelsComposited() + renderer.InterfacePixelsOpaque(), pixels * 3 / 4)
-        << c.screen << ": but laid only where something was drawn on it";
+    EXPECT_EQ(renderer.InterfacePixelsRedrawn(), static_cast<long>(GameScreen::kWidth) * GameScreen::kHeight)
+        << c.screen << ": a new screen is drawn whole";
     std::vector<long> redrawn;
     for (int frame = 0; frame < 30; ++frame) {
       game.Play("step\n");
@@ -244,12 +192,9 @@ TEST(InterfaceLayerTest, AStillScreenShadesNoInterfacePixelAnew) {
       EXPECT_GT(renderer.InterfacePixelsComposited(), 0) << c.screen;
     }
     std::sort(redrawn.begin(), redrawn.end());
-    EXPECT_LE(static_cast<double>(redrawn[redrawn.size() * 3 / 4]), c.mostRedrawn * pixels)
+    EXPECT_LE(static_cast<double>(redrawn[redrawn.size() * 3 / 4]),
+              c.mostRedrawn * GameScreen::kWidth * GameScreen::kHeight)
         << c.screen << ": three frames in four";
-    const long laid = renderer.InterfacePixelsComposited() + renderer.InterfacePixelsOpaque();
-    EXPECT_GT(renderer.InterfacePixelsSampled(), 0) << c.screen;
-    EXPECT_LT(renderer.InterfacePixelsSampled(), laid) << c.screen << ": some tiles are of one colour";
-    EXPECT_LE(static_cast<double>(renderer.InterfacePixelsSampled()), c.mostSampled * pixels) << c.screen;
   }
 }
 
@@ -270,8 +215,6 @@ TEST(InterfaceLayerTest, TheKeptInterfaceLooksAsOneDrawnAfresh) {
       {"up\n", 2},                                                 // bought: the gold shown falls
       {"down Canvas/SafeArea/pnlUnitSelection/btCavalry\nmove tile 3 3 4\nup\n", 3},
       {"drag Canvas/SafeArea/onGame/CameraControls/sliderCameraZoomer 40 0 4\n", 0},
-      // Standing still, the kept picture is read back and laid by tiles, flat ones as their colour.
-      {"step\n", UiTiles::FRAMES_BEFORE_SORTING + 1},
       // The purchase panel fades out while it is drawn: a renderer drawing afresh has no afterimage of it.
       {"click Canvas/SafeArea/onGame/btStartBattle\n", 60},
   };
