@@ -39,4 +39,12 @@ TEST(FrameRest, RestsOnlyAfterAStillSpellAndWakesAtTheFirstMotion) {
   }
 }
 
+// A resting frame with a loop in view draws the whole 3D scene, about 9 ms on one core of a software rasterizer: more
+// than three a second would take the resting window past 3% of a core.
+TEST(FrameRest, ALoopInViewRestsWithinTheBatteryBudget) {
+  constexpr int restingFrameMilliseconds = 9;  // docs/performance.md, the resting window
+  constexpr int budgetMillisecondsPerSecond = 30;
+  EXPECT_LE(kAnimatedRate * restingFrameMilliseconds, budgetMillisecondsPerSecond);
+}
+
 }  // namespace
