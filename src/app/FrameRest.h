@@ -6,8 +6,9 @@ namespace app {
 
 class FrameRest {
  public:
-  // At rest with a looping animation in view: enough for a bobbing gem not to look frozen.
-  static constexpr int ANIMATED_REST_FRAME_RATE = 6;
+  // At rest with a looping animation in view: enough for a bobbing gem not to look frozen, and few enough that a
+  // phone's software-drawn frames cost about 3% of a core at rest.
+  static constexpr int ANIMATED_REST_FRAME_RATE = 3;
   // At rest with nothing animated in view: a heartbeat that shows whatever changes without saying so.
   static constexpr int STILL_REST_FRAME_RATE = 1;
   // Half a second at the full rate: what a press or a flight sets off in the frames after it still runs smoothly.
