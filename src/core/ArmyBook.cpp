@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/BrokenFile.h"
 #include "core/FileLimits.h"
 #include "core/GameDataStatics.h"
 #include "core/KeptFile.h"
@@ -28,23 +27,12 @@ std::vector<LevelArmy> ArmyBook::Parse(const std::string& text) {
 
 void ArmyBook::Load(const std::string& path) {
   armies.clear();
-  const KeptFile::Reading reading = KeptFile::Read(path, FileLimits::ARMIES);
-  readFault = reading.fault;
-  if (!readFault.empty()) {
-    KeptFile::Tell({"Your last armies could not be read",
-                    "The army file " + path + " cannot be read (" + readFault +
-                        "); it is left as it is and no last armies are offered or kept until the game starts again"});
-    return;
-  }
-  if (!reading.found) return;
-  try {
-    armies = Parse(reading.text);
-  } catch (const std::exception& error) {
-    armies.clear();
-    const BrokenFile::Outcome outcome = BrokenFile::SetAside(path, reading.text, "The army file", error.what(),
-                                                             "no last armies are offered", readFault);
-    if (outcome == BrokenFile::Outcome::COPIED) Save(path);
-  }
+  KeptFile::Load(
+      path, FileLimits::ARMIES,
+      {"The army file", "Your last armies could not be read", "no last armies are offered or kept",
+       "no last armies are offered"},
+      readFault, [this] { armies.clear(); }, [this](const std::string& text) { armies = Parse(text); },
+      [this, &path] { Save(path); });
 }
 
 void ArmyBook::Save(const std::string& path) const {

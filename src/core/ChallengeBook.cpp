@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/BrokenFile.h"
 #include "core/FileLimits.h"
 #include "core/KeptFile.h"
 #include "core/StarBook.h"
@@ -63,23 +62,12 @@ std::optional<ChallengeRecord> ChallengeBook::Parse(const std::string& text) {
 
 void ChallengeBook::Load(const std::string& path) {
   record.reset();
-  const KeptFile::Reading reading = KeptFile::Read(path, FileLimits::CHALLENGES);
-  readFault = reading.fault;
-  if (!readFault.empty()) {
-    KeptFile::Tell({"Your daily challenges could not be read",
-                    "The challenge file " + path + " cannot be read (" + readFault +
-                        "); it is left as it is and no challenge is kept until the game starts again"});
-    return;
-  }
-  if (!reading.found) return;
-  try {
-    record = Parse(reading.text);
-  } catch (const std::exception& error) {
-    record.reset();
-    const BrokenFile::Outcome outcome = BrokenFile::SetAside(path, reading.text, "The challenge file", error.what(),
-                                                             "the challenges start again with no day won", readFault);
-    if (outcome == BrokenFile::Outcome::COPIED) Save(path);
-  }
+  KeptFile::Load(
+      path, FileLimits::CHALLENGES,
+      {"The challenge file", "Your daily challenges could not be read", "no challenge is kept",
+       "the challenges start again with no day won"},
+      readFault, [this] { record.reset(); }, [this](const std::string& text) { record = Parse(text); },
+      [this, &path] { Save(path); });
 }
 
 void ChallengeBook::Save(const std::string& path) const {

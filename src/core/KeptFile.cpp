@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/BrokenFile.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -27,6 +28,28 @@ KeptFile::Reading KeptFile::Read(const std::string& path, std::size_t maxBytes) 
     reading.fault = fault.what();
   }
   return reading;
+}
+
+void KeptFile::Load(const std::string& path, std::size_t maxBytes, const Texts& texts, std::string& readFault,
+                    const std::function<void()>& reset, const std::function<void(const std::string&)>& parse,
+                    const std::function<void()>& rewrite) {
+  const Reading reading = Read(path, maxBytes);
+  readFault = reading.fault;
+  if (!readFault.empty()) {
+    Tell({texts.lostTitle, texts.kind + " " + path + " cannot be read (" + readFault + "); it is left as it is and " +
+                               texts.whileUnreadable + " until the game starts again"});
+    return;
+  }
+  reset();
+  if (!reading.found) return;
+  try {
+    parse(reading.text);
+  } catch (const std::exception& error) {
+    reset();
+    if (BrokenFile::SetAside(path, reading.text, texts.kind, error.what(), texts.whileBroken, readFault) ==
+        BrokenFile::Outcome::COPIED)
+      rewrite();
+  }
 }
 
 bool KeptFile::Write(const std::string& path, std::string_view text, const std::string& what,

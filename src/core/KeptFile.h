@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,21 @@ class KeptFile {
     std::string fault;
   };
   static Reading Read(const std::string& path, std::size_t maxBytes);
+
+  // What the player is told when a kept file cannot be used.
+  struct Texts {
+    std::string kind;             // "The star file"
+    std::string lostTitle;        // "Your stars could not be read"
+    std::string whileUnreadable;  // what the game does without a file it cannot read: "no stars are shown or kept"
+    std::string whileBroken;      // and without one whose text is bad: "no stars are shown"
+  };
+  // Reads `path` for a file of the data folder: `reset` empties what it holds once the file can be read, and `parse`
+  // takes its text, throwing on a bad one. A file that cannot be read is told and left alone; a broken one is set
+  // aside, and `rewrite` makes it anew where the broken text was copied aside rather than moved. `readFault` is set
+  // before either is called: why the file cannot be read or set aside, which must withhold its writes.
+  static void Load(const std::string& path, std::size_t maxBytes, const Texts& texts, std::string& readFault,
+                   const std::function<void()>& reset, const std::function<void(const std::string&)>& parse,
+                   const std::function<void()>& rewrite);
 
   // Writes `text` over `path` unless `withheldBecause` (the file's own read fault) or a read-only data folder stops
   // it: a file that could not be read is never replaced. A write that fails is logged as "<what>: <reason>". A write

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "core/BrokenFile.h"
 #include "core/FileLimits.h"
 #include "core/KeptFile.h"
 #include "platform/Files.h"
@@ -19,25 +18,13 @@ std::string SettingsFile::PathName() { return platform::Files::Join(platform::Fi
 
 void SettingsFile::Load() {
   platform::PlayerSettings& current = platform::PlayerSettings::Current();
-  const std::string path = PathName();
-  const KeptFile::Reading reading = KeptFile::Read(path, FileLimits::SETTINGS);
-  readFault = reading.fault;
-  if (!readFault.empty()) {
-    // What the player changed earlier in this run stays, though the scene is built anew.
-    KeptFile::Tell({"Your settings could not be read",
-                    "The settings file " + path + " cannot be read (" + readFault +
-                        "); it is left as it is and the settings are not kept until the game starts again"});
-    return;
-  }
-  current = platform::PlayerSettings{};
-  if (!reading.found) return;
-  try {
-    current = platform::PlayerSettings::Parse(reading.text);
-  } catch (const std::exception& error) {
-    const BrokenFile::Outcome outcome = BrokenFile::SetAside(path, reading.text, "The settings file", error.what(),
-                                                             "the default settings are used", readFault);
-    if (outcome == BrokenFile::Outcome::COPIED) Save();
-  }
+  // A file that cannot be read keeps what the player changed earlier in this run, though the scene is built anew.
+  KeptFile::Load(
+      PathName(), FileLimits::SETTINGS,
+      {"The settings file", "Your settings could not be read", "the settings are not kept",
+       "the default settings are used"},
+      readFault, [&current] { current = platform::PlayerSettings{}; },
+      [&current](const std::string& text) { current = platform::PlayerSettings::Parse(text); }, [] { Save(); });
 }
 
 void SettingsFile::Save() {

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "core/ArmyBook.h"
-#include "core/BrokenFile.h"
 #include "core/FileLimits.h"
 #include "core/KeptFile.h"
 #include "platform/Files.h"
@@ -64,23 +63,11 @@ std::vector<LevelStars> StarBook::Parse(const std::string& text) {
 
 void StarBook::Load(const std::string& path) {
   levels.clear();
-  const KeptFile::Reading reading = KeptFile::Read(path, FileLimits::STARS);
-  readFault = reading.fault;
-  if (!readFault.empty()) {
-    KeptFile::Tell({"Your stars could not be read",
-                    "The star file " + path + " cannot be read (" + readFault +
-                        "); it is left as it is and no stars are shown or kept until the game starts again"});
-    return;
-  }
-  if (!reading.found) return;
-  try {
-    levels = Parse(reading.text);
-  } catch (const std::exception& error) {
-    levels.clear();
-    const BrokenFile::Outcome outcome =
-        BrokenFile::SetAside(path, reading.text, "The star file", error.what(), "no stars are shown", readFault);
-    if (outcome == BrokenFile::Outcome::COPIED) Save(path);
-  }
+  KeptFile::Load(
+      path, FileLimits::STARS,
+      {"The star file", "Your stars could not be read", "no stars are shown or kept", "no stars are shown"}, readFault,
+      [this] { levels.clear(); }, [this](const std::string& text) { levels = Parse(text); },
+      [this, &path] { Save(path); });
 }
 
 void StarBook::Save(const std::string& path) const {
