@@ -35,3 +35,11 @@ inline std::shared_ptr<TableData> BoardText(const std::vector<std::string>& rows
   }
   return level;
 }
+
+// Obstacles in the front column's row 2 and in column 1's row 0; an enemy archer, cavalry and pikeman.
+inline const std::vector<std::string> kFencedBoard = {
+    ".#..,,,,",
+    "....,a,,",
+    "...#,,,c",
+    "....,p,#",
+};

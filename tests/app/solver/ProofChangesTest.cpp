@@ -12,14 +12,6 @@ using testing::ElementsAre;
 
 namespace {
 
-// Obstacles in the front column's row 2 and in column 1's row 0.
-const std::vector<std::string> kFenced = {
-    ".#..,,,,",
-    "....,a,,",
-    "...#,,,c",
-    "....,p,#",
-};
-
 const Army kProof = {{UnitTypes::CAVALRY, 3, 0}, {UnitTypes::CAVALRY, 3, 1}, {UnitTypes::ARCHER, 1, 3}};
 
 std::vector<std::tuple<UnitTypes, int, int>> Placed(const Army& army) {
@@ -36,7 +28,7 @@ const ProofChange& Swap(const std::vector<ProofChange>& changes, UnitTypes from,
 }
 
 TEST(ProofChanges, SwapsSpendAKindsRedGoldOnAnotherKindWhereItStood) {
-  const LevelBoard board(*BoardText(kFenced, 1000));
+  const LevelBoard board(*BoardText(kFencedBoard, 1000));
   const auto changes = ProofChanges::Of(board, kProof, {7});
   // Two kinds, three swaps each, one shuffle, the mirror.
   ASSERT_EQ(changes.size(), 8u);
@@ -56,7 +48,7 @@ TEST(ProofChanges, SwapsSpendAKindsRedGoldOnAnotherKindWhereItStood) {
 }
 
 TEST(ProofChanges, MovedRowsKeepTheArmyAndStepAsideFromObstacles) {
-  const LevelBoard board(*BoardText(kFenced, 1000));
+  const LevelBoard board(*BoardText(kFencedBoard, 1000));
   const auto changes = ProofChanges::Of(board, kProof, {1, 2});
   const ProofChange& mirror = changes.back();
   ASSERT_EQ(mirror.kind, ProofChange::Kind::MIRROR);
@@ -72,7 +64,7 @@ TEST(ProofChanges, MovedRowsKeepTheArmyAndStepAsideFromObstacles) {
 }
 
 TEST(ProofChanges, NeedsAreTheKindsNoSwapReplacesAndHowTheMovedRowsFared) {
-  const LevelBoard board(*BoardText(kFenced, 1000));
+  const LevelBoard board(*BoardText(kFencedBoard, 1000));
   const auto changes = ProofChanges::Of(board, kProof, {1, 2});
   // Changes: archer to infantry, pikeman, cavalry; cavalry to archer, infantry, pikeman; two shuffles; the mirror.
   const ProofNeeds needs =

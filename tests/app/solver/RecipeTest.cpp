@@ -14,14 +14,6 @@ using testing::HasSubstr;
 
 namespace {
 
-// Obstacles in the front column's row 2 and in column 1's row 0.
-const std::vector<std::string> kFenced = {
-    ".#..,,,,",
-    "....,a,,",
-    "...#,,,c",
-    "....,p,#",
-};
-
 Recipe WallAndArchers() { return {"wall", {{UnitTypes::INFANTRY, 0.5f, 0}, {UnitTypes::ARCHER, 0.5f, 2}}}; }
 
 TEST(RowOrder, MiddleOutAndShuffledOrdersTakeEveryRowOnce) {
@@ -58,7 +50,7 @@ TEST(Recipe, SharesBuyTheirKindsAndTheRestIsSpentInTurn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.recipe.name);
-    const LevelBoard board(*BoardText(kFenced, c.gold));
+    const LevelBoard board(*BoardText(kFencedBoard, c.gold));
     EXPECT_EQ(c.recipe.Purchase(board), c.counts);
     const Army army = c.recipe.Build(board, RowOrder::MiddleOut(board.rows));
     EXPECT_LE(LevelBoard::Cost(army), c.gold);
@@ -67,7 +59,7 @@ TEST(Recipe, SharesBuyTheirKindsAndTheRestIsSpentInTurn) {
 }
 
 TEST(Recipe, EachPartFillsItsColumnAndAFullColumnPassesUnitsBack) {
-  const LevelBoard board(*BoardText(kFenced, 700));
+  const LevelBoard board(*BoardText(kFencedBoard, 700));
   const Army army = WallAndArchers().Build(board, RowOrder::MiddleOut(board.rows));
   std::vector<std::tuple<UnitTypes, int, int>> placed;
   for (const app::ArmyEntry& entry : army) placed.emplace_back(entry.unitType, entry.column, entry.row);
@@ -98,7 +90,7 @@ TEST(RecipeBook, TheShippedBookHoldsEveryPlanShuffledAndUnshuffled) {
       const auto shuffled = named(name + ", rows shuffled");
       ASSERT_NE(shuffled, plans.end()) << name;
       EXPECT_THAT(shuffled->shuffleSeeds, ElementsAre(1, 2, 3, 4, 5));
-      const LevelBoard board(*BoardText(kFenced, 1000));
+      const LevelBoard board(*BoardText(kFencedBoard, 1000));
       EXPECT_EQ(shuffled->Armies(board).size(), 5u);
       EXPECT_EQ(named(name)->Armies(board).size(), 1u);
     }
