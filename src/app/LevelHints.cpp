@@ -58,6 +58,9 @@ void LevelHints::Seek(const TableData& level, int storyIndex, const VoGameData::
                      VoGameData::SaveText::Write(progress));
   const std::lock_guard<std::mutex> lock(guard);
   searches.push_back(std::move(search));
+#else
+  // The page fights on one thread: a random level there has no hint.
+  static_cast<void>(progress);
 #endif
 }
 
