@@ -15,6 +15,7 @@
 #include "content/Widgets.h"
 #include "core/GameDataController.h"
 #include "core/UnitKinds.h"
+#include "economy/WarningManager.h"
 #include "platform/Image.h"
 #include "platform/Layers.h"
 #include "screens/CameraMovement.h"
@@ -162,6 +163,19 @@ void BuildDefeat(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
                                           ScreenColours::SECONDARY, "Share", TypeScale::BODY);
 }
 
+// What Share did, hiding the panel's titles while it stands: never over the table the player reads or the buttons to
+// press next. Last of the panel's children, so it is drawn over them; its timer runs on an object of its own that is
+// always active.
+void BuildShareLine(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
+  GameObject& box = Widgets::Box(scene, "pnlShareLine", &panel, Anchoring::Fractions(0.03f, 0.795f, 0.97f, 0.985f),
+                                 ScreenColours::CARD);
+  auto& line = scene.CreateObject("ShareLine").AddComponent<WarningManager>();
+  line.pnlWarning = box;
+  line.warnningMsgText = Widgets::Label(scene, "txtShareLine", &box, kStretch, "", TypeScale::TEXT);
+  box.SetActive(false);
+  end.shareLine = line;
+}
+
 OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleScreenWiring& wiring) {
   auto& end = wiring.canvas->AddComponent<OnGameEnd>();
   end.gameDataController = wiring.gameDataController;
@@ -201,6 +215,7 @@ OnGameEnd& BuildGameEnd(platform::Scene& scene, GameObject& panel, const BattleS
                                    Anchoring::Fractions(0.35f, 0.025f, 0.65f, 0.19f));
   Widgets::InNearlySquareLandscape(*end.btGoBlacksmith->GetGameObject(),
                                    Anchoring::Fractions(0.68f, 0.025f, 0.98f, 0.19f));
+  BuildShareLine(scene, box, end);
   return end;
 }
 

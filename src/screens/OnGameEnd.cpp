@@ -335,7 +335,7 @@ void OnGameEnd::OnClickShare() {
     line = std::string("No code for this fight: ") + error.what();
   }
   platform::Log::Info("Share: " + line);
-  if (auto* warning = GetComponent<WarningManager>()) warning->ShowWarningMessage(line, SHARE_LINE_SECONDS);
+  shareLine->ShowWarningMessage(line, SHARE_LINE_SECONDS);
 }
 
 void OnGameEnd::HideGameEndPanel() { ZoneScreen::Show(pnlGameEnd, false); }
@@ -347,5 +347,5 @@ void OnGameEnd::VisitReferences(platform::RefVisitor& visit) {
   visit(txtInfantryBlueGold)(txtPikemanBlueGold)(
       txtArcherBlueGold)(txtCavalryBlueGold)(txtLevelBlueGold)(txtStars)(txtBestStars);
   visit(btNextLevel)(btCollect)(
-      btNewRandomLevel)(btGoBlacksmith)(btRetry)(btWatchAgain)(btShare)(btDefeatShare)(allyUnitsParent)(levelManager)(dailyChallenge)(deskManager)(onGame)(battleReplay);
+      btNewRandomLevel)(btGoBlacksmith)(btRetry)(btWatchAgain)(btShare)(btDefeatShare)(shareLine)(allyUnitsParent)(levelManager)(dailyChallenge)(deskManager)(onGame)(battleReplay);
 }

@@ -23,6 +23,7 @@ class DeskManager;
 class LevelManager;
 class OnGame;
 class UnitSelection;
+class WarningManager;
 namespace VoGameData {
 class GameDataController;
 }
@@ -49,6 +50,7 @@ class OnGameEnd final : public platform::Component,
   platform::Ref<platform::Button> btNextLevel, btCollect, btNewRandomLevel, btGoBlacksmith, btRetry, btWatchAgain;
   // The level's code, with the army that started the battle when it won: on the victory and on the defeat panel.
   platform::Ref<platform::Button> btShare, btDefeatShare;
+  platform::Ref<WarningManager> shareLine;  // where Share says what it did
   platform::Ref<platform::GameObject> allyUnitsParent;
   platform::Ref<LevelManager> levelManager;
   platform::Ref<DailyChallenge> dailyChallenge;
