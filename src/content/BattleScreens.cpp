@@ -158,9 +158,10 @@ void BuildDefeat(platform::Scene& scene, GameObject& panel, OnGameEnd& end) {
   // A turned nearly square screen leaves the panel narrow: the lines take its whole width, so they fit their rows.
   Widgets::InNearlySquareLandscape(*end.txtBeatenBy->GetGameObject(), Anchoring::Fractions(0.02f, 0.52f, 0.98f, 0.65f));
   Widgets::InNearlySquareLandscape(advice, Anchoring::Fractions(0.02f, 0.38f, 0.98f, 0.52f));
-  // On the right of the row above the ways on; the Hint, when offered, stands on its left.
-  end.btDefeatShare = Widgets::TextButton(scene, "btShare", &defeat, Anchoring::Fractions(0.52f, 0.205f, 0.95f, 0.37f),
-                                          ScreenColours::SECONDARY, "Share", TypeScale::BODY);
+  // In the middle of the row above the ways on; it moves right when the Hint is offered on its left.
+  end.btDefeatShare =
+      Widgets::TextButton(scene, "btShare", &defeat, Anchoring::Fractions(0.285f, 0.205f, 0.715f, 0.37f),
+                          ScreenColours::SECONDARY, "Share", TypeScale::BODY);
 }
 
 // What Share did, hiding the panel's titles while it stands: never over the table the player reads or the buttons to

@@ -28,7 +28,9 @@ HintOffer& HintLayout::Build(platform::Scene& scene, const HintWiring& wiring) {
   offer.btLevelHint = Widgets::TextButton(scene, "btHint", wiring.onLevel->pnlLevelInformation.Get(),
                                           Anchoring::Fractions(0.58f, 0.07f, 0.94f, 0.3f), ScreenColours::SECONDARY,
                                           "Hint", TypeScale::HEADING);
-  // Between the advice and the ways on at the panel's foot, beside Share.
+  // Between the advice and the ways on at the panel's foot: on the left, with Share moved from the middle to the
+  // right.
+  offer.shareAlone = Widgets::PlacementOf(Anchoring::Fractions(0.285f, 0.205f, 0.715f, 0.37f));
   offer.btDefeatHint = Widgets::TextButton(scene, "btHint", wiring.onGameEnd->pnlDefeat.Get(),
                                            Anchoring::Fractions(0.05f, 0.205f, 0.48f, 0.37f), ScreenColours::SECONDARY,
                                            "Hint", TypeScale::BODY);

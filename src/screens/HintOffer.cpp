@@ -40,7 +40,10 @@ void HintOffer::OnUpdate() {
   }
   const bool defeatShown = onGameEnd && onGameEnd->pnlDefeat && onGameEnd->pnlDefeat->ActiveInHierarchy();
   const bool onDefeat = defeatShown && deskManager && Offered(deskManager->tableData.get()).has_value();
-  if (btDefeatHint && btDefeatHint->GetGameObject()->ActiveSelf() != onDefeat) ZoneScreen::Show(btDefeatHint, onDefeat);
+  if (btDefeatHint && btDefeatHint->GetGameObject()->ActiveSelf() != onDefeat) {
+    ZoneScreen::Show(btDefeatHint, onDefeat);
+    PlaceDefeatShare(onDefeat);
+  }
 }
 
 void HintOffer::OnBattleStart() { watchingReplay = battleReplay && battleReplay->StartingReplay(); }
@@ -113,6 +116,25 @@ void HintOffer::PlaceBattleButton(bool besideHint) {
   rect->anchorMax = place.anchorMax;
   rect->offsetMin = place.offsetMin;
   rect->offsetMax = place.offsetMax;
+}
+
+void HintOffer::PlaceDefeatShare(bool besideHint) {
+  if (!onGameEnd || !onGameEnd->btDefeatShare || !btDefeatHint) return;
+  auto* share = onGameEnd->btDefeatShare->GetGameObject()->GetComponent<platform::RectTransform>();
+  const auto* hint = btDefeatHint->GetGameObject()->GetComponent<platform::RectTransform>();
+  if (!share || !hint) return;
+  if (!besideHint) {
+    share->anchorMin = shareAlone.anchorMin;
+    share->anchorMax = shareAlone.anchorMax;
+    share->offsetMin = shareAlone.offsetMin;
+    share->offsetMax = shareAlone.offsetMax;
+    return;
+  }
+  // The Hint's mirror image, so the pair stays right however the left-handed layout has turned them.
+  share->anchorMin = {1.0f - hint->anchorMax.x, hint->anchorMin.y};
+  share->anchorMax = {1.0f - hint->anchorMin.x, hint->anchorMax.y};
+  share->offsetMin = {-hint->offsetMax.x, hint->offsetMin.y};
+  share->offsetMax = {-hint->offsetMin.x, hint->offsetMax.y};
 }
 
 void HintOffer::VisitReferences(platform::RefVisitor& visit) {

@@ -37,8 +37,9 @@ class HintOffer final : public platform::Component,
   platform::Ref<platform::Button> btLevelHint;
   platform::RectTransform::Placement battleAlone;
   platform::RectTransform::Placement battleBesideHint;
-  // On the defeat panel.
+  // On the defeat panel, where Share stands in the middle alone or faces the Hint across it.
   platform::Ref<platform::Button> btDefeatHint;
+  platform::RectTransform::Placement shareAlone;
   std::shared_ptr<IHintArmies> hintArmies;
 
   // Answers TakeHint by name, for scripts and scene controls: the hint of whichever panel shows it.
@@ -69,6 +70,7 @@ class HintOffer final : public platform::Component,
   std::optional<std::vector<ArmyUnit>> Offered(const TableData* level) const;
   const TableData* ScrollLevel() const;
   void PlaceBattleButton(bool besideHint);
+  void PlaceDefeatShare(bool besideHint);
 
   std::map<std::string, int> defeatsInARow;
   // A replay's end is no defeat of the player's.
