@@ -27,7 +27,10 @@ std::vector<ArmyUnit> AsHint(const solver::Army& army) {
 LevelHints::LevelHints(std::vector<content::UnitStatistics> statistics, std::string assetsFolder)
     : statistics(std::move(statistics)), assetsFolder(std::move(assetsFolder)) {}
 
-LevelHints::~LevelHints() { WaitForSearches(); }
+LevelHints::~LevelHints() {
+  stopping = true;
+  WaitForSearches();
+}
 
 void LevelHints::WaitForSearches() {
   std::vector<std::thread> running;
@@ -93,7 +96,8 @@ void LevelHints::Search(std::string levelId, std::string levelText, std::string 
     if (board.WhyNoArmyFits().empty()) {
       solver::BattlePool pool(statistics, SEARCH_JOBS);
       solver::ArmyJudge judge(pool, level, VoGameData::SaveText::Parse(progressText));
-      const solver::SearchResult result = solver::ArmySearch(board, judge, GameSetup::DEFAULT_SEED).Run(SEARCH_BUDGET);
+      const solver::SearchResult result =
+          solver::ArmySearch(board, judge, GameSetup::DEFAULT_SEED).Run(SEARCH_BUDGET, &stopping);
       if (result.cheapest) hint = AsHint(result.cheapest->army);
     }
   } catch (const std::exception& error) {

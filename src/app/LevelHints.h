@@ -4,6 +4,7 @@
 // get no hint.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,7 +24,7 @@ class LevelHints final : public IHintArmies {
 
   // `assetsFolder` holds levels/proofs/NN.json beside levels/story/NN.json.
   LevelHints(std::vector<content::UnitStatistics> statistics, std::string assetsFolder);
-  // Waits for the searches still running.
+  // Stops the searches still running and waits for the generation each is fighting: the game closes at once.
   ~LevelHints() override;
   LevelHints(const LevelHints&) = delete;
   LevelHints& operator=(const LevelHints&) = delete;
@@ -45,6 +46,7 @@ class LevelHints final : public IHintArmies {
   // By level identifier: sought, with its army once found (none found leaves it empty).
   std::map<std::string, std::optional<std::vector<ArmyUnit>>> hints;
   std::vector<std::thread> searches;
+  std::atomic<bool> stopping{false};
 };
 
 }  // namespace app

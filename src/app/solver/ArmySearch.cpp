@@ -119,7 +119,7 @@ void ArmySearch::Judge(const std::vector<Army>& armies) {
   }
 }
 
-SearchResult ArmySearch::Run(int budget) {
+SearchResult ArmySearch::Run(int budget, const std::atomic<bool>* stop) {
   const long start = judge.Battles();
   const auto spent = [&] { return judge.Battles() - start; };
   const ArmyDraft draft(board);
@@ -133,7 +133,7 @@ SearchResult ArmySearch::Run(int budget) {
 
   const std::size_t generation = std::max<std::size_t>(static_cast<std::size_t>(judge.Jobs()) * 2, 16);
   int stale = 0;
-  while (spent() < budget && stale < 20) {
+  while (spent() < budget && stale < 20 && !(stop && stop->load())) {
     std::vector<Found> winners;
     for (const Found& found : seen)
       if (found.verdict.Won()) winners.push_back(found);

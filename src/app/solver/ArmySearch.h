@@ -3,6 +3,7 @@
 // Once an army wins, the last part of the budget looks for cheaper winners.
 #pragma once
 
+#include <atomic>
 #include <optional>
 
 #include "app/solver/ArmyJudge.h"
@@ -27,8 +28,9 @@ class ArmySearch {
   static constexpr int DEFAULT_BUDGET = 3000;
 
   ArmySearch(const LevelBoard& board, ArmyJudge& judge, std::uint64_t seed);
-  // Fights at most about `budget` battles (a generation is never cut short).
-  SearchResult Run(int budget);
+  // Fights at most about `budget` battles (a generation is never cut short); a `stop` that turns true ends the search
+  // after the generation it is fighting, with what was found so far.
+  SearchResult Run(int budget, const std::atomic<bool>* stop = nullptr);
 
  private:
   Army Mutate(const Army& parent, bool cheaper);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "BoardText.h"
 #include "app/HeadlessBattle.h"
 #include "app/solver/ArmySearch.h"
@@ -68,6 +70,18 @@ TEST(ArmySearch, TheArmiesItFindsWinInTheBattleCommandsOwnFight) {
     EXPECT_TRUE(outcome.victory);
     EXPECT_FLOAT_EQ(outcome.allyHealth, found->verdict.allyHealth) << "the very battle the search fought";
   }
+}
+
+TEST(ArmySearch, AStopEndsTheSearchAfterItsFirstDraftsWithWhatTheyFound) {
+  const auto level = BoardText(kSkirmish, 450);
+  const auto progress = VoGameData::GameData::CreateDefault();
+  const LevelBoard board(*level);
+  BattlePool pool(Statistics(), 2);
+  ArmyJudge judge(pool, level, progress);
+  const std::atomic<bool> stop{true};
+  const SearchResult stopped = ArmySearch(board, judge, 5).Run(100, &stop);
+  EXPECT_GT(stopped.battles, 0) << "the first drafts are fought";
+  EXPECT_LT(stopped.battles, 100) << "no generation after the stop; without it the budget is spent (above)";
 }
 
 TEST(KindMatrix, EachSideBuysItsKindForTheSamePurse) {
