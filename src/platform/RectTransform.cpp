@@ -28,7 +28,21 @@ RectTransform::Placement RectTransform::Current(const Canvas* canvas) const {
   if (canvas && canvas->IsNearlySquare())
     if (const auto& square = turned ? nearlySquareLandscape : nearlySquare) return *square;
   if (turned && landscape) return *landscape;
-  return {anchorMin, anchorMax, offsetMin, offsetMax};
+  return Own();
+}
+
+RectTransform::Placement RectTransform::Placement::MirroredX() const {
+  return {{1.0f - anchorMax.x, anchorMin.y},
+          {1.0f - anchorMin.x, anchorMax.y},
+          {-offsetMax.x, offsetMin.y},
+          {-offsetMin.x, offsetMax.y}};
+}
+
+void RectTransform::Place(const Placement& placement) {
+  anchorMin = placement.anchorMin;
+  anchorMax = placement.anchorMax;
+  offsetMin = placement.offsetMin;
+  offsetMax = placement.offsetMax;
 }
 
 Canvas* RectTransform::GetCanvas() const {

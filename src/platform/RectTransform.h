@@ -20,6 +20,8 @@ class RectTransform final : public Component {
     glm::vec2 anchorMax{0.5f};
     glm::vec2 offsetMin{0.0f};
     glm::vec2 offsetMax{0.0f};
+    // Mirrored left to right in the parent's rectangle.
+    Placement MirroredX() const;
   };
 
   glm::vec2 anchorMin{0.5f};
@@ -42,6 +44,9 @@ class RectTransform final : public Component {
   Canvas* GetCanvas() const;
   // The placement that the canvas's screen chooses.
   Placement Current(const Canvas* canvas) const;
+  // The element's own placement, the one its screen uses when no other applies, and a move of it.
+  Placement Own() const { return {anchorMin, anchorMax, offsetMin, offsetMax}; }
+  void Place(const Placement& placement);
 };
 
 }  // namespace platform

@@ -111,11 +111,7 @@ void HintOffer::PlaceBattleButton(bool besideHint) {
   if (!onLevel || !onLevel->btGoBatte) return;
   auto* rect = onLevel->btGoBatte->GetGameObject()->GetComponent<platform::RectTransform>();
   if (!rect) return;
-  const platform::RectTransform::Placement& place = besideHint ? battleBesideHint : battleAlone;
-  rect->anchorMin = place.anchorMin;
-  rect->anchorMax = place.anchorMax;
-  rect->offsetMin = place.offsetMin;
-  rect->offsetMax = place.offsetMax;
+  rect->Place(besideHint ? battleBesideHint : battleAlone);
 }
 
 void HintOffer::PlaceDefeatShare(bool besideHint) {
@@ -123,18 +119,8 @@ void HintOffer::PlaceDefeatShare(bool besideHint) {
   auto* share = onGameEnd->btDefeatShare->GetGameObject()->GetComponent<platform::RectTransform>();
   const auto* hint = btDefeatHint->GetGameObject()->GetComponent<platform::RectTransform>();
   if (!share || !hint) return;
-  if (!besideHint) {
-    share->anchorMin = shareAlone.anchorMin;
-    share->anchorMax = shareAlone.anchorMax;
-    share->offsetMin = shareAlone.offsetMin;
-    share->offsetMax = shareAlone.offsetMax;
-    return;
-  }
-  // The Hint's mirror image, so the pair stays right however the left-handed layout has turned them.
-  share->anchorMin = {1.0f - hint->anchorMax.x, hint->anchorMin.y};
-  share->anchorMax = {1.0f - hint->anchorMin.x, hint->anchorMax.y};
-  share->offsetMin = {-hint->offsetMax.x, hint->offsetMin.y};
-  share->offsetMax = {-hint->offsetMin.x, hint->offsetMax.y};
+  // Beside the Hint, its mirror image, so the pair stays apart however the left-handed layout has turned them.
+  share->Place(besideHint ? hint->Own().MirroredX() : shareAlone);
 }
 
 void HintOffer::VisitReferences(platform::RefVisitor& visit) {

@@ -15,24 +15,14 @@ bool HoldsControls(const platform::GameObject& object) {
   return false;
 }
 
-void MirrorX(glm::vec2& anchorMin, glm::vec2& anchorMax, glm::vec2& offsetMin, glm::vec2& offsetMax) {
-  const glm::vec2 oldAnchorMin = anchorMin;
-  const glm::vec2 oldOffsetMin = offsetMin;
-  anchorMin.x = 1.0f - anchorMax.x;
-  anchorMax.x = 1.0f - oldAnchorMin.x;
-  offsetMin.x = -offsetMax.x;
-  offsetMax.x = -oldOffsetMin.x;
-}
-
 // Only what the thumb presses moves: read-outs and the captions inside a control stay where they are. Mirroring twice
 // gives the layout back as it was, so switching off needs no copy of the old anchors.
 void Mirror(platform::GameObject& object) {
   if (!HoldsControls(object)) return;
   if (auto* rect = object.GetComponent<platform::RectTransform>()) {
-    MirrorX(rect->anchorMin, rect->anchorMax, rect->offsetMin, rect->offsetMax);
+    rect->Place(rect->Own().MirroredX());
     for (auto* other : {&rect->landscape, &rect->nearlySquare, &rect->nearlySquareLandscape})
-      if (auto& placement = *other)
-        MirrorX(placement->anchorMin, placement->anchorMax, placement->offsetMin, placement->offsetMax);
+      if (auto& placement = *other) placement = placement->MirroredX();
   }
   // A slider lays out its own fill and handle, and still rises from left to right.
   if (object.GetComponent<platform::Slider>()) return;
