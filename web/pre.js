@@ -145,7 +145,7 @@ Module.postRun = (Module.postRun || []).concat(function () {
   });
 });
 
-// For the page's test: the state, where to touch an object (src/app/BrowserHooks.h), and whether a write-back to
+// For the page's test: the state, the frames drawn, where to touch an object (src/app/BrowserHooks.h), and whether a write-back to
 // the browser's storage is still to finish.
 Module.elvenguard = {
   storing: function () {
@@ -153,6 +153,9 @@ Module.elvenguard = {
   },
   state: function () {
     return JSON.parse(ccall('elvenguard_state', 'string', [], []));
+  },
+  framesDrawn: function () {
+    return ccall('elvenguard_frames_drawn', 'number', [], []);
   },
   // Canvas CSS pixels from the top left, or null.
   locate: function (path) {

@@ -24,12 +24,15 @@ namespace {
 
 GameSession* attached = nullptr;
 std::string answer;
+int framesDrawn = 0;
 
 }  // namespace
 
 void BrowserHooks::Attach(GameSession& session) { attached = &session; }
 
 void BrowserHooks::WatchLinks() { elvenguard_watch_links(); }
+
+void BrowserHooks::FrameDrawn() { ++framesDrawn; }
 
 void BrowserHooks::TakeStorageFault() {
   // The page's script sets it in the game's environment before main runs.
@@ -51,6 +54,8 @@ EMSCRIPTEN_KEEPALIVE const char* elvenguard_state() {
   app::answer = app::attached ? platform::WriteJson(app::StateDump::Build(app::attached->GetScene(), {}, {})) : "";
   return app::answer.c_str();
 }
+
+EMSCRIPTEN_KEEPALIVE int elvenguard_frames_drawn() { return app::framesDrawn; }
 
 EMSCRIPTEN_KEEPALIVE const char* elvenguard_locate(const char* target) {
   app::answer.clear();

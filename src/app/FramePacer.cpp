@@ -18,6 +18,10 @@ double FramePacer::SecondsUntilDue() const {
   return left > Clock::duration::zero() ? std::chrono::duration<double>(left).count() : 0.0;
 }
 
+bool FramePacer::DueAtRefresh() const {
+  return SecondsUntilDue() <= 0.25 * std::chrono::duration<double>(period).count();
+}
+
 double FramePacer::NextFrame() {
   if (!first) std::this_thread::sleep_until(previous + period);
   return StartFrame();

@@ -16,6 +16,9 @@ class FramePacer {
   double StartFrame();
   // How long until the next frame is due; zero when it is.
   double SecondsUntilDue() const;
+  // Whether a display refresh that comes now should draw: the next frame is due within a quarter of a frame. A
+  // display faster than the rate then draws only the refreshes nearest the schedule.
+  bool DueAtRefresh() const;
   // Takes effect from the next frame on.
   void SetFramesPerSecond(int framesPerSecond);
 

@@ -99,9 +99,13 @@ void WindowedGame::BrowserFrame() {
     const bool woken = pacer.SecondsUntilDue() > 0.0;
     if (woken && !window.EventWaiting()) return;
     SkipStillTime(woken);
+  } else if (!pacer.DueAtRefresh()) {
+    // The browser calls at the display's rate, which may be above the player's cap.
+    return;
   }
   try {
     Frame(pacer.StartFrame());
+    BrowserHooks::FrameDrawn();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "elvenguard: %s\n", error.what());
     emscripten_cancel_main_loop();

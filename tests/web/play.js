@@ -19,6 +19,9 @@ const work = path.join(build, 'web-test');
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3 };
 const WAIT = 60000;
 const SAVE = '/data/elvenguard/VoGameData.json';
+const SETTINGS = '/data/elvenguard/Settings.json';
+// How long the battle with the lower frame rate is watched.
+const CAPPED_SECONDS = 2;
 const FIRST_VISIT_LIMIT = 1.5e6;
 // A phone on a slow mobile link: its bandwidth, and how much slower its processor is than this machine's.
 const SLOW_LINK = { bitsPerSecond: 1.6e6, cpuSlowdown: 4 };
@@ -268,12 +271,13 @@ const RECORD_HELPERS = `
     return new Promise((resolve, reject) => { made.onsuccess = () => resolve(made.result); made.onerror = reject; });
   }`;
 
-// Writes a record where the save's file is kept; the page must not be the game, which would write over it.
-async function putSaveRecord(page, spec) {
+// Writes a record where the save's file (or another at `at`) is kept; the page must not be the game, which would
+// write over it.
+async function putSaveRecord(page, spec, at = SAVE) {
   await page.evaluate(`(async () => { ${RECORD_HELPERS}
     const db = await request(indexedDB.open('/data'));
     const writing = db.transaction(['FILE_DATA'], 'readwrite');
-    writing.objectStore('FILE_DATA').put(makeRecord(${JSON.stringify(spec)}), ${JSON.stringify(SAVE)});
+    writing.objectStore('FILE_DATA').put(makeRecord(${JSON.stringify(spec)}), ${JSON.stringify(at)});
     await new Promise((resolve) => { writing.oncomplete = resolve; });
     db.close();
   })()`);
@@ -495,6 +499,9 @@ async function main() {
     // makes that day, won once, paid once and kept.
     await page.goto(url + 'manifest.webmanifest');
     await putSaveRecord(page, { mode: 0o100644, text: fs.readFileSync(CHALLENGE.save, 'utf8') });
+    // The player who chose the lower frame rate: the page draws no more often, whatever the display's rate.
+    await putSaveRecord(page, { mode: 0o100644, text: JSON.stringify({ frameRateCap: 30, graphics: GRAPHICS }) },
+      SETTINGS);
     await page.addInitScript((day) => {
       const shift = Date.parse(day + 'T12:00:00Z') - Date.now();
       const realNow = Date.now;
@@ -512,6 +519,10 @@ async function main() {
     for (const [unitType, column, row] of CHALLENGE.army)
       await drag(page, touches, 'Canvas/SafeArea/pnlUnitSelection/' + UNIT_BUTTONS[unitType], `tile ${column} ${row}`);
     await tap(page, touches, 'Canvas/SafeArea/onGame/btStartBattle');
+    const drawnBefore = await page.evaluate(() => Module.elvenguard.framesDrawn());
+    await new Promise((resolve) => setTimeout(resolve, CAPPED_SECONDS * 1000));
+    const cappedRate = ((await page.evaluate(() => Module.elvenguard.framesDrawn())) - drawnBefore) / CAPPED_SECONDS;
+    if (cappedRate > 36) fail(`with the frame rate set to 30 the battle drew ${cappedRate.toFixed(1)} frames a second`);
     await waitUntil('the end of the challenge', () => locate(page, 'Canvas/SafeArea/onGame/pnlGameEnd'));
     await checkPicture(page, '8-challenge-end.png');
     const challengeTitle = await text(page, 'Canvas/SafeArea/onGame/pnlGameEnd/txtTitle');
@@ -529,7 +540,8 @@ async function main() {
     console.log(`web test passed: level 1 won by touch, its reward collected (blue gold ${freshBlueGold} -> ` +
       `${landed}), kept over a reload, started offline, ${BROKEN_SAVES.map((b) => b.what).join(', ')} in the ` +
       `save's place each kept aside and said on screen; the challenge of ${CHALLENGE.day} on the desktop's board ` +
-      `${CHALLENGE.board}, won and paid (blue gold ${goldBefore} -> ${goldAfter})`);
+      `${CHALLENGE.board}, won and paid (blue gold ${goldBefore} -> ${goldAfter}), its battle drawn at ${cappedRate.toFixed(1)} frames a ` +
+      'second with the frame rate set to 30');
     console.log(`received from the server: ${megabytes(firstVisitBytes)} on the first visit (limit ` +
       `${megabytes(FIRST_VISIT_LIMIT)}), ${megabytes(reloadBytes)} on a reload; files: ${[...downloaded].join(' ')}`);
     console.log(`page open to first frame: ${coldFirstFrame.toFixed(0)} ms on the first visit, ` +
