@@ -380,13 +380,20 @@ async function main() {
     await tap(page, touches, 'Canvas/SafeArea/onGame/pnlPause/btResume');
     if (await locate(page, 'Canvas/SafeArea/onGame/pnlPause')) fail('the battle did not resume from its pause');
 
-    // The game's work in each frame, and the time between frames as the player sees them.
+    // The game's work in each frame, and the time between frames as the player sees them: a call of the page's
+    // loop that draws nothing (the frame is not due yet) is counted apart.
     await page.evaluate(() => {
-      window.battleFrames = { work: [], between: [] };
-      let began = 0, previous = 0;
+      window.battleFrames = { work: [], between: [], passed: 0 };
+      let began = 0, previous = 0, drawn = Module.elvenguard.framesDrawn();
       Module.preMainLoop = () => { began = performance.now(); };
       Module.postMainLoop = () => {
         const now = performance.now();
+        const drawnNow = Module.elvenguard.framesDrawn();
+        if (drawnNow === drawn) {
+          ++window.battleFrames.passed;
+          return;
+        }
+        drawn = drawnNow;
         window.battleFrames.work.push(now - began);
         if (previous) window.battleFrames.between.push(now - previous);
         previous = now;
@@ -547,7 +554,8 @@ async function main() {
     console.log(`page open to first frame: ${coldFirstFrame.toFixed(0)} ms on the first visit, ` +
       `${warmFirstFrame.toFixed(0)} ms on a reload, ${slowFirstFrame.toFixed(0)} ms on a first visit over ` +
       `${SLOW_LINK.bitsPerSecond / 1e6} Mbit/s with a ${SLOW_LINK.cpuSlowdown}x slower processor`);
-    console.log(`battle: ${frames.work.length} frames, ${interval(frames.between)} between frames, median ` +
+    console.log(`battle: ${frames.work.length} frames (${frames.passed} calls passed), ` +
+      `${interval(frames.between)} between frames, median ` +
       `${median(frames.work).toFixed(1)} ms of game work in a frame; a blank WebGL 2 page: ${interval(blank)}; ` +
       `ratio ${(median(frames.between) / median(blank)).toFixed(2)} (median), ` +
       `${(percentile(frames.between, 0.95) / percentile(blank, 0.95)).toFixed(2)} (95th percentile) ` +
