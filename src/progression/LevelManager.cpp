@@ -106,6 +106,11 @@ void LevelManager::HideNextLevelRedRing(int nextLevelIndex) {
   }
 }
 
+void LevelManager::ForgetStars() {
+  stars.levels.clear();
+  stars.Save(StarBook::PATH_NAME());
+}
+
 int LevelManager::RecordStars(const std::string& levelId, int earned) {
   if (stars.Record(levelId, earned)) {
     stars.Save(StarBook::PATH_NAME());

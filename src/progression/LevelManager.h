@@ -60,6 +60,8 @@ class LevelManager final : public platform::Component, public VoGameData::Interf
   void HideNextLevelRedRing(int nextLevelIndex);
   // Keeps a victory's stars when they beat the level's best, in the file and on its marker; returns the best.
   int RecordStars(const std::string& levelId, int earned);
+  // Forgets every level's stars, in the file too, when the player starts the whole game over.
+  void ForgetStars();
   // Marks the level of that state on the map and moves the map on. After the last story level the random map
   // waits for ShowRandomMap, so the victory stays on screen until the player leaves it.
   void SetLevelCompleteState(const std::shared_ptr<LevelState>& levelState);

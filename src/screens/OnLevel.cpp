@@ -142,6 +142,8 @@ void OnLevel::OnCreateRandomLevel() {
 }
 
 void OnLevel::OnClickResetLevels() {
+  // The won levels go, and their stars with them.
+  levelManager->ForgetStars();
   gameDataController->resetSubject->NotifyObservers();
   platform::Screen::RequestSceneReload();
 }
